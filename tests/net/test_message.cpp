@@ -1,0 +1,191 @@
+#include "net/acceptance.h"
+#include "net/message.h"
+
+#include <QTest>
+
+using namespace quintara::net;
+
+class TestMessage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void building_data();
+    void building();
+    void reading_data();
+    void reading();
+    void decimal_data();
+    void decimal();
+    void acceptance_data();
+    void acceptance();
+};
+
+void TestMessage::building_data()
+{
+    QTest::addColumn<QByteArray>("built");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("full, no fields, closing plus")
+        << buildMessage("CMD_full", {}, Closing::Plus) << QByteArray("CMD_full+\xFF");
+    QTest::newRow("placecard with closing plus")
+        << buildMessage("CMD_placecard", {2, 34}, Closing::Plus)
+        << QByteArray("CMD_placecard+2+34+\xFF");
+    QTest::newRow("chat text keeps its plus")
+        << buildMessage("CMD_chat", {3, "Ann chats: 2+2=4|clBlack"}, Closing::None)
+        << QByteArray("CMD_chat+3+Ann chats: 2+2=4|clBlack\xFF");
+    QTest::newRow("startgame relay with empty fourth field")
+        << buildMessage("CMD_startgame", {"You", 5, 120, ""}, Closing::Plus)
+        << QByteArray("CMD_startgame+You+5+120++\xFF");
+    QTest::newRow("negative clock")
+        << buildMessage("CMD_loadstats", {7, 5, 2, 120, -3}, Closing::None)
+        << QByteArray("CMD_loadstats+7+5+2+120+-3\xFF");
+}
+
+void TestMessage::building()
+{
+    QFETCH(QByteArray, built);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(built, expected);
+}
+
+void TestMessage::reading_data()
+{
+    // A message (without terminator), read as: name, then numbers until a non-number, then the
+    // whole rest. An empty name means the message is ignored.
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<bool>("stoppedAtBadNumber");
+    QTest::addColumn<QByteArray>("rest");
+
+    QTest::newRow("placecard") << QByteArray("CMD_placecard+2+34+") << QByteArray("CMD_placecard")
+                               << QList<int>{2, 34} << false << QByteArray();
+    QTest::newRow("chat with plus")
+        << QByteArray("CMD_chat+3+a+b=c|clRed") << QByteArray("CMD_chat") << QList<int>{3}
+        << true << QByteArray("b=c|clRed");
+    QTest::newRow("empty message") << QByteArray() << QByteArray() << QList<int>{} << false
+                                   << QByteArray();
+    QTest::newRow("no plus at all") << QByteArray("CMD_full") << QByteArray() << QList<int>{}
+                                    << false << QByteArray();
+    QTest::newRow("leading plus, no name") << QByteArray("+1+2") << QByteArray() << QList<int>{}
+                                           << false << QByteArray();
+    QTest::newRow("non-numeric seat") << QByteArray("CMD_placecard+x2+34+")
+                                      << QByteArray("CMD_placecard") << QList<int>{} << true
+                                      << QByteArray("34+");
+    QTest::newRow("name only with plus") << QByteArray("CMD_tie+") << QByteArray("CMD_tie")
+                                         << QList<int>{} << false << QByteArray();
+    QTest::newRow("empty field between") << QByteArray("CMD_x+1++2") << QByteArray("CMD_x")
+                                         << QList<int>{1} << true << QByteArray("2");
+}
+
+void TestMessage::reading()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, name);
+    QFETCH(QList<int>, numbers);
+    const auto split = splitMessage(message);
+    if (name.isEmpty()) {
+        QVERIFY(!split);
+        return;
+    }
+    QVERIFY(split);
+    QCOMPARE(split->name, name);
+    FieldReader reader(split->remainder);
+    QList<int> read;
+    bool stopped = false;
+    while (!reader.atEnd()) {
+        const auto n = reader.number();
+        if (!n) {
+            stopped = true;
+            break;
+        }
+        read.append(*n);
+    }
+    QCOMPARE(read, numbers);
+    QFETCH(bool, stoppedAtBadNumber);
+    QCOMPARE(stopped, stoppedAtBadNumber);
+    QFETCH(QByteArray, rest);
+    QCOMPARE(reader.rest(), rest);
+}
+
+void TestMessage::decimal_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("zero") << QByteArray("0") << true << 0;
+    QTest::newRow("leading zero") << QByteArray("07") << true << 7;
+    QTest::newRow("negative") << QByteArray("-4") << true << -4;
+    QTest::newRow("int max") << QByteArray("2147483647") << true << 2147483647;
+    QTest::newRow("int min") << QByteArray("-2147483648") << true << int(-2147483648LL);
+    QTest::newRow("too large") << QByteArray("2147483648") << false << 0;
+    QTest::newRow("very long") << QByteArray("99999999999999999999") << false << 0;
+    QTest::newRow("empty") << QByteArray() << false << 0;
+    QTest::newRow("minus only") << QByteArray("-") << false << 0;
+    QTest::newRow("blank") << QByteArray(" 5") << false << 0;
+    QTest::newRow("plus sign") << QByteArray("+5") << false << 0;
+    QTest::newRow("hex") << QByteArray("$1F") << false << 0;
+    QTest::newRow("trailing letter") << QByteArray("5a") << false << 0;
+}
+
+void TestMessage::decimal()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, ok);
+    const auto n = parseDecimal(text);
+    QCOMPARE(n.has_value(), ok);
+    QFETCH(int, value);
+    if (ok)
+        QCOMPARE(*n, value);
+}
+
+void TestMessage::acceptance_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("own placement") << QByteArray("CMD_placecard+3+55+") << 3 << true;
+    QTest::newRow("spoofed placement") << QByteArray("CMD_placecard+2+11+") << 3 << false;
+    QTest::newRow("placement on cell 66") << QByteArray("CMD_placecard+3+66+") << 3 << false;
+    QTest::newRow("placement on cell 10") << QByteArray("CMD_placecard+3+10+") << 3 << false;
+    QTest::newRow("placement by seat 7") << QByteArray("CMD_placecard+7+11+") << 7 << false;
+    QTest::newRow("placement without cell") << QByteArray("CMD_placecard+3+") << 3 << false;
+    QTest::newRow("non-numeric seat") << QByteArray("CMD_chat+x+hi|clBlack") << 1 << false;
+    QTest::newRow("own chat") << QByteArray("CMD_chat+4+hi+there|clBlack") << 4 << true;
+    QTest::newRow("spoofed chat") << QByteArray("CMD_chat+1+hi|clBlack") << 4 << false;
+    QTest::newRow("own action") << QByteArray("CMD_action+8+waves|clBlack") << 8 << true;
+    QTest::newRow("spoofed sound") << QByteArray("CMD_playasound+2+wave3+") << 5 << false;
+    QTest::newRow("own sound") << QByteArray("CMD_playasound+5+wave3+") << 5 << true;
+    QTest::newRow("own login") << QByteArray("CMD_logininfo+2+2.0.1+A+B") << 2 << true;
+    QTest::newRow("spoofed login") << QByteArray("CMD_logininfo+1+2.0.1+A") << 2 << false;
+    QTest::newRow("passcard") << QByteArray("CMD_passcard+2+anything") << 2 << true;
+    QTest::newRow("kick from seat 1") << QByteArray("CMD_kickhim+1+4+") << 1 << true;
+    QTest::newRow("kick from seat 2") << QByteArray("CMD_kickhim+2+4+") << 2 << false;
+    QTest::newRow("kick claiming seat 1 from seat 2") << QByteArray("CMD_kickhim+1+4+") << 2
+                                                      << false;
+    QTest::newRow("kick seat 10") << QByteArray("CMD_kickhim+1+10+") << 1 << false;
+    QTest::newRow("kick spectator 9") << QByteArray("CMD_kickhim+1+9+") << 1 << true;
+    QTest::newRow("start from seat 1") << QByteArray("CMD_startgame+You+5+") << 1 << true;
+    QTest::newRow("start from seat 3") << QByteArray("CMD_startgame+Bob+5+") << 3 << false;
+    QTest::newRow("own just-watch") << QByteArray("CMD_justwatch+3+1") << 3 << true;
+    QTest::newRow("just-watch by seat 1 for seat 3") << QByteArray("CMD_justwatch+3+1") << 1
+                                                     << true;
+    QTest::newRow("just-watch by seat 3 for seat 1") << QByteArray("CMD_justwatch+1+1") << 3
+                                                     << false;
+    QTest::newRow("just-watch for spectator seat") << QByteArray("CMD_justwatch+7+1") << 7
+                                                   << false;
+    QTest::newRow("unknown name") << QByteArray("CMD_invalid+1+") << 1 << false;
+    QTest::newRow("case differs") << QByteArray("cmd_chat+1+hi") << 1 << false;
+    QTest::newRow("no plus") << QByteArray("CMD_chat") << 1 << false;
+}
+
+void TestMessage::acceptance()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(int, seat);
+    QFETCH(bool, accepted);
+    QCOMPARE(acceptClientMessage(message, seat), accepted);
+}
+
+QTEST_APPLESS_MAIN(TestMessage)
+#include "test_message.moc"

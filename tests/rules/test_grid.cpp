@@ -1,0 +1,150 @@
+#include "rules/cards.h"
+#include "rules/grid.h"
+
+#include <QTest>
+
+using namespace quintara;
+
+namespace {
+
+// Rows written top to bottom; 0 is an empty square.
+Grid gridOf(const std::array<std::array<int, 5>, 5>& rows)
+{
+    Grid g;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            g.set(r, c, rows[static_cast<unsigned>(r - 1)][static_cast<unsigned>(c - 1)]);
+    return g;
+}
+
+} // namespace
+
+class TestGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellCodes_data();
+    void cellCodes();
+    void lines();
+    void finished_data();
+    void finished();
+    void scoring_data();
+    void scoring();
+};
+
+void TestGrid::cellCodes_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("11") << 11 << true;
+    QTest::newRow("55") << 55 << true;
+    QTest::newRow("35") << 35 << true;
+    QTest::newRow("10") << 10 << false;
+    QTest::newRow("16") << 16 << false;
+    QTest::newRow("66") << 66 << false;
+    QTest::newRow("5") << 5 << false;
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("-11") << -11 << false;
+    QTest::newRow("111") << 111 << false;
+}
+
+void TestGrid::cellCodes()
+{
+    QFETCH(int, cell);
+    QFETCH(bool, valid);
+    QCOMPARE(isCellCode(cell), valid);
+}
+
+void TestGrid::lines()
+{
+    Grid g;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            g.set(r, c, cellCode(r, c));
+    QCOMPARE(g.line(1), (std::array<int, 5>{11, 12, 13, 14, 15}));
+    QCOMPARE(g.line(5), (std::array<int, 5>{51, 52, 53, 54, 55}));
+    QCOMPARE(g.line(6), (std::array<int, 5>{11, 21, 31, 41, 51}));
+    QCOMPARE(g.line(10), (std::array<int, 5>{15, 25, 35, 45, 55}));
+}
+
+void TestGrid::finished_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("canreplace");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("25 squares, replacement still open") << true << 1 << false;
+    QTest::newRow("25 squares, replacement used") << true << 0 << true;
+    QTest::newRow("24 squares, replacement used") << false << 0 << false;
+}
+
+void TestGrid::finished()
+{
+    Grid g;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            g.set(r, c, (r - 1) * 5 + c);
+    QFETCH(bool, full);
+    if (!full)
+        g.set(3, 3, kNoCard);
+    QFETCH(int, canreplace);
+    QFETCH(bool, done);
+    QCOMPARE(checkfordone(g, canreplace), done);
+}
+
+using Rows = std::array<std::array<int, 5>, 5>;
+using Lines = std::array<int, 10>;
+
+void TestGrid::scoring_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<int>("total");
+
+    // Row 1 a royal flush in spades; the other cards were picked so that nothing else scores.
+    QTest::newRow("royal flush in row 1 only")
+        << Rows{{{48, 49, 50, 51, 52},
+                 {40, 15, 45, 39, 34},
+                 {18, 8, 10, 30, 27},
+                 {25, 26, 43, 16, 46},
+                 {2, 20, 9, 23, 31}}}
+        << Lines{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 100;
+
+    QTest::newRow("five paired rows")
+        << Rows{{{24, 35, 8, 22, 49},
+                 {42, 21, 43, 12, 16},
+                 {15, 14, 13, 52, 17},
+                 {23, 36, 28, 7, 38},
+                 {4, 18, 27, 31, 11}}}
+        << Lines{2, 2, 2, 2, 2, 0, 0, 0, 0, 0} << 10;
+
+    // Suit rows and rank columns, as the computer player aims for.
+    QTest::newRow("flush rows, four-of-a-kind columns")
+        << Rows{{{1, 2, 3, 4, 6},
+                 {14, 15, 16, 17, 19},
+                 {27, 28, 29, 30, 32},
+                 {40, 41, 42, 43, 45},
+                 {13, 26, 39, 52, 12}}}
+        << Lines{20, 20, 20, 20, 50, 50, 50, 50, 50, 50} << 380;
+
+    QTest::newRow("royal, straight flush, straight")
+        << Rows{{{9, 10, 11, 12, 13},
+                 {22, 23, 24, 25, 14},
+                 {35, 36, 37, 38, 27},
+                 {48, 49, 50, 51, 40},
+                 {1, 2, 3, 4, 5}}}
+        << Lines{100, 20, 20, 20, 75, 50, 50, 50, 50, 10} << 445;
+}
+
+void TestGrid::scoring()
+{
+    QFETCH(Rows, rows);
+    QFETCH(Lines, lines);
+    const LineScores score = getscore(gridOf(rows));
+    QCOMPARE(score.lines, lines);
+    QFETCH(int, total);
+    QCOMPARE(score.roundscore, total);
+}
+
+QTEST_APPLESS_MAIN(TestGrid)
+#include "test_grid.moc"
