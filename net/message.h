@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
-
 #include <initializer_list>
 #include <optional>
 

@@ -42,11 +42,17 @@ inline constexpr QByteArrayView winner = "CMD_winner";
 
 namespace quintara::net {
 
-inline constexpr int kPlayerSeats = 6;   // seats 1..6 play
-inline constexpr int kSeatCount = 9;     // seats 7..9 watch
+inline constexpr int kPlayerSeats = 6; // seats 1..6 play
+inline constexpr int kSeatCount = 9;   // seats 7..9 watch
 inline constexpr quint16 kDefaultPort = 7772;
 
-constexpr bool isSeat(int seat) { return seat >= 1 && seat <= kSeatCount; }
-constexpr bool isPlayerSeat(int seat) { return seat >= 1 && seat <= kPlayerSeats; }
+constexpr bool isSeat(int seat)
+{
+    return seat >= 1 && seat <= kSeatCount;
+}
+constexpr bool isPlayerSeat(int seat)
+{
+    return seat >= 1 && seat <= kPlayerSeats;
+}
 
 } // namespace quintara::net

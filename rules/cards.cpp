@@ -65,8 +65,8 @@ int evaluatehand(int c1, int c2, int c3, int c4, int c5)
     switch (std::popcount(mask)) {
     case 5: {
         const int s = suitNumber(c1);
-        const bool flush =
-            suitNumber(c2) == s && suitNumber(c3) == s && suitNumber(c4) == s && suitNumber(c5) == s;
+        const bool flush = suitNumber(c2) == s && suitNumber(c3) == s && suitNumber(c4) == s &&
+                           suitNumber(c5) == s;
         return flush ? kDistinct.suited[mask] : kDistinct.plain[mask];
     }
     case 4:
@@ -93,7 +93,8 @@ int evaluatehandStepwise(int c1, int c2, int c3, int c4, int c5)
     };
 
     const int s = suitNumber(c1);
-    const bool flush = std::all_of(hand.begin(), hand.end(), [&](int c) { return suitNumber(c) == s; });
+    const bool flush =
+        std::all_of(hand.begin(), hand.end(), [&](int c) { return suitNumber(c) == s; });
 
     std::array<int, 5> v{};
     std::transform(hand.begin(), hand.end(), v.begin(), straightValue);

@@ -10,7 +10,10 @@ namespace quintara {
 inline constexpr int kNoCard = 0;
 inline constexpr int kCardCount = 52;
 
-constexpr bool isCard(int code) { return code >= 1 && code <= kCardCount; }
+constexpr bool isCard(int code)
+{
+    return code >= 1 && code <= kCardCount;
+}
 
 // 1 clubs, 2 diamonds, 3 hearts, 4 spades; 1 for anything that is not a card.
 constexpr int suitNumber(int code)
@@ -25,7 +28,10 @@ constexpr int suitNumber(int code)
 }
 
 // Ace 0, two 1, ..., king 12. Empty squares land on 0 too; the computer player relies on that.
-constexpr int rankClass(int code) { return code % 13; }
+constexpr int rankClass(int code)
+{
+    return code % 13;
+}
 
 // Two 1, ..., king 12, ace 13.
 constexpr int straightValue(int code)

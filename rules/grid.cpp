@@ -20,7 +20,8 @@ std::array<int, 5> Grid::line(int line) const
 {
     std::array<int, 5> cards{};
     for (int k = 1; k <= kGridSize; ++k)
-        cards[static_cast<unsigned>(k - 1)] = line <= kGridSize ? at(line, k) : at(k, line - kGridSize);
+        cards[static_cast<unsigned>(k - 1)] =
+            line <= kGridSize ? at(line, k) : at(k, line - kGridSize);
     return cards;
 }
 

@@ -11,18 +11,33 @@ inline constexpr int kGridSize = 5;
 inline constexpr int kLineCount = 10; // lines 1..5 are the rows, 6..10 the columns
 inline constexpr int kCardsPerRound = 26;
 
-constexpr bool isGridIndex(int i) { return i >= 1 && i <= kGridSize; }
+constexpr bool isGridIndex(int i)
+{
+    return i >= 1 && i <= kGridSize;
+}
 
 // Cell code: row digit then column digit, 11..55.
-constexpr int cellCode(int row, int column) { return row * 10 + column; }
-constexpr int cellRow(int cell) { return cell / 10; }
-constexpr int cellColumn(int cell) { return cell % 10; }
+constexpr int cellCode(int row, int column)
+{
+    return row * 10 + column;
+}
+constexpr int cellRow(int cell)
+{
+    return cell / 10;
+}
+constexpr int cellColumn(int cell)
+{
+    return cell % 10;
+}
 constexpr bool isCellCode(int cell)
 {
     return cell >= 0 && isGridIndex(cellRow(cell)) && isGridIndex(cellColumn(cell));
 }
 
-constexpr bool isLineNumber(int line) { return line >= 1 && line <= kLineCount; }
+constexpr bool isLineNumber(int line)
+{
+    return line >= 1 && line <= kLineCount;
+}
 
 class Grid
 {

@@ -60,19 +60,19 @@ void TestMessage::reading_data()
     QTest::newRow("placecard") << QByteArray("CMD_placecard+2+34+") << QByteArray("CMD_placecard")
                                << QList<int>{2, 34} << false << QByteArray();
     QTest::newRow("chat with plus")
-        << QByteArray("CMD_chat+3+a+b=c|clRed") << QByteArray("CMD_chat") << QList<int>{3}
-        << true << QByteArray("b=c|clRed");
-    QTest::newRow("empty message") << QByteArray() << QByteArray() << QList<int>{} << false
-                                   << QByteArray();
-    QTest::newRow("no plus at all") << QByteArray("CMD_full") << QByteArray() << QList<int>{}
-                                    << false << QByteArray();
-    QTest::newRow("leading plus, no name") << QByteArray("+1+2") << QByteArray() << QList<int>{}
-                                           << false << QByteArray();
-    QTest::newRow("non-numeric seat") << QByteArray("CMD_placecard+x2+34+")
-                                      << QByteArray("CMD_placecard") << QList<int>{} << true
-                                      << QByteArray("34+");
-    QTest::newRow("name only with plus") << QByteArray("CMD_tie+") << QByteArray("CMD_tie")
-                                         << QList<int>{} << false << QByteArray();
+        << QByteArray("CMD_chat+3+a+b=c|clRed") << QByteArray("CMD_chat") << QList<int>{3} << true
+        << QByteArray("b=c|clRed");
+    QTest::newRow("empty message")
+        << QByteArray() << QByteArray() << QList<int>{} << false << QByteArray();
+    QTest::newRow("no plus at all")
+        << QByteArray("CMD_full") << QByteArray() << QList<int>{} << false << QByteArray();
+    QTest::newRow("leading plus, no name")
+        << QByteArray("+1+2") << QByteArray() << QList<int>{} << false << QByteArray();
+    QTest::newRow("non-numeric seat")
+        << QByteArray("CMD_placecard+x2+34+") << QByteArray("CMD_placecard") << QList<int>{} << true
+        << QByteArray("34+");
+    QTest::newRow("name only with plus")
+        << QByteArray("CMD_tie+") << QByteArray("CMD_tie") << QList<int>{} << false << QByteArray();
     QTest::newRow("empty field between") << QByteArray("CMD_x+1++2") << QByteArray("CMD_x")
                                          << QList<int>{1} << true << QByteArray("2");
 }
@@ -161,19 +161,18 @@ void TestMessage::acceptance_data()
     QTest::newRow("passcard") << QByteArray("CMD_passcard+2+anything") << 2 << true;
     QTest::newRow("kick from seat 1") << QByteArray("CMD_kickhim+1+4+") << 1 << true;
     QTest::newRow("kick from seat 2") << QByteArray("CMD_kickhim+2+4+") << 2 << false;
-    QTest::newRow("kick claiming seat 1 from seat 2") << QByteArray("CMD_kickhim+1+4+") << 2
-                                                      << false;
+    QTest::newRow("kick claiming seat 1 from seat 2")
+        << QByteArray("CMD_kickhim+1+4+") << 2 << false;
     QTest::newRow("kick seat 10") << QByteArray("CMD_kickhim+1+10+") << 1 << false;
     QTest::newRow("kick spectator 9") << QByteArray("CMD_kickhim+1+9+") << 1 << true;
     QTest::newRow("start from seat 1") << QByteArray("CMD_startgame+You+5+") << 1 << true;
     QTest::newRow("start from seat 3") << QByteArray("CMD_startgame+Bob+5+") << 3 << false;
     QTest::newRow("own just-watch") << QByteArray("CMD_justwatch+3+1") << 3 << true;
-    QTest::newRow("just-watch by seat 1 for seat 3") << QByteArray("CMD_justwatch+3+1") << 1
-                                                     << true;
-    QTest::newRow("just-watch by seat 3 for seat 1") << QByteArray("CMD_justwatch+1+1") << 3
-                                                     << false;
-    QTest::newRow("just-watch for spectator seat") << QByteArray("CMD_justwatch+7+1") << 7
-                                                   << false;
+    QTest::newRow("just-watch by seat 1 for seat 3")
+        << QByteArray("CMD_justwatch+3+1") << 1 << true;
+    QTest::newRow("just-watch by seat 3 for seat 1")
+        << QByteArray("CMD_justwatch+1+1") << 3 << false;
+    QTest::newRow("just-watch for spectator seat") << QByteArray("CMD_justwatch+7+1") << 7 << false;
     QTest::newRow("unknown name") << QByteArray("CMD_invalid+1+") << 1 << false;
     QTest::newRow("case differs") << QByteArray("cmd_chat+1+hi") << 1 << false;
     QTest::newRow("no plus") << QByteArray("CMD_chat") << 1 << false;

@@ -102,21 +102,19 @@ void TestGrid::scoring_data()
     QTest::addColumn<int>("total");
 
     // Row 1 a royal flush in spades; the other cards were picked so that nothing else scores.
-    QTest::newRow("royal flush in row 1 only")
-        << Rows{{{48, 49, 50, 51, 52},
-                 {40, 15, 45, 39, 34},
-                 {18, 8, 10, 30, 27},
-                 {25, 26, 43, 16, 46},
-                 {2, 20, 9, 23, 31}}}
-        << Lines{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 100;
+    QTest::newRow("royal flush in row 1 only") << Rows{{{48, 49, 50, 51, 52},
+                                                        {40, 15, 45, 39, 34},
+                                                        {18, 8, 10, 30, 27},
+                                                        {25, 26, 43, 16, 46},
+                                                        {2, 20, 9, 23, 31}}}
+                                               << Lines{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 100;
 
-    QTest::newRow("five paired rows")
-        << Rows{{{24, 35, 8, 22, 49},
-                 {42, 21, 43, 12, 16},
-                 {15, 14, 13, 52, 17},
-                 {23, 36, 28, 7, 38},
-                 {4, 18, 27, 31, 11}}}
-        << Lines{2, 2, 2, 2, 2, 0, 0, 0, 0, 0} << 10;
+    QTest::newRow("five paired rows") << Rows{{{24, 35, 8, 22, 49},
+                                               {42, 21, 43, 12, 16},
+                                               {15, 14, 13, 52, 17},
+                                               {23, 36, 28, 7, 38},
+                                               {4, 18, 27, 31, 11}}}
+                                      << Lines{2, 2, 2, 2, 2, 0, 0, 0, 0, 0} << 10;
 
     // Suit rows and rank columns, as the computer player aims for.
     QTest::newRow("flush rows, four-of-a-kind columns")

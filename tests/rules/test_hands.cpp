@@ -1,7 +1,6 @@
 #include "rules/cards.h"
 
 #include <QTest>
-
 #include <algorithm>
 #include <array>
 
@@ -87,8 +86,14 @@ void TestHands::category()
         const int stepwise = evaluatehandStepwise(hand[0], hand[1], hand[2], hand[3], hand[4]);
         if (fast != expected || stepwise != expected)
             QFAIL(qPrintable(QStringLiteral("%1 %2 %3 %4 %5: fast %6, stepwise %7, expected %8")
-                                 .arg(hand[0]).arg(hand[1]).arg(hand[2]).arg(hand[3]).arg(hand[4])
-                                 .arg(fast).arg(stepwise).arg(expected)));
+                                 .arg(hand[0])
+                                 .arg(hand[1])
+                                 .arg(hand[2])
+                                 .arg(hand[3])
+                                 .arg(hand[4])
+                                 .arg(fast)
+                                 .arg(stepwise)
+                                 .arg(expected)));
     } while (std::next_permutation(hand.begin(), hand.end()));
 }
 

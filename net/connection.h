@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
+
+namespace quintara::net {
+
+// One TCP connection carrying messages ended by 0xFF. It alone touches its socket: it owns the
+// receive buffer, cuts whole messages out of the byte stream and sends framed messages.
+//
+// Two limits keep a misbehaving peer from eating memory: a peer that sends more than
+// kMaxUnterminatedBytes without a terminator is cut off, and so is one that stops reading while
+// more than kMaxWriteBacklog bytes wait to be sent to it. The owner may also pause reading
+// (setPaused) while the messages already taken wait to be handled; the kernel's buffers then
+// fill up and TCP slows the peer down, so nothing is lost.
+class Connection : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype kMaxUnterminatedBytes = 64 * 1024;
+    static constexpr qint64 kMaxWriteBacklog = 8 * 1024 * 1024;
+
+    // Takes the socket over (it becomes a child of this object). The socket may still be
+    // connecting; messages sent before it stands are queued by the socket.
+    explicit Connection(QTcpSocket* socket, QObject* parent = nullptr);
+
+    // Starts an asynchronous connect on a new socket.
+    static Connection* connectTo(const QString& host, quint16 port, QObject* parent = nullptr);
+
+    // Sends one framed message (terminator included) in one write. Does nothing once closed.
+    void send(const QByteArray& framedMessage);
+
+    // Closes the connection; closed() follows once.
+    void close();
+
+    bool isOpen() const { return !closed_; }
+    bool isConnected() const;
+
+    void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
+
+signals:
+    // One message, without its terminator. An empty message (two terminators in a row) is
+    // delivered too; the dispatcher ignores it.
+    void messageReceived(const QByteArray& message);
+    // The connection ended, whoever ended it. Emitted once. A connect attempt that fails never
+    // stood, so it reports connectFailed() instead.
+    void closed();
+    void connectFailed();
+
+private:
+    void readAvailable();
+    void onStateChanged(QAbstractSocket::SocketState state);
+    void finish();
+
+    QTcpSocket* socket_;
+    QByteArray buffer_;
+    bool paused_ = false;
+    bool closed_ = false;
+    bool established_ = false;
+};
+
+} // namespace quintara::net

@@ -1,0 +1,167 @@
+#include "net/connection.h"
+#include "net/receivequeue.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <memory>
+
+using namespace quintara::net;
+
+// A Connection on one end of a loopback pair and a raw socket on the other, so the tests can
+// write any bytes they like.
+class TestConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void framing_data();
+    void framing();
+    void unterminatedFloodIsCutOff();
+    void peerCloseReportsOnce();
+    void ownCloseReportsOnce();
+    void pausedConnectionLosesNothing();
+    void failedConnectIsNoClose();
+    void queueHandsOnOnePerTickInOrder();
+
+private:
+    QTcpServer server_;
+    QTcpSocket* raw_ = nullptr;
+    Connection* connection_ = nullptr;
+    QList<QByteArray> received_;
+};
+
+void TestConnection::init()
+{
+    QVERIFY(server_.listen(QHostAddress::LocalHost, 0));
+    connection_ = Connection::connectTo("127.0.0.1", server_.serverPort(), this);
+    connect(connection_, &Connection::messageReceived, this,
+            [this](const QByteArray& m) { received_.append(m); });
+    QVERIFY(server_.waitForNewConnection(5000));
+    raw_ = server_.nextPendingConnection();
+    QTRY_VERIFY(connection_->isConnected());
+    received_.clear();
+}
+
+void TestConnection::cleanup()
+{
+    delete connection_;
+    connection_ = nullptr;
+    delete raw_;
+    raw_ = nullptr;
+    server_.close();
+}
+
+void TestConnection::framing_data()
+{
+    QTest::addColumn<QList<QByteArray>>("writes");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::newRow("one message in two reads")
+        << QList<QByteArray>{"CMD_chat+1+hel", "lo\xFF"} << QList<QByteArray>{"CMD_chat+1+hello"};
+    QTest::newRow("two and a half, then the rest")
+        << QList<QByteArray>{"CMD_a+\xFF"
+                             "CMD_b+\xFF"
+                             "CMD_c",
+                             "+1\xFF"}
+        << QList<QByteArray>{"CMD_a+", "CMD_b+", "CMD_c+1"};
+    QTest::newRow("two terminators give an empty message")
+        << QList<QByteArray>{"CMD_a+\xFF\xFF"
+                             "CMD_b+\xFF"}
+        << QList<QByteArray>{"CMD_a+", "", "CMD_b+"};
+    QTest::newRow("terminator alone") << QList<QByteArray>{"\xFF"} << QList<QByteArray>{""};
+}
+
+void TestConnection::framing()
+{
+    QFETCH(QList<QByteArray>, writes);
+    QFETCH(QList<QByteArray>, expected);
+    for (const QByteArray& w : writes) {
+        raw_->write(w);
+        QVERIFY(raw_->waitForBytesWritten(5000));
+        QTest::qWait(20); // let each write arrive as its own read
+    }
+    QTRY_COMPARE(received_, expected);
+}
+
+void TestConnection::unterminatedFloodIsCutOff()
+{
+    QSignalSpy closed(connection_, &Connection::closed);
+    raw_->write("CMD_a+\xFF");
+    raw_->write(QByteArray(Connection::kMaxUnterminatedBytes + 1, 'x'));
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(received_, QList<QByteArray>{"CMD_a+"});
+    QTRY_VERIFY(raw_->state() == QAbstractSocket::UnconnectedState);
+}
+
+void TestConnection::peerCloseReportsOnce()
+{
+    QSignalSpy closed(connection_, &Connection::closed);
+    raw_->write("CMD_last+\xFF"
+                "CMD_cut");
+    raw_->disconnectFromHost();
+    QTRY_COMPARE(closed.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(closed.count(), 1);
+    // The complete message that came before the close is not lost; the cut one is.
+    QCOMPARE(received_, QList<QByteArray>{"CMD_last+"});
+    QVERIFY(!connection_->isOpen());
+}
+
+void TestConnection::ownCloseReportsOnce()
+{
+    QSignalSpy closed(connection_, &Connection::closed);
+    connection_->close();
+    connection_->close();
+    QCOMPARE(closed.count(), 1);
+    connection_->send("CMD_after+\xFF"); // ignored, no crash
+    QTRY_VERIFY(raw_->state() == QAbstractSocket::UnconnectedState);
+}
+
+void TestConnection::pausedConnectionLosesNothing()
+{
+    connection_->setPaused(true);
+    // Far more than the socket buffers hold, so the writer must be slowed down by TCP.
+    const int count = 400000;
+    QByteArray all;
+    for (int i = 0; i < count; ++i)
+        all += "CMD_chat+3+line " + QByteArray::number(i) + "\xFF";
+    raw_->write(all);
+    QTest::qWait(100);
+    QVERIFY(received_.isEmpty());
+    QVERIFY(raw_->bytesToWrite() > 0); // back-pressure: the kernel buffers are full
+    connection_->setPaused(false);
+    QTRY_COMPARE_WITH_TIMEOUT(received_.size(), count, 60000);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(received_[i], "CMD_chat+3+line " + QByteArray::number(i));
+}
+
+void TestConnection::failedConnectIsNoClose()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close(); // nobody listens there now
+    std::unique_ptr<Connection> c(Connection::connectTo("127.0.0.1", port));
+    QSignalSpy failed(c.get(), &Connection::connectFailed);
+    QSignalSpy closed(c.get(), &Connection::closed);
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(closed.count(), 0);
+}
+
+void TestConnection::queueHandsOnOnePerTickInOrder()
+{
+    QList<int> handled;
+    ReceiveQueue<int> queue([&](int v) { handled.append(v); });
+    QVERIFY(!queue.isDraining());
+    for (int i = 1; i <= 5; ++i)
+        queue.push(i);
+    QVERIFY(queue.isDraining());
+    QVERIFY(handled.isEmpty()); // nothing runs inside push
+    QTRY_COMPARE(handled, (QList<int>{1, 2, 3, 4, 5}));
+    QVERIFY(!queue.isDraining()); // an empty queue keeps no timer running
+}
+
+QTEST_GUILESS_MAIN(TestConnection)
+#include "test_connection.moc"
