@@ -49,6 +49,13 @@ void Connection::close()
     socket_->abort();
 }
 
+void Connection::closeAfterSending()
+{
+    if (closed_)
+        return;
+    socket_->disconnectFromHost();
+}
+
 void Connection::setPaused(bool paused)
 {
     if (paused_ == paused)
@@ -60,23 +67,35 @@ void Connection::setPaused(bool paused)
 
 void Connection::readAvailable()
 {
-    while (!paused_ && !closed_) {
+    // A handler that resumes reading from inside messageReceived must not start a second pass
+    // over the buffer; this pass sees the change and goes on.
+    if (reading_)
+        return;
+    reading_ = true;
+    while (deliverBuffered()) {
         const QByteArray chunk = socket_->read(kMaxUnterminatedBytes);
         if (chunk.isEmpty())
-            return;
+            break;
         buffer_.append(chunk);
-        qsizetype start = 0;
-        for (qsizetype end; !closed_ && (end = buffer_.indexOf(kTerminator, start)) >= 0;
-             start = end + 1)
-            emit messageReceived(buffer_.sliced(start, end - start));
-        if (closed_)
-            return;
-        buffer_.remove(0, start);
-        if (buffer_.size() > kMaxUnterminatedBytes) {
-            close();
-            return;
-        }
     }
+    reading_ = false;
+}
+
+bool Connection::deliverBuffered()
+{
+    qsizetype start = 0;
+    for (qsizetype end; !paused_ && !closed_ && (end = buffer_.indexOf(kTerminator, start)) >= 0;
+         start = end + 1)
+        emit messageReceived(buffer_.sliced(start, end - start));
+    if (closed_)
+        return false;
+    buffer_.remove(0, start);
+    // A pause can stop delivery with whole messages still buffered; they are no flood.
+    if (buffer_.size() > kMaxUnterminatedBytes && !buffer_.contains(kTerminator)) {
+        close();
+        return false;
+    }
+    return !paused_;
 }
 
 void Connection::onStateChanged(QAbstractSocket::SocketState state)

@@ -33,8 +33,11 @@ public:
     // Sends one framed message (terminator included) in one write. Does nothing once closed.
     void send(const QByteArray& framedMessage);
 
-    // Closes the connection; closed() follows once.
+    // Closes the connection at once, dropping anything not yet sent; closed() follows once.
     void close();
+    // Closes once everything sent so far has gone out (a refusal must reach the peer);
+    // closed() follows when the socket is down.
+    void closeAfterSending();
 
     bool isOpen() const { return !closed_; }
     bool isConnected() const;
@@ -53,6 +56,8 @@ signals:
 
 private:
     void readAvailable();
+    // Hands on the whole messages in the buffer while not paused; false when reading must stop.
+    bool deliverBuffered();
     void onStateChanged(QAbstractSocket::SocketState state);
     void finish();
 
@@ -61,6 +66,7 @@ private:
     bool paused_ = false;
     bool closed_ = false;
     bool established_ = false;
+    bool reading_ = false;
 };
 
 } // namespace quintara::net

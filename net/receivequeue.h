@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QTimer>
 #include <chrono>
 #include <deque>
@@ -59,5 +60,17 @@ private:
     std::deque<Entry> entries_;
     QTimer timer_;
 };
+
+// A host entry keeps the seat of the connection it arrived on, which the acceptance checks use,
+// and which connection that was, so that a message still waiting when its sender left is not
+// taken for the next occupant's.
+struct HostEntry
+{
+    QByteArray message;
+    int seat = 0;
+    quint64 connection = 0;
+};
+using HostReceiveQueue = ReceiveQueue<HostEntry>;
+using ClientReceiveQueue = ReceiveQueue<QByteArray>;
 
 } // namespace quintara::net

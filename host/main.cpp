@@ -1,0 +1,103 @@
+// quintara-host: a table without a window. The first connection gets seat 1 and with it the
+// hosting player's rights (start, remove, just-watch for others).
+
+#include "host/tserver.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+using namespace quintara;
+
+namespace {
+
+// SIGINT and SIGTERM arrive as readable data on a signalfd, so the event loop ends normally and
+// everything is torn down in order. Blocked before any thread exists, so no thread takes them.
+int blockStopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    if (sigprocmask(SIG_BLOCK, &set, nullptr) != 0)
+        return -1;
+    return signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int stopFd = blockStopSignals();
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("quintara-host");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Quintara game host without a window.");
+    parser.addHelpOption();
+    const QCommandLineOption portOption("port", "TCP port to listen on (default 7772).", "N",
+                                        QString::number(net::kDefaultPort));
+    const QCommandLineOption speedOption(
+        "bot-speed", "Computer players' pace: slow, normal or fast (default normal).", "speed",
+        "normal");
+    const QCommandLineOption scaleOption("time-scale", "Multiplies every game clock (for testing).",
+                                         "factor", "1");
+    const QCommandLineOption seedOption("seed", "Fixed random seed (for testing).", "n");
+    parser.addOptions({portOption, speedOption, scaleOption, seedOption});
+    parser.process(app);
+
+    host::HostOptions options;
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    if (!ok || port > 65535) {
+        std::fprintf(stderr, "quintara-host: bad port '%s'\n",
+                     qPrintable(parser.value(portOption)));
+        return 1;
+    }
+    options.port = static_cast<quint16>(port);
+    const auto speed = host::botSpeedFromText(parser.value(speedOption));
+    if (!speed) {
+        std::fprintf(stderr, "quintara-host: bot speed must be slow, normal or fast\n");
+        return 1;
+    }
+    options.botSpeed = [ms = static_cast<int>(*speed)] { return ms; };
+    options.timeScale = parser.value(scaleOption).toDouble(&ok);
+    if (!ok || options.timeScale <= 0) {
+        std::fprintf(stderr, "quintara-host: bad time scale\n");
+        return 1;
+    }
+    if (parser.isSet(seedOption)) {
+        options.seed = parser.value(seedOption).toUInt(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "quintara-host: bad seed\n");
+            return 1;
+        }
+    }
+
+    host::TServer server(options);
+    QString error;
+    if (!server.listen(&error)) {
+        std::fprintf(stderr, "quintara-host: port %u: %s\n", port, qPrintable(error));
+        return 1;
+    }
+    std::printf("quintara-host listening on port %u\n", static_cast<unsigned>(server.serverPort()));
+    std::fflush(stdout);
+
+    if (stopFd >= 0) {
+        auto* stop = new QSocketNotifier(stopFd, QSocketNotifier::Read, &app);
+        QObject::connect(stop, &QSocketNotifier::activated, &app, [stopFd] {
+            signalfd_siginfo info;
+            while (read(stopFd, &info, sizeof info) == sizeof info) {
+            }
+            QCoreApplication::quit();
+        });
+    }
+    const int status = app.exec();
+    if (stopFd >= 0)
+        close(stopFd);
+    return status;
+}

@@ -1,0 +1,326 @@
+#include "host/roundflow.h"
+
+#include "host/computerplayer.h"
+#include "host/hostoptions.h"
+#include "host/outbox.h"
+#include "host/random.h"
+#include "host/seattable.h"
+#include "net/message.h"
+#include "net/protocol.h"
+#include "rules/cards.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quintara::host {
+
+using net::buildMessage;
+using net::Closing;
+using net::MessageWriter;
+namespace cmd = net::cmd;
+
+RoundFlow::RoundFlow(SeatTable& seats, const Outbox& outbox, RandomSource& random, double timeScale,
+                     std::function<int()> botSpeed, QObject* parent)
+    : QObject(parent), seats_(seats), outbox_(outbox), random_(random), timeScale_(timeScale),
+      botSpeed_(std::move(botSpeed))
+{
+    // Scaled-down clocks in tests tick every few milliseconds; coarse timers would drift.
+    timer1_.setTimerType(Qt::PreciseTimer);
+    computertimer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer1_, &QTimer::timeout, this, &RoundFlow::timer1Timer);
+    connect(&computertimer_, &QTimer::timeout, this, &RoundFlow::computertimerTimer);
+}
+
+int RoundFlow::scaled(int milliseconds) const
+{
+    return std::max(1, static_cast<int>(std::lround(milliseconds * timeScale_)));
+}
+
+int RoundFlow::deckAt(int position) const
+{
+    return position >= 1 && position <= kCardCount ? deck_[static_cast<unsigned>(position)] : 0;
+}
+
+void RoundFlow::startgame(QByteArrayView data)
+{
+    computertimer_.stop();
+    gamerunning_ = true;
+    net::FieldReader fields(data);
+    const QByteArray starter = fields.text();
+    const auto rounds = fields.number();
+    const QByteArray third = fields.text();
+    numrounds_ = rounds.value_or(kDefaultRounds);
+    timelimit_ = kTimeLimit;
+    outbox_.sendToAll(
+        buildMessage(cmd::startgame, {starter, numrounds_, timelimit_, third}, Closing::Plus));
+    for (int s = 1; s <= net::kPlayerSeats; ++s) {
+        seats_[s].total = 0;
+        seats_[s].autoplay = false;
+    }
+    roundnum_ = 0;
+    startround();
+}
+
+void RoundFlow::startround()
+{
+    ++roundnum_;
+    if (checkforwin())
+        return;
+    for (int s = 1; s <= net::kPlayerSeats; ++s) {
+        tplayer& p = seats_[s];
+        p.finishtime = 0;
+        p.cardpos = 1;
+        p.roundscore = 0;
+        p.canreplace = 1;
+        p.lines.fill(0);
+        p.board.clear();
+        // An empty seat sits the round out, except seat 2, which the computer plays.
+        p.done = !(p.inuse || s == 2);
+    }
+    shufflecards();
+    findplayer();
+}
+
+void RoundFlow::shufflecards()
+{
+    deck_.fill(0);
+    for (int card = 1; card <= kCardCount; ++card) {
+        int p;
+        do
+            p = random_.uniform(1, kCardCount);
+        while (deck_[static_cast<unsigned>(p)] != 0);
+        deck_[static_cast<unsigned>(p)] = card;
+    }
+}
+
+void RoundFlow::findplayer()
+{
+    for (int i = 1; i <= seats_.seatcount(); ++i)
+        outbox_.sendTo(i, buildMessage(cmd::nextplayer, {net::isPlayerSeat(i) ? i : 1, roundnum_},
+                                       Closing::Plus));
+    for (int i = 1; i <= net::kPlayerSeats; ++i)
+        outbox_.sendTo(i, buildMessage(cmd::acard, {i, deckAt(1)}, Closing::Plus));
+    restartTimer1(Phase::Placing, timelimit_ + kClockExtra);
+    restartComputer();
+}
+
+void RoundFlow::placecard(QByteArrayView data)
+{
+    net::FieldReader fields(data);
+    const auto seat = fields.number();
+    const auto cell = fields.number();
+    if (seat && cell)
+        placeCard(*seat, *cell);
+}
+
+void RoundFlow::passcard(QByteArrayView) {}
+
+void RoundFlow::placeCard(int s, int n)
+{
+    // A placement counts only inside a round: before any game there is no deck, and after the
+    // results are out a late grid must not be scored or end the round a second time.
+    if (phase_ != Phase::Placing && phase_ != Phase::Ending)
+        return;
+    if (!net::isPlayerSeat(s) || !isCellCode(n))
+        return;
+    tplayer& p = seats_[s];
+    const int r = cellRow(n);
+    const int c = cellColumn(n);
+    if (p.board.at(r, c) != kNoCard) {
+        if (p.canreplace == 0) {
+            outbox_.sendTo(s, buildMessage(cmd::invalid, {s}, Closing::Plus));
+            return;
+        }
+        p.canreplace = 0; // the one replacement; the card underneath is thrown away
+    }
+    const int placed = deckAt(p.cardpos);
+    p.board.set(r, c, placed);
+    const bool finished = checkfordone(p.board, p.canreplace);
+    ++p.cardpos;
+    outbox_.sendTo(s, buildMessage(cmd::placecard,
+                                   {s, n, kCardsPerRound + 1 - p.cardpos, placed, deckAt(p.cardpos),
+                                    finished ? "f" : "t", p.canreplace},
+                                   Closing::Plus));
+    if (finished) {
+        p.done = true;
+        p.finishtime = countdown_ - kClockExtra;
+        scoreGrid(s);
+    }
+    endCheck();
+}
+
+void RoundFlow::scoreGrid(int s)
+{
+    tplayer& p = seats_[s];
+    const LineScores score = getscore(p.board);
+    p.lines = score.lines;
+    p.roundscore += score.roundscore;
+    p.total += p.roundscore;
+    MessageWriter out(cmd::myscore);
+    out.add(s).add(p.total).add(p.roundscore);
+    for (int line = 1; line <= kLineCount; ++line)
+        out.add(line).add(p.lines[static_cast<unsigned>(line - 1)]);
+    outbox_.sendTo(s, out.finish(false));
+}
+
+void RoundFlow::endCheck()
+{
+    if (seats_.allPlayersDone())
+        restartTimer1(Phase::Ending, kEndingSeconds);
+}
+
+void RoundFlow::timer1Timer()
+{
+    --countdown_;
+    if (countdown_ >= 1)
+        return;
+    timer1_.stop();
+    switch (phase_) {
+    case Phase::Ending:
+        endround();
+        break;
+    case Phase::Pause:
+        startround();
+        break;
+    case Phase::Placing:
+        timeup();
+        break;
+    case Phase::None:
+        break;
+    }
+}
+
+void RoundFlow::timeup()
+{
+    computertimer_.stop();
+    outbox_.sendToAll(buildMessage(cmd::timeup, {}, Closing::Plus));
+    restartTimer1(Phase::Ending, kEndingSeconds);
+}
+
+void RoundFlow::endround()
+{
+    computertimer_.stop();
+    MessageWriter results(cmd::endround);
+    for (int s = 1; s <= net::kPlayerSeats; ++s)
+        results.add(s).add(seats_[s].roundscore).add(seats_[s].total);
+    outbox_.sendToAll(results.finish(false));
+
+    // Ties keep the lower seat, so a round where nobody scored names seat 1.
+    int best = 1;
+    for (int k = 2; k <= net::kPlayerSeats; ++k)
+        if (seats_[k].roundscore > seats_[best].roundscore)
+            best = k;
+    const tplayer& b = seats_[best];
+    MessageWriter bestround(cmd::thebestround);
+    bestround.add(best).add(b.roundscore);
+    for (int r = 1; r <= kGridSize; ++r)
+        for (int c = 1; c <= kGridSize; ++c)
+            bestround.add("c").add(cellCode(r, c)).add(b.board.at(r, c));
+    for (int line = 1; line <= kLineCount; ++line)
+        bestround.add("s").add(line).add(b.lines[static_cast<unsigned>(line - 1)]);
+    outbox_.sendToAll(bestround.finish(false));
+
+    restartTimer1(Phase::Pause, kPauseSeconds);
+}
+
+bool RoundFlow::checkforwin()
+{
+    if (roundnum_ <= numrounds_)
+        return false;
+    int best = 1;
+    for (int k = 2; k <= net::kPlayerSeats; ++k)
+        if (seats_[k].total > seats_[best].total)
+            best = k;
+    // Empty seats count with their totals, so a lead of 0 is shared with any empty seat.
+    for (int k = 1; k <= net::kPlayerSeats; ++k) {
+        if (k != best && seats_[k].total == seats_[best].total) {
+            outbox_.sendToAll(buildMessage(cmd::tie, {}, Closing::Plus));
+            return false;
+        }
+    }
+    outbox_.sendToAll(buildMessage(cmd::winner, {seats_.displayName(best)}, Closing::Plus));
+    gamerunning_ = false;
+    stopClocks();
+    return true;
+}
+
+void RoundFlow::computertimerTimer()
+{
+    for (int s = 1; s <= net::kPlayerSeats; ++s)
+        if ((s == 2 && !seats_.inuse(2)) || seats_[s].autoplay)
+            computerplay(s);
+}
+
+void RoundFlow::computerplay(int s)
+{
+    const tplayer& p = seats_[s];
+    if (p.done)
+        return;
+    placeCard(s, host::computerplay(p.board, deckAt(p.cardpos), random_));
+}
+
+void RoundFlow::seatLeft(int s)
+{
+    if (!gamerunning_ || phase_ != Phase::Placing || !net::isPlayerSeat(s) || seats_[s].done)
+        return;
+    if (s == 2) {
+        restartComputer(); // the computer carries on from the card where the player stopped
+        return;
+    }
+    seats_[s].done = true;
+    endCheck();
+}
+
+void RoundFlow::restoregame(int s)
+{
+    if (!gamerunning_)
+        return;
+    MessageWriter stats(cmd::loadstats);
+    stats.add(s).add(numrounds_).add(roundnum_).add(timelimit_).add(countdown_ - kClockExtra);
+    for (int k = 1; k <= net::kPlayerSeats; ++k)
+        stats.add(k).add(seats_[k].total);
+    outbox_.sendTo(s, stats.finish(false));
+
+    if (!net::isPlayerSeat(s))
+        return;
+    tplayer& p = seats_[s];
+    // Done without a finish time: the seat was empty or its player left. The newcomer plays
+    // the rest of the round on that grid.
+    if (p.done && p.finishtime == 0)
+        p.done = false;
+    if (phase_ != Phase::Placing || p.done)
+        return;
+    MessageWriter board(cmd::loadboard);
+    board.add(s).add(deckAt(p.cardpos)).add(kCardsPerRound + 1 - p.cardpos);
+    if (p.board.isEmpty()) {
+        board.add(0).add(0).add(0);
+    } else {
+        for (int r = 1; r <= kGridSize; ++r)
+            for (int c = 1; c <= kGridSize; ++c)
+                if (p.board.at(r, c) != kNoCard)
+                    board.add(r).add(c).add(p.board.at(r, c));
+    }
+    outbox_.sendTo(s, board.finish(false));
+}
+
+void RoundFlow::restartTimer1(Phase phase, int countdown)
+{
+    phase_ = phase;
+    countdown_ = countdown;
+    timer1_.start(scaled(1000));
+}
+
+void RoundFlow::restartComputer()
+{
+    const int interval = botSpeed_ ? botSpeed_() : static_cast<int>(BotSpeed::Normal);
+    computertimer_.start(scaled(interval));
+}
+
+void RoundFlow::stopClocks()
+{
+    timer1_.stop();
+    computertimer_.stop();
+    phase_ = Phase::None;
+}
+
+} // namespace quintara::host

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+namespace quintara::host {
+
+class Outbox;
+class RandomSource;
+class SeatTable;
+
+// Phases of the round clock (timer1's tag in the original): placing 124 s, ending 2 s, then a
+// 10 s pause before the next round. None while no game runs.
+enum class Phase : int { None = 0, Ending = 1, Pause = 2, Placing = 3 };
+
+// The referee: games, rounds, the deck, placements, the clocks, scores and the winner, and the
+// computer player's tick. Every player seat gets the same 26 cards of one shuffled deck.
+class RoundFlow : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTimeLimit = 120;   // seconds the players see
+    static constexpr int kClockExtra = 4;    // the host counts 4 more than the players
+    static constexpr int kEndingSeconds = 2; // after all are done or time is up
+    static constexpr int kPauseSeconds = 10; // between a round's results and the next round
+    static constexpr int kDefaultRounds = 5;
+
+    // timeScale multiplies every interval; botSpeed gives the computer player's tick in
+    // milliseconds and is read at each restart of its timer.
+    RoundFlow(SeatTable& seats, const Outbox& outbox, RandomSource& random, double timeScale,
+              std::function<int()> botSpeed, QObject* parent = nullptr);
+
+    void setBotSpeedSource(std::function<int()> botSpeed) { botSpeed_ = std::move(botSpeed); }
+
+    // Message handlers; data is the message without its name.
+    void startgame(QByteArrayView data);
+    void placecard(QByteArrayView data);
+    void passcard(QByteArrayView data);
+
+    void startround();
+    void shufflecards();
+    void findplayer();
+    // Places the seat's current card on the cell, or refuses. Used by both humans and the
+    // computer player. Ignored outside a round's placing and ending phases.
+    void placeCard(int seat, int cell);
+    void timer1Timer();
+    void timeup();
+    void endround();
+    bool checkforwin();
+    void computertimerTimer();
+    void computerplay(int seat);
+
+    // Membership events that touch the round.
+    void seatLeft(int seat);
+    // A newcomer logged in: bring it into the running game.
+    void restoregame(int seat);
+
+    bool gamerunning() const { return gamerunning_; }
+    Phase phase() const { return phase_; }
+    int numrounds() const { return numrounds_; }
+    int roundnum() const { return roundnum_; }
+    int countdown() const { return countdown_; }
+    // Card at deck position 1..52; 0 for any other position.
+    int deckAt(int position) const;
+    bool computerRunning() const { return computertimer_.isActive(); }
+    std::chrono::milliseconds computerInterval() const
+    {
+        return computertimer_.intervalAsDuration();
+    }
+    std::chrono::milliseconds clockInterval() const { return timer1_.intervalAsDuration(); }
+
+private:
+    void restartTimer1(Phase phase, int countdown);
+    void restartComputer();
+    void stopClocks();
+    void endCheck();
+    void scoreGrid(int seat);
+    int scaled(int milliseconds) const;
+
+    SeatTable& seats_;
+    const Outbox& outbox_;
+    RandomSource& random_;
+    double timeScale_;
+    std::function<int()> botSpeed_;
+
+    bool gamerunning_ = false;
+    Phase phase_ = Phase::None;
+    int numrounds_ = kDefaultRounds;
+    int roundnum_ = 0;
+    int timelimit_ = kTimeLimit;
+    int countdown_ = 0;
+    std::array<int, 53> deck_{}; // positions 1..52; 0 unused
+    QTimer timer1_;
+    QTimer computertimer_;
+};
+
+} // namespace quintara::host

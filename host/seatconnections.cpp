@@ -1,0 +1,101 @@
+#include "host/seatconnections.h"
+
+#include "net/connection.h"
+#include "net/protocol.h"
+
+namespace quintara::host {
+
+SeatConnections::SeatConnections(QObject* parent)
+    : QObject(parent), queue_([this](net::HostEntry entry) { drained(std::move(entry)); })
+{
+}
+
+SeatConnections::Slot& SeatConnections::slot(int seat)
+{
+    return slots_[static_cast<unsigned>(seat - 1)];
+}
+
+const SeatConnections::Slot& SeatConnections::slot(int seat) const
+{
+    return slots_[static_cast<unsigned>(seat - 1)];
+}
+
+void SeatConnections::attach(int seat, net::Connection* connection)
+{
+    if (!net::isSeat(seat))
+        return;
+    connection->setParent(this);
+    Slot& s = slot(seat);
+    s.connection = connection;
+    s.serial = nextSerial_++;
+    s.waiting = 0;
+    const quint64 serial = s.serial;
+    connect(connection, &net::Connection::messageReceived, this,
+            [this, seat, serial](const QByteArray& m) { received(seat, serial, m); });
+    connect(connection, &net::Connection::closed, this,
+            [this, seat, serial, connection] { closed(seat, serial, connection); });
+}
+
+void SeatConnections::refuse(net::Connection* connection, const QByteArray& message)
+{
+    connection->setParent(this);
+    connect(connection, &net::Connection::closed, connection, &QObject::deleteLater);
+    connection->send(message);
+    connection->closeAfterSending();
+}
+
+void SeatConnections::send(int seat, const QByteArray& framedMessage)
+{
+    if (net::isSeat(seat) && slot(seat).connection)
+        slot(seat).connection->send(framedMessage);
+}
+
+void SeatConnections::close(int seat)
+{
+    if (net::isSeat(seat) && slot(seat).connection)
+        slot(seat).connection->close();
+}
+
+bool SeatConnections::isOpen(int seat) const
+{
+    return net::isSeat(seat) && !slot(seat).connection.isNull();
+}
+
+int SeatConnections::waiting(int seat) const
+{
+    return net::isSeat(seat) ? slot(seat).waiting : 0;
+}
+
+void SeatConnections::received(int seat, quint64 serial, const QByteArray& message)
+{
+    Slot& s = slot(seat);
+    if (s.serial != serial)
+        return;
+    queue_.push({message, seat, serial});
+    if (++s.waiting > kPauseAbove)
+        s.connection->setPaused(true);
+}
+
+void SeatConnections::drained(net::HostEntry entry)
+{
+    Slot& s = slot(entry.seat);
+    // Left over from a connection that has ended: its seat may already be someone else's.
+    if (s.serial != entry.connection || !s.connection)
+        return;
+    if (--s.waiting < kResumeBelow && s.connection->isPaused())
+        s.connection->setPaused(false); // may queue more at once; they go behind this one
+    emit messageReady(entry.seat, entry.message);
+}
+
+void SeatConnections::closed(int seat, quint64 serial, net::Connection* connection)
+{
+    // Not deleted here: we are inside the connection's own signal.
+    connection->deleteLater();
+    Slot& s = slot(seat);
+    if (s.serial != serial)
+        return;
+    s = Slot{};
+    emit seatClosed(seat);
+}
+
+} // namespace quintara::host

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "net/receivequeue.h"
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+
+namespace quintara::net {
+class Connection;
+}
+
+namespace quintara::host {
+
+// The seats' connections and the host's receive queue. Messages are handed on one per drain
+// tick, in arrival order, with the seat they came from.
+//
+// A seat whose messages pile up in the queue stops being read until its backlog drains: its
+// peer is slowed down by TCP instead of growing the host's memory, and nothing is lost.
+class SeatConnections : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPauseAbove = 256;
+    static constexpr int kResumeBelow = 64;
+
+    explicit SeatConnections(QObject* parent = nullptr);
+
+    // Takes the connection over for the seat.
+    void attach(int seat, net::Connection* connection);
+    // Sends the refusal on a connection that gets no seat, then lets it go.
+    void refuse(net::Connection* connection, const QByteArray& message);
+
+    void send(int seat, const QByteArray& framedMessage);
+    // Ends the seat's connection; seatClosed follows at once.
+    void close(int seat);
+
+    bool isOpen(int seat) const;
+    qsizetype queued() const { return queue_.size(); }
+    // Messages of the seat's connection that wait in the queue.
+    int waiting(int seat) const;
+
+signals:
+    void messageReady(int seat, const QByteArray& message);
+    // Emitted once per connection, whichever end closed it.
+    void seatClosed(int seat);
+
+private:
+    struct Slot
+    {
+        QPointer<net::Connection> connection;
+        quint64 serial = 0;
+        int waiting = 0;
+    };
+    Slot& slot(int seat);
+    const Slot& slot(int seat) const;
+    void received(int seat, quint64 serial, const QByteArray& message);
+    void drained(net::HostEntry entry);
+    void closed(int seat, quint64 serial, net::Connection* connection);
+
+    std::array<Slot, 9> slots_;
+    quint64 nextSerial_ = 1;
+    net::HostReceiveQueue queue_;
+};
+
+} // namespace quintara::host

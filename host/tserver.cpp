@@ -1,0 +1,201 @@
+#include "host/tserver.h"
+
+#include "host/roundflow.h"
+#include "host/seatconnections.h"
+#include "net/acceptance.h"
+#include "net/connection.h"
+#include "net/listener.h"
+#include "net/message.h"
+#include "net/protocol.h"
+
+namespace quintara::host {
+
+using net::buildMessage;
+using net::Closing;
+using net::FieldReader;
+namespace cmd = net::cmd;
+
+TServer::TServer(HostOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options)), random_(options_.seed),
+      connections_(new SeatConnections(this)),
+      outbox_(seats_, [this](int seat, const QByteArray& m) { connections_->send(seat, m); }),
+      flow_(new RoundFlow(seats_, outbox_, random_, options_.timeScale, options_.botSpeed, this)),
+      listener_(new net::Listener(this))
+{
+    connect(listener_, &net::Listener::accepted, this, &TServer::Sock1Accept);
+    connect(connections_, &SeatConnections::seatClosed, this, &TServer::tempsockInfo);
+    connect(connections_, &SeatConnections::messageReady, this, &TServer::socktimerTimer);
+}
+
+// The round's timers must stop before the seat table they read goes away.
+TServer::~TServer()
+{
+    delete listener_;
+    delete flow_;
+    delete connections_;
+}
+
+bool TServer::listen(QString* error)
+{
+    return listener_->listen(options_.port, error);
+}
+
+bool TServer::isListening() const
+{
+    return listener_->isListening();
+}
+
+quint16 TServer::serverPort() const
+{
+    return listener_->port();
+}
+
+void TServer::setBotSpeedSource(std::function<int()> botSpeed)
+{
+    options_.botSpeed = botSpeed;
+    flow_->setBotSpeedSource(std::move(botSpeed));
+}
+
+void TServer::Sock1Accept(net::Connection* connection)
+{
+    const auto seat = seats_.assignSeat();
+    if (!seat) {
+        connections_->refuse(connection, buildMessage(cmd::full, {}, Closing::Plus));
+        return;
+    }
+    connections_->attach(*seat, connection);
+    outbox_.sendTo(*seat, buildMessage(cmd::sendlogininfo, {*seat}, Closing::None));
+}
+
+void TServer::tempsockInfo(int s)
+{
+    if (!seats_.inuse(s))
+        return;
+    outbox_.sendToOthers(s,
+                         buildMessage(cmd::playerdisconnected, {s, seats_[s].name}, Closing::None));
+    seats_.release(s);
+    flow_->seatLeft(s);
+}
+
+void TServer::socktimerTimer(int seat, const QByteArray& message)
+{
+    if (!net::acceptClientMessage(message, seat))
+        return;
+    const auto split = net::splitMessage(message);
+    using Handler = void (TServer::*)(QByteArrayView);
+    static const std::pair<QByteArrayView, Handler> handlers[] = {
+        {cmd::logininfo, &TServer::receivedlogininfo},
+        {cmd::kickhim, &TServer::kickhim},
+        {cmd::chat, &TServer::chat},
+        {cmd::action, &TServer::action},
+        {cmd::startgame, &TServer::startgame},
+        {cmd::justwatch, &TServer::justwatch},
+        {cmd::placecard, &TServer::placecard},
+        {cmd::passcard, &TServer::passcard},
+        {cmd::playasound, &TServer::playasound},
+    };
+    for (const auto& [name, handler] : handlers) {
+        if (split->name == name) {
+            (this->*handler)(split->remainder);
+            return;
+        }
+    }
+}
+
+void TServer::receivedlogininfo(QByteArrayView data)
+{
+    FieldReader fields(data);
+    const int s = fields.number().value_or(0);
+    const QByteArray version = fields.text();
+    const QByteArray name = fields.rest();
+    if (!seats_.inuse(s))
+        return;
+    seats_[s].name = name;
+    outbox_.sendToAll(buildMessage(cmd::newplayerinfo, {s, name}, Closing::None));
+    for (int i = 1; i <= seats_.seatcount(); ++i)
+        if (i != s && seats_.inuse(i))
+            outbox_.sendTo(s,
+                           buildMessage(cmd::existingplayers, {i, seats_[i].name}, Closing::None));
+    if (version != net::kVersionText) {
+        // Only a warning: the newcomer still plays.
+        outbox_.sendTo(1, buildMessage(cmd::havewrongversion, {name}, Closing::None));
+        outbox_.sendTo(s, buildMessage(cmd::wrongversion, {}, Closing::Plus));
+    }
+    flow_->restoregame(s);
+}
+
+void TServer::kickhim(QByteArrayView data)
+{
+    FieldReader fields(data);
+    fields.number(); // the sender, seat 1
+    const auto target = fields.number();
+    if (target && seats_.inuse(*target))
+        disconnectsock(*target);
+}
+
+void TServer::disconnectsock(int seat)
+{
+    connections_->close(seat); // the leaving steps follow from the close
+}
+
+void TServer::relayLine(QByteArrayView name, QByteArrayView joint, QByteArrayView data)
+{
+    FieldReader fields(data);
+    const int s = fields.number().value_or(0);
+    if (!net::isSeat(s))
+        return;
+    const QByteArray line = seats_[s].name + joint.toByteArray() + fields.rest();
+    outbox_.sendToAll(buildMessage(name, {s, line}, Closing::None));
+}
+
+void TServer::chat(QByteArrayView data)
+{
+    relayLine(cmd::chat, " chats: ", data);
+}
+
+void TServer::action(QByteArrayView data)
+{
+    relayLine(cmd::action, " ", data);
+}
+
+void TServer::playasound(QByteArrayView data)
+{
+    FieldReader fields(data);
+    const int s = fields.number().value_or(0);
+    // The rest goes out unchanged, its closing "+" included.
+    outbox_.sendToAll(net::MessageWriter(cmd::playasound).add(s).add(fields.rest()).finish(false));
+}
+
+void TServer::justwatch(QByteArrayView data)
+{
+    FieldReader fields(data);
+    const int s = fields.number().value_or(0);
+    const QByteArray code = fields.rest();
+    if (!net::isPlayerSeat(s))
+        return;
+    if (code == "2") {
+        seats_[s].autoplay = false;
+    } else if (code == "1" && flow_->gamerunning()) {
+        seats_[s].autoplay = true;
+    } else {
+        return;
+    }
+    outbox_.sendToAll(buildMessage(cmd::justwatching, {s, code}, Closing::None));
+}
+
+void TServer::startgame(QByteArrayView data)
+{
+    flow_->startgame(data);
+}
+
+void TServer::placecard(QByteArrayView data)
+{
+    flow_->placecard(data);
+}
+
+void TServer::passcard(QByteArrayView data)
+{
+    flow_->passcard(data);
+}
+
+} // namespace quintara::host

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "host/hostoptions.h"
+#include "host/outbox.h"
+#include "host/random.h"
+#include "host/seattable.h"
+
+#include <QObject>
+#include <QString>
+
+namespace quintara::net {
+class Connection;
+class Listener;
+} // namespace quintara::net
+
+namespace quintara::host {
+
+class RoundFlow;
+class SeatConnections;
+
+// The game host: seats, login, relays and membership, with the round flow and the computer
+// player behind them. No window: it runs the same inside the player's program and in the
+// dedicated host. It does nothing until listen() is called.
+class TServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TServer(HostOptions options = {}, QObject* parent = nullptr);
+    ~TServer() override;
+
+    // Listens on all local addresses on the configured port. On failure returns false and, if
+    // asked, the error text ("Listen - Error Binding Socket" when the port is taken).
+    bool listen(QString* error = nullptr);
+    bool isListening() const;
+    // The port actually bound (useful with port 0), 0 while not listening.
+    quint16 serverPort() const;
+
+    // Where the computer player's tick (500, 1000 or 2000 ms) comes from; read at each restart.
+    void setBotSpeedSource(std::function<int()> botSpeed);
+
+    const SeatTable& seats() const { return seats_; }
+    const RoundFlow& flow() const { return *flow_; }
+
+private:
+    void Sock1Accept(net::Connection* connection);
+    void tempsockInfo(int seat);
+    void socktimerTimer(int seat, const QByteArray& message);
+
+    void receivedlogininfo(QByteArrayView data);
+    void kickhim(QByteArrayView data);
+    void chat(QByteArrayView data);
+    void action(QByteArrayView data);
+    void startgame(QByteArrayView data);
+    void justwatch(QByteArrayView data);
+    void placecard(QByteArrayView data);
+    void passcard(QByteArrayView data);
+    void playasound(QByteArrayView data);
+    void disconnectsock(int seat);
+
+    // Relays a chat or action line: seat, then the speaker's name, the joint and the text.
+    void relayLine(QByteArrayView name, QByteArrayView joint, QByteArrayView data);
+
+    HostOptions options_;
+    SeatTable seats_;
+    RandomSource random_;
+    SeatConnections* connections_;
+    Outbox outbox_;
+    RoundFlow* flow_;
+    net::Listener* listener_;
+};
+
+} // namespace quintara::host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+namespace quintara::net {
+
+class Connection;
+
+// The host's listening socket: all local addresses, a backlog of 5. Every accepted socket is
+// wrapped in a Connection at once, so that no other class touches it.
+class Listener : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBacklog = 5;
+
+    explicit Listener(QObject* parent = nullptr);
+
+    // Starts listening on the port (0 picks a free one). On failure the error text is the one
+    // the player sees: "Listen - Error Binding Socket" when the address cannot be had.
+    bool listen(quint16 port, QString* error = nullptr);
+    bool isListening() const { return server_.isListening(); }
+    // The port actually bound, 0 while not listening.
+    quint16 port() const { return server_.serverPort(); }
+
+signals:
+    // A new connection, a child of the listener until the receiver takes it over.
+    void accepted(quintara::net::Connection* connection);
+
+private:
+    void acceptPending();
+
+    QTcpServer server_;
+};
+
+} // namespace quintara::net
