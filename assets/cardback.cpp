@@ -1,0 +1,95 @@
+#include "assets/cardback.h"
+
+#include "assets/palette.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace quintara::assets {
+
+namespace {
+
+void paintLattice(QPainter& painter, const QRectF& area)
+{
+    const qreal step = qMax(4.0, area.width() / 9.0);
+    QPen thread(palette::withAlpha(palette::kBackLattice, 150), qMax(0.6, step / 7.0));
+    painter.setPen(thread);
+    const qreal span = area.width() + area.height();
+    for (qreal d = -span; d <= span; d += step) {
+        painter.drawLine(QPointF(area.left() + d, area.top()),
+                         QPointF(area.left() + d + area.height(), area.bottom()));
+        painter.drawLine(QPointF(area.right() - d, area.top()),
+                         QPointF(area.right() - d - area.height(), area.bottom()));
+    }
+    // A small bead where threads cross makes the lattice read as woven, not ruled.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::withAlpha(0xffa9c1f0, 170));
+    const qreal bead = qMax(0.5, step / 7.0);
+    for (qreal y = area.top(); y <= area.bottom() + step; y += step / 2) {
+        const int row = qRound((y - area.top()) / (step / 2));
+        const qreal offset = (row % 2) ? step / 2 : 0.0;
+        for (qreal x = area.left() + offset; x <= area.right() + step; x += step)
+            painter.drawEllipse(QPointF(x, y), bead, bead);
+    }
+}
+
+void paintMedallion(QPainter& painter, const QRectF& inner)
+{
+    const qreal rx = inner.width() * 0.30;
+    const qreal ry = inner.height() * 0.22;
+    const QPointF centre = inner.center();
+    QRadialGradient glow(centre, qMax(rx, ry));
+    glow.setColorAt(0.0, QColor(0x2a, 0x4d, 0x9e));
+    glow.setColorAt(1.0, palette::color(palette::kBackNavyDeep));
+    painter.setBrush(glow);
+    painter.setPen(QPen(palette::color(palette::kGold), qMax(0.8, rx / 9.0)));
+    painter.drawEllipse(centre, rx, ry);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette::withAlpha(palette::kGoldLight, 140), qMax(0.5, rx / 20.0)));
+    painter.drawEllipse(centre, rx * 0.78, ry * 0.78);
+
+    // Four-pointed star in the middle.
+    const qreal s = qMin(rx, ry) * 0.62;
+    QPainterPath star;
+    star.moveTo(centre + QPointF(0, -s));
+    star.quadTo(centre, centre + QPointF(s, 0));
+    star.quadTo(centre, centre + QPointF(0, s));
+    star.quadTo(centre, centre + QPointF(-s, 0));
+    star.quadTo(centre, centre + QPointF(0, -s));
+    star.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::color(palette::kGoldLight));
+    painter.drawPath(star);
+}
+
+} // namespace
+
+void paintCardBack(QPainter& painter, const QRectF& inner, qreal radius)
+{
+    painter.save();
+    QPainterPath field;
+    field.addRoundedRect(inner, radius * 0.6, radius * 0.6);
+    QLinearGradient navy(inner.topLeft(), inner.bottomRight());
+    navy.setColorAt(0.0, QColor(0x20, 0x42, 0x8c));
+    navy.setColorAt(1.0, palette::color(palette::kBackNavyDeep));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(navy);
+    painter.drawPath(field);
+
+    painter.setClipPath(field);
+    paintLattice(painter, inner);
+    painter.setClipping(false);
+
+    const qreal line = qMax(0.8, inner.width() / 40.0);
+    const qreal inset = line * 2.2;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette::color(palette::kGold), line));
+    painter.drawRoundedRect(inner.adjusted(inset, inset, -inset, -inset), radius * 0.4,
+                            radius * 0.4);
+    paintMedallion(painter, inner);
+    painter.restore();
+}
+
+} // namespace quintara::assets

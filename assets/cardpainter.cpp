@@ -1,0 +1,148 @@
+#include "assets/cardpainter.h"
+
+#include "assets/canvas.h"
+#include "assets/cardback.h"
+#include "assets/cardidentity.h"
+#include "assets/courtfaces.h"
+#include "assets/fittedtext.h"
+#include "assets/palette.h"
+#include "assets/pips.h"
+#include "assets/suitpaths.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace quintara::assets {
+
+namespace {
+
+// Where things sit on a card of one size, in logical pixels.
+struct CardLayout
+{
+    qreal radius;
+    qreal backMargin;
+    QRectF rankBox;  // top-left index; the bottom-right one is this turned half a turn
+    QRectF suitBox;  // under the rank
+    QRectF pipField; // rectangle spanned by the pip centres
+    QSizeF pipSize;
+    qreal crowdedPipScale; // nines and tens have less room per pip
+    QRectF acePip;
+    QRectF courtPanel;
+};
+
+CardLayout layoutFor(CardSize size)
+{
+    if (size == CardSize::Big)
+        return {5.0,
+                3.0,
+                QRectF(2.5, 3.5, 12.0, 12.5),
+                QRectF(3.5, 18.5, 10.0, 10.0),
+                QRectF(22.0, 16.0, 27.0, 64.0),
+                QSizeF(13.5, 14.5),
+                0.95,
+                QRectF(16.5, 26.0, 38.0, 44.0),
+                QRectF(17.0, 8.5, 37.0, 79.0)};
+    return {4.0,
+            2.5,
+            QRectF(1.8, 3.0, 11.0, 12.0),
+            QRectF(2.4, 17.0, 9.5, 9.0),
+            QRectF(19.5, 12.5, 15.0, 47.0),
+            QSizeF(10.5, 11.0),
+            0.85,
+            QRectF(12.0, 19.0, 30.0, 34.0),
+            QRectF(13.5, 5.5, 27.0, 61.0)};
+}
+
+void paintBlank(QPainter& painter, const QRectF& card, qreal radius)
+{
+    QLinearGradient paper(card.topLeft(), card.bottomRight());
+    paper.setColorAt(0.0, palette::color(palette::kCardPaper));
+    paper.setColorAt(1.0, palette::color(palette::kCardPaperShade));
+    painter.setPen(QPen(palette::color(palette::kCardEdge), 1.0));
+    painter.setBrush(paper);
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+void paintIndex(QPainter& painter, const CardIdentity& id, const CardLayout& layout)
+{
+    const QColor ink = palette::color(isRed(id.suit) ? palette::kCardRed : palette::kCardBlack);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPath(fittedText(rankText(id.rank), letterFont(Typeface::Sans), layout.rankBox));
+    paintSuit(painter, id.suit, layout.suitBox);
+}
+
+void paintFace(QPainter& painter, int code, const CardLayout& layout, QSizeF cardSize)
+{
+    const CardIdentity id = identify(code);
+    paintIndex(painter, id, layout);
+    painter.save();
+    painter.translate(cardSize.width(), cardSize.height());
+    painter.rotate(180);
+    paintIndex(painter, id, layout);
+    painter.restore();
+
+    if (id.rank == kAce)
+        paintAce(painter, id.suit, layout.acePip);
+    else if (isCourt(id.rank))
+        paintCourtPanel(painter, id.suit, id.rank, layout.courtPanel);
+    else
+        paintPips(painter, id.suit, id.rank, layout.pipField,
+                  id.rank >= 9 ? layout.pipSize * layout.crowdedPipScale : layout.pipSize);
+}
+
+} // namespace
+
+QImage paintCard(int code, CardSize size, qreal devicePixelRatio)
+{
+    const QSize logical = cardLogicalSize(size);
+    QImage image = makeCanvas(logical, devicePixelRatio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const CardLayout layout = layoutFor(size);
+    const QRectF cardRect(QPointF(0, 0), QSizeF(logical));
+    paintBlank(painter, cardRect, layout.radius);
+    if (isCard(code)) {
+        paintFace(painter, code, layout, QSizeF(logical));
+    } else {
+        const qreal m = layout.backMargin;
+        paintCardBack(painter, cardRect.adjusted(m, m, -m, -m), layout.radius);
+    }
+    return image;
+}
+
+QPixmap card(int code, CardSize size, qreal devicePixelRatio)
+{
+    const int picture = isCard(code) ? code : kCardBack;
+    const QString key =
+        QStringLiteral("card/%1/%2")
+            .arg(size == CardSize::Big ? QStringLiteral("big") : QStringLiteral("small"))
+            .arg(picture);
+    return cachedPicture(key, devicePixelRatio,
+                         [&](qreal ratio) { return paintCard(picture, size, ratio); });
+}
+
+CardPictures::CardPictures(CardSize size, qreal devicePixelRatio)
+    : size_(size), ratio_(sanitizedRatio(devicePixelRatio))
+{
+}
+
+void CardPictures::setDevicePixelRatio(qreal devicePixelRatio)
+{
+    const qreal ratio = sanitizedRatio(devicePixelRatio);
+    if (qFuzzyCompare(ratio, ratio_))
+        return;
+    ratio_ = ratio;
+    pictures_.fill(QPixmap());
+}
+
+const QPixmap& CardPictures::picture(int code) const
+{
+    const int index = isCard(code) ? code : kCardBack;
+    QPixmap& slot = pictures_[static_cast<std::size_t>(index)];
+    if (slot.isNull())
+        slot = QPixmap::fromImage(paintCard(index, size_, ratio_));
+    return slot;
+}
+
+} // namespace quintara::assets

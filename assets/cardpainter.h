@@ -1,0 +1,54 @@
+#pragma once
+
+// The 53 card pictures: code 0 is the back of a card, 1..52 the faces (clubs, diamonds, hearts,
+// spades, each from the two up to the ace). Two sizes: the board's and the best-round window's.
+
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <array>
+
+namespace quintara::assets {
+
+enum class CardSize { Big, Small };
+
+inline constexpr QSize kBigCardSize{71, 96};
+inline constexpr QSize kSmallCardSize{54, 72};
+inline constexpr int kCardBack = 0;
+inline constexpr int kCardPictureCount = 53;
+
+constexpr QSize cardLogicalSize(CardSize size)
+{
+    return size == CardSize::Big ? kBigCardSize : kSmallCardSize;
+}
+
+// Paints one card afresh. Codes outside 1..52 give the back. The image is logical size times
+// the ratio and carries the ratio, so it stays crisp on HiDPI screens.
+QImage paintCard(int code, CardSize size, qreal devicePixelRatio = 1.0);
+
+// The same picture as a pixmap from Qt's pixmap cache (needs a QGuiApplication).
+QPixmap card(int code, CardSize size, qreal devicePixelRatio = 1.0);
+
+// One size of cards for one window, painted on first use and kept for the owner's lifetime:
+// the board holds a Big set, the best-round window a Small one.
+class CardPictures
+{
+public:
+    explicit CardPictures(CardSize size, qreal devicePixelRatio = 1.0);
+
+    CardSize size() const { return size_; }
+    qreal devicePixelRatio() const { return ratio_; }
+
+    // Drops every painted picture when the ratio changes (window moved to another screen).
+    void setDevicePixelRatio(qreal devicePixelRatio);
+
+    // Codes outside 1..52 give the back.
+    const QPixmap& picture(int code) const;
+
+private:
+    CardSize size_;
+    qreal ratio_;
+    mutable std::array<QPixmap, kCardPictureCount> pictures_;
+};
+
+} // namespace quintara::assets

@@ -1,0 +1,26 @@
+#pragma once
+
+// The table's green baize as a tile that repeats without a seam. Its grain comes from a
+// fixed-seed generator, so every run and every machine shows the same cloth.
+
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+
+class QPainter;
+
+namespace quintara::assets {
+
+inline constexpr QSize kFeltTileSize{128, 128};
+
+// Opaque tile of kFeltTileSize logical pixels at the given ratio.
+QImage paintFeltTile(qreal devicePixelRatio = 1.0);
+
+// The same from the pixmap cache, ready for a QBrush or QPalette::Window.
+QPixmap feltTile(qreal devicePixelRatio = 1.0);
+
+// Covers `area` with the tile, repeated from the painter's origin, as a window background does.
+void paintFelt(QPainter& painter, const QRect& area, qreal devicePixelRatio);
+
+} // namespace quintara::assets

@@ -1,0 +1,106 @@
+#include "assets/pips.h"
+
+#include "assets/palette.h"
+#include "assets/suitpaths.h"
+
+#include <QPainter>
+
+namespace quintara::assets {
+
+namespace {
+
+constexpr qreal kLeft = 0.0;
+constexpr qreal kMiddle = 0.5;
+constexpr qreal kRight = 1.0;
+
+void addColumnPair(std::vector<PipSpot>& spots, qreal y)
+{
+    spots.push_back({{kLeft, y}, y > 0.5});
+    spots.push_back({{kRight, y}, y > 0.5});
+}
+
+void addMiddle(std::vector<PipSpot>& spots, qreal y)
+{
+    spots.push_back({{kMiddle, y}, y > 0.5});
+}
+
+} // namespace
+
+std::vector<PipSpot> pipSpots(int rank)
+{
+    std::vector<PipSpot> spots;
+    switch (rank) {
+    case 2:
+        addMiddle(spots, 0.0);
+        addMiddle(spots, 1.0);
+        break;
+    case 3:
+        addMiddle(spots, 0.0);
+        addMiddle(spots, 0.5);
+        addMiddle(spots, 1.0);
+        break;
+    case 4:
+    case 5:
+        addColumnPair(spots, 0.0);
+        addColumnPair(spots, 1.0);
+        if (rank == 5)
+            addMiddle(spots, 0.5);
+        break;
+    case 6:
+    case 7:
+    case 8:
+        addColumnPair(spots, 0.0);
+        addColumnPair(spots, 0.5);
+        addColumnPair(spots, 1.0);
+        if (rank >= 7)
+            addMiddle(spots, 0.25);
+        if (rank == 8)
+            addMiddle(spots, 0.75);
+        break;
+    case 9:
+    case 10:
+        addColumnPair(spots, 0.0);
+        addColumnPair(spots, 1.0 / 3.0);
+        addColumnPair(spots, 2.0 / 3.0);
+        addColumnPair(spots, 1.0);
+        if (rank == 9) {
+            addMiddle(spots, 0.5);
+        } else {
+            addMiddle(spots, 1.0 / 6.0);
+            addMiddle(spots, 5.0 / 6.0);
+        }
+        break;
+    default:
+        break;
+    }
+    return spots;
+}
+
+void paintPips(QPainter& painter, Suit suit, int rank, const QRectF& field, QSizeF pipSize)
+{
+    for (const PipSpot& spot : pipSpots(rank)) {
+        const QPointF centre(field.left() + spot.centre.x() * field.width(),
+                             field.top() + spot.centre.y() * field.height());
+        const QRectF box(centre.x() - pipSize.width() / 2, centre.y() - pipSize.height() / 2,
+                         pipSize.width(), pipSize.height());
+        paintSuit(painter, suit, box, spot.upsideDown);
+    }
+}
+
+void paintAce(QPainter& painter, Suit suit, const QRectF& box)
+{
+    const QColor ink = palette::color(isRed(suit) ? palette::kCardRed : palette::kCardBlack);
+    const qreal ringWidth = qMax(0.6, box.width() / 60.0);
+    const QRectF ring = box.adjusted(-box.width() * 0.16, -box.height() * 0.12, box.width() * 0.16,
+                                     box.height() * 0.12);
+    painter.save();
+    QColor faint = ink;
+    faint.setAlpha(70);
+    painter.setPen(QPen(faint, ringWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring);
+    painter.restore();
+    paintSuit(painter, suit, box);
+}
+
+} // namespace quintara::assets

@@ -1,0 +1,337 @@
+#include "assets/cardidentity.h"
+#include "assets/cardpainter.h"
+#include "assets/pips.h"
+#include "imagechecks.h"
+
+#include <QTest>
+
+using namespace quintara::assets;
+using namespace imagechecks;
+
+Q_DECLARE_METATYPE(quintara::assets::CardSize)
+
+namespace {
+
+QString sizeName(CardSize size)
+{
+    return size == CardSize::Big ? "big" : "small";
+}
+
+QString cardName(int code)
+{
+    if (code == kCardBack)
+        return QStringLiteral("back");
+    static const char* const suits[] = {"clubs", "diamonds", "hearts", "spades"};
+    const CardIdentity id = identify(code);
+    return rankText(id.rank) + QStringLiteral(" of ") + suits[static_cast<int>(id.suit)];
+}
+
+void addEveryCardAtBothSizes()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<CardSize>("size");
+    for (const CardSize size : {CardSize::Big, CardSize::Small})
+        for (int code = 0; code < kCardPictureCount; ++code)
+            QTest::addRow("%s %s", qPrintable(sizeName(size)), qPrintable(cardName(code)))
+                << code << size;
+}
+
+// Pixels of `image` that carry ink, as a mask image.
+QImage inkMask(const QImage& image, const QRect& area)
+{
+    QImage mask(area.size(), QImage::Format_Grayscale8);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            mask.setPixel(
+                x, y, isInk(QColor::fromRgba(argb.pixel(area.x() + x, area.y() + y))) ? 0xff : 0);
+    return mask;
+}
+
+} // namespace
+
+class TestCards : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identity_data();
+    void identity();
+    void sizeAndRatio_data();
+    void sizeAndRatio();
+    void everyPictureDiffers_data();
+    void everyPictureDiffers();
+    void backDiffersFromEveryFace_data();
+    void backDiffersFromEveryFace();
+    void suitColours_data();
+    void suitColours();
+    void paintingIsDeterministic_data();
+    void paintingIsDeterministic();
+    void roundedOpaqueCard_data();
+    void roundedOpaqueCard();
+    void bothCornerIndicesMatch_data();
+    void bothCornerIndicesMatch();
+    void codesOutsideTheDeckShowTheBack_data();
+    void codesOutsideTheDeckShowTheBack();
+    void pipArrangement_data();
+    void pipArrangement();
+    void cardPicturesFollowTheRatio();
+};
+
+void TestCards::identity_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("suit");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("two of clubs") << 1 << int(Suit::Clubs) << 2 << "2";
+    QTest::newRow("ten of clubs") << 9 << int(Suit::Clubs) << 10 << "10";
+    QTest::newRow("ace of clubs") << 13 << int(Suit::Clubs) << kAce << "A";
+    QTest::newRow("two of diamonds") << 14 << int(Suit::Diamonds) << 2 << "2";
+    QTest::newRow("jack of diamonds") << 23 << int(Suit::Diamonds) << kJack << "J";
+    QTest::newRow("queen of hearts") << 37 << int(Suit::Hearts) << kQueen << "Q";
+    QTest::newRow("king of hearts") << 38 << int(Suit::Hearts) << kKing << "K";
+    QTest::newRow("ace of spades") << 52 << int(Suit::Spades) << kAce << "A";
+}
+
+void TestCards::identity()
+{
+    QFETCH(int, code);
+    QFETCH(int, suit);
+    QFETCH(int, rank);
+    QFETCH(QString, index);
+    const CardIdentity id = identify(code);
+    QCOMPARE(int(id.suit), suit);
+    QCOMPARE(id.rank, rank);
+    QCOMPARE(rankText(id.rank), index);
+}
+
+void TestCards::sizeAndRatio_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<CardSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        for (const CardSize size : {CardSize::Big, CardSize::Small})
+            for (int code = 0; code < kCardPictureCount; ++code)
+                QTest::addRow("%s %s at %g", qPrintable(sizeName(size)), qPrintable(cardName(code)),
+                              ratio)
+                    << code << size << ratio;
+}
+
+void TestCards::sizeAndRatio()
+{
+    QFETCH(int, code);
+    QFETCH(CardSize, size);
+    QFETCH(qreal, ratio);
+    const QSize logical = size == CardSize::Big ? QSize(71, 96) : QSize(54, 72);
+    const QPixmap pixmap = card(code, size, ratio);
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QCOMPARE(pixmap.deviceIndependentSize().toSize(), logical);
+    QCOMPARE(pixmap.size(),
+             QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+    const QImage image = paintCard(code, size, ratio);
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.size(), pixmap.size());
+}
+
+void TestCards::everyPictureDiffers_data()
+{
+    QTest::addColumn<CardSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 2.0}) {
+        QTest::addRow("big at %g", ratio) << CardSize::Big << ratio;
+        QTest::addRow("small at %g", ratio) << CardSize::Small << ratio;
+    }
+}
+
+void TestCards::everyPictureDiffers()
+{
+    QFETCH(CardSize, size);
+    QFETCH(qreal, ratio);
+    std::vector<QImage> pictures;
+    for (int code = 0; code < kCardPictureCount; ++code)
+        pictures.push_back(paintCard(code, size, ratio));
+    for (int a = 0; a < kCardPictureCount; ++a)
+        for (int b = a + 1; b < kCardPictureCount; ++b)
+            QVERIFY2(!samePixels(pictures[std::size_t(a)], pictures[std::size_t(b)]),
+                     qPrintable(cardName(a) + " looks like " + cardName(b)));
+}
+
+void TestCards::backDiffersFromEveryFace_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<CardSize>("size");
+    for (const CardSize size : {CardSize::Big, CardSize::Small})
+        for (int code = 1; code < kCardPictureCount; ++code)
+            QTest::addRow("%s %s", qPrintable(sizeName(size)), qPrintable(cardName(code)))
+                << code << size;
+}
+
+void TestCards::backDiffersFromEveryFace()
+{
+    QFETCH(int, code);
+    QFETCH(CardSize, size);
+    const QImage back = paintCard(kCardBack, size);
+    const QImage face = paintCard(code, size);
+    QVERIFY(!samePixels(back, face));
+    // A face is mostly light paper; the back is mostly deep blue.
+    const auto light = [](QColor c) { return c.alpha() > 200 && c.lightness() > 180; };
+    const int area = face.width() * face.height();
+    QVERIFY(countPixels(back, light) < area / 4);
+    QVERIFY(countPixels(face, light) > area / 2);
+}
+
+void TestCards::suitColours_data()
+{
+    addEveryCardAtBothSizes();
+}
+
+void TestCards::suitColours()
+{
+    QFETCH(int, code);
+    QFETCH(CardSize, size);
+    if (code == kCardBack)
+        QSKIP("the back has no suit");
+    const QImage image = paintCard(code, size);
+    const int red = countPixels(image, isRedInk);
+    const int dark = countPixels(image, isDarkInk);
+    if (isRed(identify(code).suit)) {
+        QVERIFY2(red >= 40, qPrintable(QString::number(red) + " red pixels"));
+    } else {
+        QCOMPARE(red, 0);
+        QVERIFY2(dark >= 40, qPrintable(QString::number(dark) + " dark pixels"));
+    }
+}
+
+void TestCards::paintingIsDeterministic_data()
+{
+    addEveryCardAtBothSizes();
+}
+
+void TestCards::paintingIsDeterministic()
+{
+    QFETCH(int, code);
+    QFETCH(CardSize, size);
+    QVERIFY(samePixels(paintCard(code, size, 1.0), paintCard(code, size, 1.0)));
+    QVERIFY(samePixels(paintCard(code, size, 2.0), paintCard(code, size, 2.0)));
+    // The cached pixmap is the same picture.
+    QVERIFY(samePixels(card(code, size, 2.0).toImage(), paintCard(code, size, 2.0)));
+}
+
+void TestCards::roundedOpaqueCard_data()
+{
+    addEveryCardAtBothSizes();
+}
+
+void TestCards::roundedOpaqueCard()
+{
+    QFETCH(int, code);
+    QFETCH(CardSize, size);
+    const QImage image = paintCard(code, size).convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    const int h = image.height();
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        QCOMPARE(qAlpha(image.pixel(corner)), 0);
+    for (const QPoint inside : {QPoint(w / 2, 1), QPoint(1, h / 2), QPoint(w / 2, h / 2),
+                                QPoint(w - 2, h / 2), QPoint(w / 2, h - 2)})
+        QCOMPARE(qAlpha(image.pixel(inside)), 255);
+}
+
+void TestCards::bothCornerIndicesMatch_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<CardSize>("size");
+    for (const CardSize size : {CardSize::Big, CardSize::Small})
+        for (int code = 1; code < kCardPictureCount; ++code)
+            QTest::addRow("%s %s", qPrintable(sizeName(size)), qPrintable(cardName(code)))
+                << code << size;
+}
+
+void TestCards::bothCornerIndicesMatch()
+{
+    QFETCH(int, code);
+    QFETCH(CardSize, size);
+    const QImage image = paintCard(code, size);
+    const QRect topLeft = size == CardSize::Big ? QRect(1, 2, 15, 27) : QRect(1, 2, 12, 23);
+    const QRect bottomRight(image.width() - topLeft.right() - 1,
+                            image.height() - topLeft.bottom() - 1, topLeft.width(),
+                            topLeft.height());
+    const QImage top = inkMask(image, topLeft);
+    const QImage bottom = inkMask(image, bottomRight).transformed(QTransform().rotate(180));
+    const int inked = countPixels(top, [](QColor c) { return c.value() > 0; });
+    QVERIFY2(inked >= 25, qPrintable(QString::number(inked) + " inked pixels in the index"));
+    int mismatched = 0;
+    for (int y = 0; y < top.height(); ++y)
+        for (int x = 0; x < top.width(); ++x)
+            mismatched += (top.pixelColor(x, y) != bottom.pixelColor(x, y)) ? 1 : 0;
+    QVERIFY2(mismatched * 5 <= inked,
+             qPrintable(QString::number(mismatched) + " of " + QString::number(inked)));
+}
+
+void TestCards::codesOutsideTheDeckShowTheBack_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("negative") << -1;
+    QTest::newRow("one past the aces") << 53;
+    QTest::newRow("far out") << 100000;
+}
+
+void TestCards::codesOutsideTheDeckShowTheBack()
+{
+    QFETCH(int, code);
+    for (const CardSize size : {CardSize::Big, CardSize::Small}) {
+        QVERIFY(samePixels(paintCard(code, size), paintCard(kCardBack, size)));
+        QVERIFY(samePixels(card(code, size).toImage(), paintCard(kCardBack, size)));
+        const CardPictures pictures(size);
+        QVERIFY(samePixels(pictures.picture(code).toImage(), paintCard(kCardBack, size)));
+    }
+}
+
+void TestCards::pipArrangement_data()
+{
+    QTest::addColumn<int>("rank");
+    for (int rank = 2; rank <= 10; ++rank)
+        QTest::addRow("%d", rank) << rank;
+}
+
+void TestCards::pipArrangement()
+{
+    QFETCH(int, rank);
+    const std::vector<PipSpot> spots = pipSpots(rank);
+    QCOMPARE(int(spots.size()), rank);
+    for (const PipSpot& spot : spots) {
+        QVERIFY(spot.centre.x() >= 0 && spot.centre.x() <= 1);
+        QVERIFY(spot.centre.y() >= 0 && spot.centre.y() <= 1);
+        QCOMPARE(spot.upsideDown, spot.centre.y() > 0.5);
+        // Classic cards are symmetric under a half turn, apart from the odd middle pip.
+        const QPointF turned(1 - spot.centre.x(), 1 - spot.centre.y());
+        const bool oddMiddle = (rank == 7 && qFuzzyCompare(spot.centre.y(), 0.25));
+        const bool hasPartner = std::any_of(spots.begin(), spots.end(), [&](const PipSpot& other) {
+            return qAbs(other.centre.x() - turned.x()) < 1e-9 &&
+                   qAbs(other.centre.y() - turned.y()) < 1e-9;
+        });
+        QVERIFY(oddMiddle || hasPartner);
+    }
+    for (std::size_t a = 0; a < spots.size(); ++a)
+        for (std::size_t b = a + 1; b < spots.size(); ++b)
+            QVERIFY(spots[a].centre != spots[b].centre);
+}
+
+void TestCards::cardPicturesFollowTheRatio()
+{
+    CardPictures pictures(CardSize::Small, 1.0);
+    QCOMPARE(pictures.picture(27).devicePixelRatio(), 1.0);
+    QVERIFY(samePixels(pictures.picture(27).toImage(), paintCard(27, CardSize::Small, 1.0)));
+    pictures.setDevicePixelRatio(2.0);
+    QCOMPARE(pictures.devicePixelRatio(), 2.0);
+    QCOMPARE(pictures.picture(27).devicePixelRatio(), 2.0);
+    QCOMPARE(pictures.picture(27).size(), QSize(108, 144));
+    QVERIFY(samePixels(pictures.picture(27).toImage(), paintCard(27, CardSize::Small, 2.0)));
+    pictures.setDevicePixelRatio(-3.0);
+    QCOMPARE(pictures.devicePixelRatio(), 1.0);
+}
+
+QTEST_MAIN(TestCards)
+#include "test_cards.moc"

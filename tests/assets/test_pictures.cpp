@@ -1,0 +1,421 @@
+#include "assets/badges.h"
+#include "assets/boardgeometry.h"
+#include "assets/boardpicture.h"
+#include "assets/buttons.h"
+#include "assets/felt.h"
+#include "assets/sheet.h"
+#include "imagechecks.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <functional>
+
+using namespace quintara::assets;
+using namespace imagechecks;
+
+using Painter = std::function<QImage(qreal)>;
+using CachedPicture = std::function<QPixmap(qreal)>;
+Q_DECLARE_METATYPE(Painter)
+Q_DECLARE_METATYPE(CachedPicture)
+
+namespace {
+
+struct Picture
+{
+    const char* name;
+    QSize logical;
+    Painter paint;
+    CachedPicture cached;
+};
+
+std::vector<Picture> everyPicture()
+{
+    const auto button = [](QSize size, const char* caption, ButtonState state) {
+        return [=](qreal ratio) {
+            return paintPictureButton(size, QString::fromLatin1(caption), state, ratio);
+        };
+    };
+    return {
+        {"main board", mainboard::kPictureRect.size(), paintMainBoard, mainBoard},
+        {"best-round board", bestboard::kWindowSize, paintBestRoundBoard, bestRoundBoard},
+        {"felt tile", kFeltTileSize, paintFeltTile, feltTile},
+        {"logo", kLogoSize, paintLogo, logo},
+        {"players heading", kPlayersHeadingSize, paintPlayersHeading, playersHeading},
+        {"replacement marker", kReplacementMarkerSize, paintReplacementMarker, replacementMarker},
+        {"eyes", kEyesSize, paintEyes, eyes},
+        {"full clock bar", QSize(kClockBarMaxWidth, kClockBarHeight),
+         [](qreal r) { return paintClockBar(kClockBarMaxWidth, r); },
+         [](qreal r) { return clockBar(kClockBarMaxWidth, r); }},
+        {"short clock bar", QSize(17, kClockBarHeight),
+         [](qreal r) { return paintClockBar(17, r); }, [](qreal r) { return clockBar(17, r); }},
+        {"start game", kStartGameSize, button(kStartGameSize, "START GAME", ButtonState::Normal),
+         [](qreal r) { return startGameButton(ButtonState::Normal, r); }},
+        {"start game hovered", kStartGameSize,
+         button(kStartGameSize, "START GAME", ButtonState::Hover),
+         [](qreal r) { return startGameButton(ButtonState::Hover, r); }},
+        {"start game pressed", kStartGameSize,
+         button(kStartGameSize, "START GAME", ButtonState::Pressed),
+         [](qreal r) { return startGameButton(ButtonState::Pressed, r); }},
+        {"dialog start game", kDialogStartGameSize,
+         button(kDialogStartGameSize, "START GAME", ButtonState::Normal),
+         [](qreal r) { return dialogStartGameButton(ButtonState::Normal, r); }},
+        {"done", kDoneSize, button(kDoneSize, "DONE", ButtonState::Normal),
+         [](qreal r) { return doneButton(ButtonState::Normal, r); }},
+        {"done pressed", kDoneSize, button(kDoneSize, "DONE", ButtonState::Pressed),
+         [](qreal r) { return doneButton(ButtonState::Pressed, r); }},
+    };
+}
+
+void addEveryPicture()
+{
+    QTest::addColumn<QSize>("logical");
+    QTest::addColumn<Painter>("paint");
+    QTest::addColumn<CachedPicture>("cached");
+    for (const Picture& picture : everyPicture())
+        QTest::newRow(picture.name) << picture.logical << picture.paint << picture.cached;
+}
+
+// Mean absolute difference in brightness between two columns (or rows) of an image.
+double lineDifference(const QImage& image, bool columns, int a, int b)
+{
+    const int length = columns ? image.height() : image.width();
+    double total = 0;
+    for (int i = 0; i < length; ++i) {
+        const QColor p = columns ? image.pixelColor(a, i) : image.pixelColor(i, a);
+        const QColor q = columns ? image.pixelColor(b, i) : image.pixelColor(i, b);
+        total += qAbs(p.lightnessF() - q.lightnessF()) + qAbs(p.greenF() - q.greenF());
+    }
+    return total / length;
+}
+
+std::vector<QRect> mainBoardPieces()
+{
+    std::vector<QRect> pieces;
+    for (int row = 1; row <= 5; ++row)
+        for (int column = 1; column <= 5; ++column)
+            pieces.push_back(mainboard::squareRect(row, column));
+    for (int line = 1; line <= 5; ++line) {
+        pieces.push_back(mainboard::rowScoreRect(line));
+        pieces.push_back(mainboard::columnScoreRect(line));
+    }
+    pieces.push_back(mainboard::kTotalBoxRect);
+    return pieces;
+}
+
+std::vector<QRect> bestBoardPieces()
+{
+    std::vector<QRect> pieces{bestboard::kNameRect, bestboard::kDoneRect};
+    for (int row = 1; row <= 5; ++row)
+        for (int column = 1; column <= 5; ++column)
+            pieces.push_back(bestboard::cardRect(row, column));
+    for (int line = 1; line <= 5; ++line) {
+        pieces.push_back(bestboard::rowScoreRect(line));
+        pieces.push_back(bestboard::columnScoreRect(line));
+    }
+    return pieces;
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizeAndRatio_data();
+    void sizeAndRatio();
+    void paintingIsDeterministic_data();
+    void paintingIsDeterministic();
+    void squaresWhereTheWindowExpectsThem_data();
+    void squaresWhereTheWindowExpectsThem();
+    void boardPiecesFitAndKeepApart_data();
+    void boardPiecesFitAndKeepApart();
+    void bestRoundGrid_data();
+    void bestRoundGrid();
+    void emptySlotsLetTheFeltShowThrough();
+    void feltIsOpaqueAndSeamless_data();
+    void feltIsOpaqueAndSeamless();
+    void clockBarWidth_data();
+    void clockBarWidth();
+    void clockBarTurnsRedAsItShrinks();
+    void buttonStatesDiffer_data();
+    void buttonStatesDiffer();
+    void picturesOnTransparentGround_data();
+    void picturesOnTransparentGround();
+    void sheet_data();
+    void sheet();
+};
+
+void TestPictures::sizeAndRatio_data()
+{
+    QTest::addColumn<QSize>("logical");
+    QTest::addColumn<Painter>("paint");
+    QTest::addColumn<CachedPicture>("cached");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0})
+        for (const Picture& picture : everyPicture())
+            QTest::addRow("%s at %g", picture.name, ratio)
+                << picture.logical << picture.paint << picture.cached << ratio;
+}
+
+void TestPictures::sizeAndRatio()
+{
+    QFETCH(QSize, logical);
+    QFETCH(Painter, paint);
+    QFETCH(CachedPicture, cached);
+    QFETCH(qreal, ratio);
+    const QSize physical(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    const QImage image = paint(ratio);
+    QCOMPARE(image.size(), physical);
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    const QPixmap pixmap = cached(ratio);
+    QCOMPARE(pixmap.size(), physical);
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QCOMPARE(pixmap.deviceIndependentSize().toSize(), logical);
+}
+
+void TestPictures::paintingIsDeterministic_data()
+{
+    addEveryPicture();
+}
+
+void TestPictures::paintingIsDeterministic()
+{
+    QFETCH(Painter, paint);
+    QFETCH(CachedPicture, cached);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage first = paint(ratio);
+        QVERIFY(samePixels(first, paint(ratio)));
+        QVERIFY(samePixels(first, cached(ratio).toImage()));
+    }
+}
+
+void TestPictures::squaresWhereTheWindowExpectsThem_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QRect>("expected");
+    const int xs[] = {9, 84, 159, 234, 309};
+    const int ys[] = {8, 108, 208, 308, 408};
+    for (int row = 1; row <= 5; ++row)
+        for (int column = 1; column <= 5; ++column)
+            QTest::addRow("%d%d", row, column)
+                << row << column << QRect(xs[column - 1], ys[row - 1], 71, 96);
+}
+
+void TestPictures::squaresWhereTheWindowExpectsThem()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QRect, expected);
+    QCOMPARE(mainboard::squareRect(row, column), expected);
+    QVERIFY(mainboard::rowScoreRect(row).left() > 380);
+    QVERIFY(mainboard::columnScoreRect(column).top() > 504);
+    QCOMPARE(mainboard::columnScoreRect(column).left(), expected.left());
+}
+
+void TestPictures::boardPiecesFitAndKeepApart_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<std::vector<QRect>>("pieces");
+    QTest::newRow("main board") << mainboard::kPictureRect << mainBoardPieces();
+    QTest::newRow("best-round window")
+        << QRect(QPoint(0, 0), bestboard::kWindowSize) << bestBoardPieces();
+}
+
+void TestPictures::boardPiecesFitAndKeepApart()
+{
+    QFETCH(QRect, area);
+    QFETCH(std::vector<QRect>, pieces);
+    for (std::size_t a = 0; a < pieces.size(); ++a) {
+        QVERIFY2(area.contains(pieces[a]), qPrintable(QString::number(a)));
+        for (std::size_t b = a + 1; b < pieces.size(); ++b)
+            QVERIFY2(!pieces[a].intersects(pieces[b]),
+                     qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+    }
+}
+
+void TestPictures::bestRoundGrid_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    for (int row = 1; row <= 5; ++row)
+        for (int column = 1; column <= 5; ++column)
+            QTest::addRow("%d%d", row, column) << row << column;
+}
+
+void TestPictures::bestRoundGrid()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    const QRect square = bestboard::cardRect(row, column);
+    QCOMPARE(square.size(), QSize(54, 72));
+    QVERIFY(square.top() >= bestboard::kNameRect.bottom());
+    if (column > 1)
+        QCOMPARE(square.left() - bestboard::cardRect(row, column - 1).left(), 57);
+    if (row > 1) {
+        const int rowStep = square.top() - bestboard::cardRect(row - 1, column).top();
+        QVERIFY(rowStep >= 74 && rowStep <= 76);
+    }
+}
+
+void TestPictures::emptySlotsLetTheFeltShowThrough()
+{
+    const QImage board = paintMainBoard(1.0).convertToFormat(QImage::Format_ARGB32);
+    for (int row = 1; row <= 5; ++row) {
+        for (int column = 1; column <= 5; ++column) {
+            const QPoint centre =
+                mainboard::squareRect(row, column).center() - mainboard::kPictureRect.topLeft();
+            const QColor slot = board.pixelColor(centre);
+            QVERIFY(slot.alpha() > 20);  // a visible recess...
+            QVERIFY(slot.alpha() < 200); // ...through which the cloth is still seen
+            QVERIFY(slot.lightness() < 60);
+        }
+    }
+}
+
+void TestPictures::feltIsOpaqueAndSeamless_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+}
+
+void TestPictures::feltIsOpaqueAndSeamless()
+{
+    QFETCH(qreal, ratio);
+    const QImage tile = paintFeltTile(ratio).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(countPixels(tile, [](QColor c) { return c.alpha() != 255; }), 0);
+    QVERIFY(countPixels(tile, [](QColor c) { return c.green() > c.red() + 30; }) ==
+            tile.width() * tile.height());
+    const int w = tile.width();
+    const int h = tile.height();
+    for (const bool columns : {true, false}) {
+        const int n = columns ? w : h;
+        double inner = 0;
+        for (int i = 0; i + 1 < n; ++i)
+            inner += lineDifference(tile, columns, i, i + 1);
+        inner /= (n - 1);
+        const double seam = lineDifference(tile, columns, n - 1, 0);
+        QVERIFY2(seam < inner * 1.3,
+                 qPrintable(QStringLiteral("seam %1, inside %2").arg(seam).arg(inner)));
+    }
+    // The grain is there: the cloth is not one flat colour.
+    QVERIFY(lineDifference(tile, true, 0, w / 2) > 0.005);
+}
+
+void TestPictures::clockBarWidth_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("negative") << -4 << 0;
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("one pixel") << 1 << 1;
+    QTest::newRow("a minute of a two-minute round") << 60 << 60;
+    QTest::newRow("full") << 131 << 131;
+    QTest::newRow("beyond the region") << 168 << 131;
+}
+
+void TestPictures::clockBarWidth()
+{
+    QFETCH(int, requested);
+    QFETCH(int, expected);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap bar = clockBar(requested, ratio);
+        const QImage painted = paintClockBar(requested, ratio);
+        if (expected == 0) {
+            QVERIFY(bar.isNull());
+            QVERIFY(painted.isNull());
+            continue;
+        }
+        QCOMPARE(bar.deviceIndependentSize().toSize(), QSize(expected, kClockBarHeight));
+        QCOMPARE(painted.size(), QSize(qRound(expected * ratio), qRound(kClockBarHeight * ratio)));
+        QVERIFY(samePixels(bar.toImage(), painted));
+    }
+}
+
+void TestPictures::clockBarTurnsRedAsItShrinks()
+{
+    const QImage full = paintClockBar(kClockBarMaxWidth).convertToFormat(QImage::Format_ARGB32);
+    const QImage low = paintClockBar(12).convertToFormat(QImage::Format_ARGB32);
+    const QColor fullTip = full.pixelColor(full.width() - 4, kClockBarHeight / 2 + 1);
+    const QColor lowTip = low.pixelColor(low.width() - 4, kClockBarHeight / 2 + 1);
+    QVERIFY(fullTip.green() > fullTip.red());
+    QVERIFY(lowTip.red() > lowTip.green() + 60);
+}
+
+void TestPictures::buttonStatesDiffer_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("start game") << kStartGameSize << "START GAME";
+    QTest::newRow("dialog start game") << kDialogStartGameSize << "START GAME";
+    QTest::newRow("done") << kDoneSize << "DONE";
+}
+
+void TestPictures::buttonStatesDiffer()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    const QImage normal = paintPictureButton(size, caption, ButtonState::Normal);
+    const QImage hover = paintPictureButton(size, caption, ButtonState::Hover);
+    const QImage pressed = paintPictureButton(size, caption, ButtonState::Pressed);
+    QVERIFY(!samePixels(normal, hover));
+    QVERIFY(!samePixels(normal, pressed));
+    QVERIFY(!samePixels(hover, pressed));
+    QVERIFY(!samePixels(normal, paintPictureButton(size, "OTHER", ButtonState::Normal)));
+    // The caption is legible: dark letters on the gold plaque.
+    QVERIFY(countPixels(normal, isDarkInk) > size.height());
+}
+
+void TestPictures::picturesOnTransparentGround_data()
+{
+    QTest::addColumn<Painter>("paint");
+    QTest::newRow("main board") << Painter(paintMainBoard);
+    QTest::newRow("logo") << Painter(paintLogo);
+    QTest::newRow("players heading") << Painter(paintPlayersHeading);
+    QTest::newRow("replacement marker") << Painter(paintReplacementMarker);
+    QTest::newRow("eyes") << Painter(paintEyes);
+    QTest::newRow("start game") << Painter([](qreal r) {
+        return paintPictureButton(kStartGameSize, "START GAME", ButtonState::Normal, r);
+    });
+}
+
+void TestPictures::picturesOnTransparentGround()
+{
+    QFETCH(Painter, paint);
+    const QImage image = paint(1.0).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    const int drawn = countPixels(image, [](QColor c) { return c.alpha() > 128; });
+    QVERIFY(drawn > image.width() * image.height() / 20);
+}
+
+void TestPictures::sheet_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+}
+
+// QUINTARA_ASSET_SHEET=/path/sheet.png writes the review sheet there, and the 2x one beside it
+// as sheet@2x.png.
+void TestPictures::sheet()
+{
+    QFETCH(qreal, ratio);
+    const QImage sheet = paintAssetSheet(ratio);
+    QVERIFY(!sheet.isNull());
+    QCOMPARE(sheet.devicePixelRatio(), ratio);
+    const QString target = qEnvironmentVariable("QUINTARA_ASSET_SHEET");
+    if (target.isEmpty())
+        return;
+    QString path = target;
+    if (ratio != 1.0) {
+        const QFileInfo info(target);
+        path = info.path() + '/' + info.completeBaseName() + QStringLiteral("@%1x.").arg(ratio) +
+               info.suffix();
+    }
+    QVERIFY2(sheet.save(path), qPrintable(path));
+}
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
