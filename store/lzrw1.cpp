@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -128,13 +130,49 @@ int runLength(const uchar* in, int x, int n)
     return k;
 }
 
+std::uint64_t load64(const uchar* p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+int firstDifferingByte(std::uint64_t diff)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(diff) / 8;
+    else
+        return std::countl_zero(diff) / 8;
+}
+
+// Compares a word at a time while a whole word fits below the limit.
 int matchLength(const uchar* in, int x, int p, int n)
 {
     const int limit = std::min(kMaxMatch, n - x);
     int m = 0;
+    while (m + 8 <= limit) {
+        const std::uint64_t diff = load64(in + x + m) ^ load64(in + p + m);
+        if (diff != 0)
+            return m + firstDifferingByte(diff);
+        m += 8;
+    }
     while (m < limit && in[x + m] == in[p + m])
         ++m;
     return m;
+}
+
+// Whether the three bytes at x were seen at p, inside the window. An empty slot or one too far
+// back is compared against x itself, so that nothing outside the chunk is read. Written without
+// branches: on noisy input, whether a slot is near is a coin toss.
+bool startsMatch(const uchar* in, int x, int p)
+{
+    const unsigned far = static_cast<unsigned>(x - p) >= kWindow;
+    const int candidate = p ^ ((p ^ x) & -static_cast<int>(far));
+    const uchar* seen = in + candidate;
+    const uchar* here = in + x;
+    const unsigned differs = (unsigned{seen[0]} ^ here[0]) | (unsigned{seen[1]} ^ here[1]) |
+                             (unsigned{seen[2]} ^ here[2]) | far;
+    return differs == 0;
 }
 
 int storeBlock(const uchar* chunk, int n, uchar* out)
@@ -143,6 +181,25 @@ int storeBlock(const uchar* chunk, int n, uchar* out)
     if (n > 0)
         std::memcpy(out + 1, chunk, static_cast<size_t>(n));
     return n + 1;
+}
+
+// --- Decoding ---
+
+// Repeats count bytes (3..18) from offset bytes back. A copy that overlaps its own output repeats
+// the pattern, as if copied one byte at a time. May write up to kBlockMargin - 1 bytes past
+// count; later items overwrite them.
+void copyBack(uchar* o, unsigned offset, int count)
+{
+    const uchar* from = o - offset;
+    if (offset >= 8) {
+        // Each word is read only after everything it reads has been written.
+        std::memcpy(o, from, 8);
+        std::memcpy(o + 8, from + 8, 8);
+        std::memcpy(o + 16, from + 16, 2);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        o[i] = from[i];
 }
 
 // --- Reading and writing containers ---
@@ -249,36 +306,64 @@ private:
     uchar* buffer_;
 };
 
+// Collects the text in memory; blocks are decoded straight into it.
 class ByteArraySink
 {
 public:
-    explicit ByteArraySink(QByteArray& bytes) : bytes_(bytes) {}
+    // A block of at least this many bytes is needed per chunk of text, so a claimed size beyond
+    // what the container could hold is not worth reserving.
+    static constexpr qsizetype kSmallestFullRecord = 32;
 
-    bool put(const uchar* data, int n)
+    ByteArraySink(QByteArray& bytes, qsizetype containerSize)
+        : bytes_(bytes), plausibleSize_((containerSize / kSmallestFullRecord + 1) * kChunkSize)
     {
-        bytes_.append(reinterpret_cast<const char*>(data), n);
+    }
+
+    // Room for one more chunk than the text needs: the closing block asks for a whole chunk.
+    void expect(qint32 size)
+    {
+        if (size > 0)
+            bytes_.reserve(std::min<qsizetype>(size, plausibleSize_) + kBlockBufferSize);
+    }
+
+    uchar* room()
+    {
+        bytes_.resize(used_ + kBlockBufferSize);
+        return reinterpret_cast<uchar*>(bytes_.data()) + used_;
+    }
+
+    bool commit(int n)
+    {
+        used_ += n;
+        bytes_.truncate(used_);
         return true;
     }
 
 private:
     QByteArray& bytes_;
+    qsizetype plausibleSize_;
+    qsizetype used_ = 0;
 };
 
+// Writes each decoded block to a device; chunk must hold kBlockBufferSize bytes.
 class DeviceSink
 {
 public:
-    explicit DeviceSink(QIODevice& device) : device_(device) {}
+    DeviceSink(QIODevice& device, uchar* chunk) : device_(device), chunk_(chunk) {}
 
-    bool put(const uchar* data, int n) { return writeFully(device_, data, n); }
+    void expect(qint32) {}
+    uchar* room() { return chunk_; }
+    bool commit(int n) { return writeFully(device_, chunk_, n); }
 
 private:
     QIODevice& device_;
+    uchar* chunk_;
 };
 
 // Decodes block after block until one yields less or more than a whole chunk; whatever follows
-// it is not read. chunk must hold kChunkSize bytes.
+// it is not read.
 template <typename Source, typename Sink>
-Result<qint64> readContainer(Source& source, Sink& sink, uchar* chunk, const FileNames& names)
+Result<qint64> readContainer(Source& source, Sink& sink, const FileNames& names)
 {
     auto fail = [&](Fault fault) { return makeError(fault, names, Direction::Decompressing); };
 
@@ -291,6 +376,7 @@ Result<qint64> readContainer(Source& source, Sink& sink, uchar* chunk, const Fil
     if (!sizeField)
         return fail(Fault::ReadFailed);
     const auto expected = static_cast<qint32>(little32(sizeField));
+    sink.expect(expected);
 
     qint64 total = 0;
     for (;;) {
@@ -301,10 +387,10 @@ Result<qint64> readContainer(Source& source, Sink& sink, uchar* chunk, const Fil
         const uchar* block = source.take(length);
         if (!block)
             return fail(Fault::ReadFailed);
-        const std::optional<int> produced = decodeBlock(block, length, chunk);
+        const std::optional<int> produced = decodeBlock(block, length, sink.room());
         if (!produced)
             return fail(Fault::SizeMismatch);
-        if (!sink.put(chunk, *produced))
+        if (!sink.commit(*produced))
             return fail(Fault::WriteFailed);
         total += *produced;
         if (*produced != kChunkSize)
@@ -354,16 +440,13 @@ int encodeBlock(const uchar* chunk, int n, uchar* out)
             qint16& slot = lastSeen[hashSlot(chunk + x)];
             const int p = slot;
             slot = static_cast<qint16>(x);
-            if (x - p < kWindow) {
+            if (startsMatch(chunk, x, p)) {
                 const int m = matchLength(chunk, x, p, n);
-                if (m >= kMinMatch) {
-                    putBig16(out + y,
-                             (static_cast<unsigned>(x - p) << 4) | unsigned(m - kMinMatch));
-                    y += kCopySize;
-                    x += m;
-                    control.add(1);
-                    continue;
-                }
+                putBig16(out + y, (static_cast<unsigned>(x - p) << 4) | unsigned(m - kMinMatch));
+                y += kCopySize;
+                x += m;
+                control.add(1);
+                continue;
             }
         }
         out[y++] = chunk[x++];
@@ -414,10 +497,7 @@ std::optional<int> decodeBlock(const uchar* block, int length, uchar* out)
                 const int count = static_cast<int>(v & 0x0Fu) + kMinMatch;
                 if (offset > static_cast<unsigned>(o - out) || outEnd - o < count)
                     return std::nullopt;
-                // One byte at a time: a copy that overlaps its own output repeats the pattern.
-                const uchar* from = o - offset;
-                for (int i = 0; i < count; ++i)
-                    o[i] = from[i];
+                copyBack(o, offset, count);
                 o += count;
                 in += kCopySize;
             } else {
@@ -466,11 +546,10 @@ QByteArray compress(QByteArrayView text)
 
 Result<QByteArray> decompress(QByteArrayView container, const QString& sourceName)
 {
-    std::array<uchar, kChunkSize> chunk;
     QByteArray text;
     MemorySource source(container);
-    ByteArraySink sink(text);
-    const Result<qint64> total = readContainer(source, sink, chunk.data(), {sourceName, {}});
+    ByteArraySink sink(text, container.size());
+    const Result<qint64> total = readContainer(source, sink, {sourceName, {}});
     if (!total.ok())
         return total.error();
     return text;
@@ -511,12 +590,12 @@ Result<qint64> compressDevice(QIODevice& input, qint32 size, QIODevice& output,
 Result<qint64> decompressDevice(QIODevice& input, QIODevice& output, const FileNames& names)
 {
     const auto blockData = allocate(kMaxBlockData);
-    const auto chunk = allocate(kChunkSize);
+    const auto chunk = allocate(kBlockBufferSize);
     if (!blockData || !chunk)
         return makeError(Fault::NoMemory, names, Direction::Decompressing);
     DeviceSource source(input, blockData.get());
-    DeviceSink sink(output);
-    return readContainer(source, sink, chunk.get(), names);
+    DeviceSink sink(output, chunk.get());
+    return readContainer(source, sink, names);
 }
 
 // --- Files ---

@@ -31,7 +31,8 @@ inline constexpr quint32 kOtherModeIdentifier = 0x4C5A4821;
 inline constexpr int kHeaderSize = 8;
 inline constexpr int kChunkSize = 32768;
 // An encoded block may run a few bytes past its chunk before the encoder gives up and stores the
-// chunk instead, so block buffers need this much room beyond the chunk.
+// chunk instead, and the decoder copies in whole words, so block buffers need this much room
+// beyond the chunk.
 inline constexpr int kBlockMargin = 16;
 inline constexpr int kBlockBufferSize = kChunkSize + kBlockMargin;
 
@@ -80,7 +81,8 @@ struct FileNames
 // Returns the length of the block data: at most n for a compressed block, n + 1 for a stored one.
 int encodeBlock(const uchar* chunk, int n, uchar* out);
 
-// Decodes `length` bytes of block data into out, which must hold kChunkSize bytes. Returns the
+// Decodes `length` bytes of block data into out, which must hold kBlockBufferSize bytes (the
+// decoder copies in whole words and may write past the end of its output). Returns the
 // number of bytes produced, or nullopt when the block is damaged: an item reaches before the
 // start of the output, runs past the end of the data, or the output would exceed kChunkSize.
 std::optional<int> decodeBlock(const uchar* block, int length, uchar* out);

@@ -307,6 +307,13 @@ void TestLzrw1::blockDecoding_data()
         << hex("40 4000 61 001B") << false << repeated(15, 'a');
     QTest::newRow("overlapping copy repeats two bytes")
         << hex("40 2000 6162 002F") << false << QByteArray("ab").repeated(10);
+    QTest::newRow("overlapping copy eight back") << hex("40 0080 6162636465666768 008F") << false
+                                                 << QByteArray("abcdefgh").repeated(4).left(26);
+    QTest::newRow("overlapping copy ten back") << hex("40 0020 30313233343536373839 00AF") << false
+                                               << QByteArray("0123456789").repeated(3).left(28);
+    QTest::newRow("short copy ending the chunk")
+        << hex("40 FF80") + runItem(4096, 'r').repeated(7) + runItem(4093, 'r') + hex("0080")
+        << false << repeated(32768, 'r');
     QTest::newRow("copy from the very start")
         << hex("40 1000 616263 0032") << false << QByteArray("abcabcab");
     QTest::newRow("copy from before the start")
@@ -341,7 +348,7 @@ void TestLzrw1::blockDecoding()
     QFETCH(QByteArray, block);
     QFETCH(bool, damaged);
     QFETCH(QByteArray, expected);
-    std::array<uchar, lzrw1::kChunkSize> out;
+    std::array<uchar, lzrw1::kBlockBufferSize> out;
     const std::optional<int> produced = lzrw1::decodeBlock(
         reinterpret_cast<const uchar*>(block.constData()), int(block.size()), out.data());
     QCOMPARE(!produced.has_value(), damaged);
