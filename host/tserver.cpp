@@ -50,6 +50,11 @@ quint16 TServer::serverPort() const
     return listener_->port();
 }
 
+qsizetype TServer::queuedMessages() const
+{
+    return connections_->queued();
+}
+
 void TServer::setBotSpeedSource(std::function<int()> botSpeed)
 {
     options_.botSpeed = botSpeed;

@@ -41,6 +41,8 @@ public:
 
     const SeatTable& seats() const { return seats_; }
     const RoundFlow& flow() const { return *flow_; }
+    // Messages waiting in the receive queue, all seats together.
+    qsizetype queuedMessages() const;
 
 private:
     void Sock1Accept(net::Connection* connection);

@@ -72,7 +72,8 @@ void Connection::readAvailable()
     if (reading_)
         return;
     reading_ = true;
-    while (deliverBuffered()) {
+    // A socket that the peer closed may already have closed its device.
+    while (deliverBuffered() && socket_->isReadable()) {
         const QByteArray chunk = socket_->read(kMaxUnterminatedBytes);
         if (chunk.isEmpty())
             break;

@@ -18,8 +18,10 @@ public:
     void stopAfter(int placements) { stopAfter_ = placements; }
     int placedThisRound() const { return placed_; }
 
-private:
+    // Acts on a message as if it had just arrived (for one taken before the placer existed).
     void onMessage(const QByteArray& message);
+
+private:
     void placeNext();
 
     TestClient& client_;

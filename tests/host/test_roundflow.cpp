@@ -1,0 +1,558 @@
+#include "host/outbox.h"
+#include "host/random.h"
+#include "host/roundflow.h"
+#include "host/seattable.h"
+#include "net/message.h"
+#include "net/protocol.h"
+#include "rules/cards.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace quintara;
+using namespace quintara::host;
+namespace cmd = quintara::net::cmd;
+
+namespace {
+
+// The round flow with its seat table and a recording outbox; the clock is driven by hand
+// (timer1Timer, computertimerTimer), never by the event loop.
+struct Table
+{
+    explicit Table(std::initializer_list<int> seatsInUse, quint32 seed = 1)
+        : random(seed), outbox(seats,
+                               [this](int seat, const QByteArray& m) {
+                                   sent.append({seat, m.chopped(1)}); // without the terminator
+                               }),
+          flow(seats, outbox, random, 1.0, [this] {
+              ++botSpeedReads;
+              return botSpeed;
+          })
+    {
+        for (int s : seatsInUse) {
+            while (seats.seatcount() < s)
+                seats.assignSeat();
+        }
+        for (int s = 1; s <= seats.seatcount(); ++s)
+            if (std::find(seatsInUse.begin(), seatsInUse.end(), s) == seatsInUse.end())
+                seats.release(s);
+        for (int s : seatsInUse)
+            seats[s].name = "P" + QByteArray::number(s);
+    }
+
+    QList<QByteArray> to(int seat) const
+    {
+        QList<QByteArray> out;
+        for (const auto& [s, m] : sent)
+            if (s == seat)
+                out.append(m);
+        return out;
+    }
+    QList<QByteArray> named(int seat, QByteArrayView name) const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& m : to(seat))
+            if (m.startsWith(name.toByteArray() + '+'))
+                out.append(m);
+        return out;
+    }
+    // Advances the round clock until its phase changes.
+    void tickUntilPhaseChanges()
+    {
+        const Phase p = flow.phase();
+        for (int i = 0; i < 200 && flow.phase() == p; ++i)
+            flow.timer1Timer();
+    }
+
+    SeatTable seats;
+    RandomSource random;
+    QList<QPair<int, QByteArray>> sent;
+    Outbox outbox;
+    int botSpeed = 1000;
+    int botSpeedReads = 0;
+    RoundFlow flow;
+};
+
+// Places the seat's 26 cards on the squares in row order, replacing on square 11 with the
+// card given.
+void playGrid(Table& t, int seat, int replaceWith, int cards = 26)
+{
+    int next = 0;
+    for (int i = 1; i <= cards; ++i) {
+        const int cell = i == replaceWith ? 11 : cellCode(next / 5 + 1, next % 5 + 1);
+        if (i != replaceWith)
+            ++next;
+        t.flow.placeCard(seat, cell);
+    }
+}
+
+QByteArray msg(QByteArrayView name, std::initializer_list<net::Field> fields, net::Closing c)
+{
+    return net::buildMessage(name, fields, c).chopped(1);
+}
+
+} // namespace
+
+class TestRoundFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startgameRelaysAndResets_data();
+    void startgameRelaysAndResets();
+    void dealSendsTurnAndFirstCard();
+    void placementsAndTheReplacement_data();
+    void placementsAndTheReplacement();
+    void occupiedSquareAfterReplacementIsInvalid();
+    void everySeatGetsTheSameCards();
+    void placementsOutsideARoundAreIgnored();
+    void lastGridDoneEndsTheRoundTwoSecondsLater();
+    void timeUpThenResults();
+    void bestRound_data();
+    void bestRound();
+    void endOfGame_data();
+    void endOfGame();
+    void tieAddsARound();
+    void leavingMidRound();
+    void newcomerIsBroughtIntoTheGame_data();
+    void newcomerIsBroughtIntoTheGame();
+    void computerPlaysSeatTwoAndJustWatchers();
+    void botSpeedIsReadAtEachRestart();
+    void seededGameIsReproducible();
+};
+
+void TestRoundFlow::startgameRelaysAndResets_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("relayed");
+    QTest::addColumn<int>("numrounds");
+    QTest::newRow("solo start") << QByteArray("You+5+") << QByteArray("CMD_startgame+You+5+120++")
+                                << 5;
+    QTest::newRow("rounds not a number")
+        << QByteArray("Ann+x+") << QByteArray("CMD_startgame+Ann+5+120++") << 5;
+    QTest::newRow("ten rounds") << QByteArray("Bo+10+") << QByteArray("CMD_startgame+Bo+10+120++")
+                                << 10;
+}
+
+void TestRoundFlow::startgameRelaysAndResets()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, relayed);
+    QFETCH(int, numrounds);
+    Table t({1, 3, 7});
+    t.seats[3].total = 40;
+    t.seats[3].autoplay = true;
+    t.flow.startgame(data);
+    for (int s : {1, 3, 7})
+        QCOMPARE(t.to(s).value(0), relayed);
+    QVERIFY(t.flow.gamerunning());
+    QCOMPARE(t.flow.numrounds(), numrounds);
+    QCOMPARE(t.flow.roundnum(), 1);
+    QCOMPARE(t.flow.phase(), Phase::Placing);
+    QCOMPARE(t.flow.countdown(), 124);
+    QCOMPARE(t.seats[3].total, 0);
+    QVERIFY(!t.seats[3].autoplay);
+}
+
+void TestRoundFlow::dealSendsTurnAndFirstCard()
+{
+    Table t({1, 3, 8});
+    t.flow.startgame("You+5+");
+    const int first = t.flow.deckAt(1);
+    QCOMPARE(t.to(1).mid(1), (QList<QByteArray>{msg(cmd::nextplayer, {1, 1}, net::Closing::Plus),
+                                                msg(cmd::acard, {1, first}, net::Closing::Plus)}));
+    QCOMPARE(t.to(3).mid(1), (QList<QByteArray>{msg(cmd::nextplayer, {3, 1}, net::Closing::Plus),
+                                                msg(cmd::acard, {3, first}, net::Closing::Plus)}));
+    // A spectator is told seat 1's turn and gets no card.
+    QCOMPARE(t.to(8).mid(1), QList<QByteArray>{msg(cmd::nextplayer, {1, 1}, net::Closing::Plus)});
+    // Empty seats sit the round out, except seat 2, which the computer plays.
+    QVERIFY(!t.seats[1].done && !t.seats[2].done && !t.seats[3].done);
+    QVERIFY(t.seats[4].done && t.seats[5].done && t.seats[6].done);
+    QVERIFY(t.flow.computerRunning());
+    // The deck is a permutation of the 52 cards.
+    QList<int> deck;
+    for (int p = 1; p <= 52; ++p)
+        deck.append(t.flow.deckAt(p));
+    std::sort(deck.begin(), deck.end());
+    for (int i = 0; i < 52; ++i)
+        QCOMPARE(deck[i], i + 1);
+}
+
+void TestRoundFlow::placementsAndTheReplacement_data()
+{
+    QTest::addColumn<int>("replaceWith");
+    QTest::newRow("replacement with the 26th card") << 26;
+    QTest::newRow("replacement with the 5th card") << 5;
+    QTest::newRow("replacement with the 2nd card") << 2;
+}
+
+void TestRoundFlow::placementsAndTheReplacement()
+{
+    QFETCH(int, replaceWith);
+    Table t({1});
+    t.flow.startgame("You+5+");
+    t.sent.clear();
+    playGrid(t, 1, replaceWith);
+    const QList<QByteArray> placed = t.named(1, cmd::placecard);
+    QCOMPARE(placed.size(), 26);
+    int next = 0;
+    for (int i = 1; i <= 26; ++i) {
+        const int cell = i == replaceWith ? 11 : cellCode(next / 5 + 1, next % 5 + 1);
+        if (i != replaceWith)
+            ++next;
+        const QByteArray expected = msg(cmd::placecard,
+                                        {1, cell, 26 - i, t.flow.deckAt(i), t.flow.deckAt(i + 1),
+                                         i == 26 ? "f" : "t", i >= replaceWith ? 0 : 1},
+                                        net::Closing::Plus);
+        QCOMPARE(placed[i - 1], expected);
+    }
+    const LineScores score = getscore(t.seats[1].board);
+    QCOMPARE(t.seats[1].roundscore, score.roundscore);
+    QCOMPARE(t.seats[1].total, score.roundscore);
+    QVERIFY(t.seats[1].done);
+    QCOMPARE(t.seats[1].finishtime, 120);
+    QByteArray myscore = "CMD_myscore+1+" + QByteArray::number(score.roundscore) + '+' +
+                         QByteArray::number(score.roundscore);
+    for (int line = 1; line <= 10; ++line)
+        myscore += '+' + QByteArray::number(line) + '+' + QByteArray::number(score.lineAt(line));
+    QCOMPARE(t.named(1, cmd::myscore), QList<QByteArray>{myscore});
+    QCOMPARE(t.to(1).last(), myscore); // right after the finishing placement
+}
+
+void TestRoundFlow::occupiedSquareAfterReplacementIsInvalid()
+{
+    Table t({1});
+    t.flow.startgame("You+5+");
+    t.flow.placeCard(1, 11);
+    t.flow.placeCard(1, 11); // the replacement
+    t.sent.clear();
+    const Grid before = t.seats[1].board;
+    t.flow.placeCard(1, 11);
+    QCOMPARE(t.sent, (QList<QPair<int, QByteArray>>{{1, "CMD_invalid+1+"}}));
+    QCOMPARE(t.seats[1].board, before);
+    QCOMPARE(t.seats[1].cardpos, 3);
+    // A finished grid refuses everything the same way.
+    for (int i = 1; i < 25; ++i)
+        t.flow.placeCard(1, cellCode(i / 5 + 1, i % 5 + 1));
+    QVERIFY(t.seats[1].done);
+    t.sent.clear();
+    t.flow.placeCard(1, 55);
+    QCOMPARE(t.sent, (QList<QPair<int, QByteArray>>{{1, "CMD_invalid+1+"}}));
+}
+
+void TestRoundFlow::everySeatGetsTheSameCards()
+{
+    Table t({1, 3, 5});
+    t.flow.startgame("You+5+");
+    playGrid(t, 3, 26, 10);
+    playGrid(t, 5, 3, 7);
+    // The 4th field of "CMD_placecard" is the card just placed.
+    const auto seventh = [&](int seat) {
+        return t.named(seat, cmd::placecard).value(6).split('+').value(4);
+    };
+    QCOMPARE(seventh(3), seventh(5));
+    QCOMPARE(seventh(3), QByteArray::number(t.flow.deckAt(7)));
+}
+
+void TestRoundFlow::placementsOutsideARoundAreIgnored()
+{
+    Table t({1, 3});
+    // Before any game: there is no deck to take a card from.
+    t.flow.placeCard(1, 11);
+    QVERIFY(t.sent.isEmpty());
+    QVERIFY(t.seats[1].board.isEmpty());
+
+    // During the pause after the results: seat 3 never finished; its late grid must not be
+    // scored, and the round must not end a second time.
+    t.flow.startgame("You+5+");
+    playGrid(t, 1, 26);
+    playGrid(t, 3, 26, 25);
+    t.seats[2].done = true;    // keep the computer out of it
+    t.tickUntilPhaseChanges(); // placing -> ending: seat 3 is not done, so time runs out
+    t.tickUntilPhaseChanges(); // ending -> pause
+    QCOMPARE(t.flow.phase(), Phase::Pause);
+    const int total3 = t.seats[3].total;
+    const Grid board3 = t.seats[3].board;
+    t.sent.clear();
+    t.flow.placeCard(3, 55);
+    QVERIFY(t.sent.isEmpty());
+    QCOMPARE(t.seats[3].board, board3);
+    QCOMPARE(t.seats[3].total, total3);
+    QCOMPARE(t.flow.phase(), Phase::Pause);
+    QCOMPARE(t.flow.countdown(), 10);
+}
+
+void TestRoundFlow::lastGridDoneEndsTheRoundTwoSecondsLater()
+{
+    Table t({1, 2});
+    t.flow.startgame("You+5+");
+    playGrid(t, 1, 26);
+    QCOMPARE(t.flow.phase(), Phase::Placing);
+    playGrid(t, 2, 26);
+    QCOMPARE(t.flow.phase(), Phase::Ending);
+    QCOMPARE(t.flow.countdown(), 2);
+    QVERIFY(!t.flow.computerRunning() || t.seats.allPlayersDone());
+    t.sent.clear();
+    t.flow.timer1Timer();
+    QVERIFY(t.sent.isEmpty());
+    t.flow.timer1Timer();
+    QCOMPARE(t.to(1).value(0).left(13), QByteArray("CMD_endround+"));
+    QCOMPARE(t.to(1).value(1).left(17), QByteArray("CMD_thebestround+"));
+    QCOMPARE(t.flow.phase(), Phase::Pause);
+    QCOMPARE(t.flow.countdown(), 10);
+    QVERIFY(!t.flow.computerRunning());
+}
+
+void TestRoundFlow::timeUpThenResults()
+{
+    Table t({1, 7});
+    t.flow.startgame("You+5+");
+    t.seats[2].done = true; // keep the computer out of it
+    playGrid(t, 1, 26, 24); // 24 cards placed: not finished
+    t.sent.clear();
+    for (int i = 0; i < 123; ++i)
+        t.flow.timer1Timer();
+    QVERIFY(t.sent.isEmpty());
+    t.flow.timer1Timer(); // the 124th second
+    QCOMPARE(t.sent, (QList<QPair<int, QByteArray>>{{1, "CMD_timeup+"}, {7, "CMD_timeup+"}}));
+    QVERIFY(!t.flow.computerRunning());
+    QCOMPARE(t.flow.phase(), Phase::Ending);
+    t.flow.timer1Timer();
+    t.flow.timer1Timer();
+    // The unfinished grid scores nothing.
+    QCOMPARE(t.named(1, cmd::endround).value(0),
+             QByteArray("CMD_endround+1+0+0+2+0+0+3+0+0+4+0+0+5+0+0+6+0+0"));
+    QCOMPARE(t.seats[1].total, 0);
+}
+
+void TestRoundFlow::bestRound_data()
+{
+    QTest::addColumn<QList<int>>("roundscores");
+    QTest::addColumn<int>("best");
+    QTest::newRow("all zero names seat 1") << QList<int>{0, 0, 0, 0, 0, 0} << 1;
+    QTest::newRow("highest wins") << QList<int>{5, 7, 30, 2, 0, 0} << 3;
+    QTest::newRow("a tie keeps the lower seat") << QList<int>{5, 30, 30, 2, 0, 30} << 2;
+    QTest::newRow("empty last seat") << QList<int>{0, 0, 0, 0, 0, 1} << 6;
+}
+
+void TestRoundFlow::bestRound()
+{
+    QFETCH(QList<int>, roundscores);
+    QFETCH(int, best);
+    Table t({1});
+    t.flow.startgame("You+5+");
+    for (int s = 1; s <= 6; ++s) {
+        t.seats[s].roundscore = roundscores[s - 1];
+        t.seats[s].done = true;
+    }
+    t.seats[best].board.set(2, 3, 44);
+    t.seats[best].lines[6] = 15;
+    t.sent.clear();
+    t.flow.endround();
+    QByteArray expected = "CMD_thebestround+" + QByteArray::number(best) + '+' +
+                          QByteArray::number(roundscores[best - 1]);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            expected +=
+                "+c+" + QByteArray::number(r * 10 + c) + '+' + (r == 2 && c == 3 ? "44" : "0");
+    for (int line = 1; line <= 10; ++line)
+        expected += "+s+" + QByteArray::number(line) + '+' + (line == 7 ? "15" : "0");
+    QCOMPARE(t.named(1, cmd::thebestround), QList<QByteArray>{expected});
+}
+
+void TestRoundFlow::endOfGame_data()
+{
+    QTest::addColumn<QList<int>>("inuse");
+    QTest::addColumn<QList<int>>("totals");
+    QTest::addColumn<QByteArray>("announced");
+    QTest::newRow("player on seat 1 wins")
+        << QList<int>{1} << QList<int>{50, 20, 0, 0, 0, 0} << QByteArray("CMD_winner+P1+");
+    QTest::newRow("computer on empty seat 2 wins")
+        << QList<int>{1} << QList<int>{20, 50, 0, 0, 0, 0} << QByteArray("CMD_winner+Klot+");
+    QTest::newRow("player on seat 2 wins")
+        << QList<int>{1, 2} << QList<int>{20, 50, 0, 0, 0, 0} << QByteArray("CMD_winner+P2+");
+    QTest::newRow("seat 4 left, its computer name wins")
+        << QList<int>{1} << QList<int>{20, 10, 0, 60, 0, 0} << QByteArray("CMD_winner+Kling+");
+    QTest::newRow("two share the lead")
+        << QList<int>{1} << QList<int>{30, 30, 0, 0, 0, 0} << QByteArray("CMD_tie+");
+    QTest::newRow("a lead of 0 ties with the empty seats")
+        << QList<int>{1} << QList<int>{0, 0, 0, 0, 0, 0} << QByteArray("CMD_tie+");
+    QTest::newRow("negative nothing, lone leader on seat 6")
+        << QList<int>{1} << QList<int>{1, 2, 3, 4, 5, 6} << QByteArray("CMD_winner+Krazy+");
+}
+
+void TestRoundFlow::endOfGame()
+{
+    QFETCH(QList<int>, inuse);
+    QFETCH(QList<int>, totals);
+    QFETCH(QByteArray, announced);
+    Table t({1});
+    for (int s : inuse)
+        if (s != 1) {
+            while (t.seats.seatcount() < s)
+                t.seats.assignSeat();
+            t.seats[s].name = "P" + QByteArray::number(s);
+        }
+    t.flow.startgame("You+1+");
+    for (int s = 1; s <= 6; ++s) {
+        t.seats[s].total = totals[s - 1];
+        t.seats[s].done = true;
+    }
+    t.flow.endround();
+    t.sent.clear();
+    t.tickUntilPhaseChanges(); // the pause runs out: round 2 would start
+    QCOMPARE(t.to(1).value(0), announced);
+    const bool won = announced.startsWith("CMD_winner");
+    QCOMPARE(t.flow.gamerunning(), !won);
+    QCOMPARE(t.flow.phase(), won ? Phase::None : Phase::Placing);
+    QCOMPARE(t.flow.roundnum(), 2);
+}
+
+void TestRoundFlow::tieAddsARound()
+{
+    Table t({1});
+    t.flow.startgame("You+1+");
+    t.seats[1].total = t.seats[2].total = 30;
+    for (int s = 1; s <= 6; ++s)
+        t.seats[s].done = true;
+    t.flow.endround();
+    t.tickUntilPhaseChanges();
+    QCOMPARE(t.flow.roundnum(), 2); // numrounds + 1
+    QCOMPARE(t.named(1, cmd::nextplayer).last(), QByteArray("CMD_nextplayer+1+2+"));
+    // The lead is broken in the extra round: the next round start announces the winner.
+    t.seats[1].total = 31;
+    for (int s = 1; s <= 6; ++s)
+        t.seats[s].done = true;
+    t.flow.endround();
+    t.tickUntilPhaseChanges();
+    QCOMPARE(t.to(1).last(), QByteArray("CMD_winner+P1+"));
+    QCOMPARE(t.named(1, cmd::tie).size(), 1);
+}
+
+void TestRoundFlow::leavingMidRound()
+{
+    Table t({1, 2, 4});
+    t.flow.startgame("You+5+");
+    playGrid(t, 2, 26, 5);
+    // Seat 2's player leaves: the computer carries on from the 6th card.
+    t.seats.release(2);
+    t.flow.seatLeft(2);
+    QVERIFY(!t.seats[2].done);
+    t.flow.computertimerTimer();
+    QCOMPARE(t.seats[2].cardpos, 7);
+    // Seat 4 leaves: it scores nothing; once seat 1 and seat 2 are done, the round ends.
+    t.seats.release(4);
+    t.flow.seatLeft(4);
+    QVERIFY(t.seats[4].done);
+    playGrid(t, 1, 26);
+    QCOMPARE(t.flow.phase(), Phase::Placing);
+    for (int i = 0; i < 30 && !t.seats[2].done; ++i)
+        t.flow.computertimerTimer();
+    QCOMPARE(t.flow.phase(), Phase::Ending);
+    QCOMPARE(t.seats[4].roundscore, 0);
+}
+
+void TestRoundFlow::newcomerIsBroughtIntoTheGame_data()
+{
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("placedBefore"); // by the previous occupant; 26 = finished
+    QTest::addColumn<bool>("board");
+    QTest::newRow("free player seat, empty grid") << 4 << 0 << true;
+    QTest::newRow("free player seat, grid under way") << 4 << 3 << true;
+    QTest::newRow("previous occupant finished") << 4 << 26 << false;
+    QTest::newRow("spectator seat") << 8 << 0 << false;
+}
+
+void TestRoundFlow::newcomerIsBroughtIntoTheGame()
+{
+    QFETCH(int, seat);
+    QFETCH(int, placedBefore);
+    QFETCH(bool, board);
+    Table t({1, 3, 4, 7, 8, 9});
+    t.flow.startgame("You+3+");
+    t.seats[1].total = 12;
+    if (seat <= 6) {
+        playGrid(t, seat, 26, placedBefore);
+        t.seats.release(seat);
+        t.flow.seatLeft(seat);
+        QVERIFY(t.seats[seat].done);
+    }
+    for (int i = 0; i < 10; ++i)
+        t.flow.timer1Timer();
+    t.seats[seat].inuse = true; // the newcomer's connection
+    t.sent.clear();
+    t.flow.restoregame(seat);
+    const QByteArray total4 = QByteArray::number(t.seats[4].total);
+    QCOMPARE(t.to(seat).value(0), "CMD_loadstats+" + QByteArray::number(seat) +
+                                      "+3+1+120+110+1+12+2+0+3+0+4+" + total4 + "+5+0+6+0");
+    QCOMPARE(t.to(seat).size(), board ? 2 : 1);
+    if (!board)
+        return;
+    QVERIFY(!t.seats[seat].done);
+    QByteArray expected = "CMD_loadboard+" + QByteArray::number(seat) + '+' +
+                          QByteArray::number(t.flow.deckAt(placedBefore + 1)) + '+' +
+                          QByteArray::number(26 - placedBefore);
+    if (placedBefore == 0)
+        expected += "+0+0+0";
+    for (int i = 1; i <= placedBefore; ++i)
+        expected += "+1+" + QByteArray::number(i) + '+' + QByteArray::number(t.flow.deckAt(i));
+    QCOMPARE(t.to(seat).value(1), expected);
+}
+
+void TestRoundFlow::computerPlaysSeatTwoAndJustWatchers()
+{
+    Table t({1, 4});
+    t.flow.startgame("You+5+");
+    t.seats[4].autoplay = true;
+    t.sent.clear();
+    t.flow.computertimerTimer();
+    QCOMPARE(t.seats[2].cardpos, 2);
+    QCOMPARE(t.seats[4].cardpos, 2);
+    QCOMPARE(t.seats[1].cardpos, 1);
+    // Seat 2 is empty so nobody hears its move; the just-watcher sees its own.
+    QCOMPARE(t.sent.size(), 1);
+    QCOMPARE(t.sent[0].first, 4);
+    // Both computer grids finish in 26 ticks.
+    for (int i = 1; i < 26; ++i)
+        t.flow.computertimerTimer();
+    QVERIFY(t.seats[2].done && t.seats[4].done);
+    QCOMPARE(t.named(4, cmd::myscore).size(), 1);
+}
+
+void TestRoundFlow::botSpeedIsReadAtEachRestart()
+{
+    Table t({1, 2});
+    t.botSpeed = 500;
+    t.flow.startgame("You+5+");
+    QCOMPARE(t.flow.computerInterval(), std::chrono::milliseconds(500));
+    t.botSpeed = 2000;
+    t.seats.release(2);
+    t.flow.seatLeft(2);
+    QCOMPARE(t.flow.computerInterval(), std::chrono::milliseconds(2000));
+    QCOMPARE(t.botSpeedReads, 2);
+}
+
+void TestRoundFlow::seededGameIsReproducible()
+{
+    Table t({1}, 2024);
+    t.flow.startgame("You+5+");
+    QList<int> deck;
+    for (int p = 1; p <= 26; ++p)
+        deck.append(t.flow.deckAt(p));
+    // Klot's first moves, in order.
+    QList<int> klot;
+    for (int i = 0; i < 8; ++i) {
+        const Grid before = t.seats[2].board;
+        t.flow.computertimerTimer();
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 5; ++c)
+                if (t.seats[2].board.at(r, c) != before.at(r, c))
+                    klot.append(cellCode(r, c));
+    }
+    QCOMPARE(deck, (QList<int>{51, 25, 19, 4,  38, 32, 23, 42, 44, 43, 26, 39, 50,
+                               16, 24, 21, 11, 35, 6,  9,  31, 28, 30, 22, 3,  47}));
+    QCOMPARE(klot, (QList<int>{41, 21, 22, 13, 31, 32, 24, 45}));
+}
+
+QTEST_GUILESS_MAIN(TestRoundFlow)
+#include "test_roundflow.moc"
