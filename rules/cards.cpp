@@ -20,62 +20,116 @@ constexpr bool isStraightMask(unsigned mask)
     return false;
 }
 
-// For hands of five different ranks: the category by rank mask, without and with a flush.
-struct DistinctTable
-{
-    std::array<std::uint8_t, 8192> plain{};
-    std::array<std::uint8_t, 8192> suited{};
-};
+// By rank mask, entries 0..8191 without a flush and 8192..16383 with one: the category of a
+// hand of five different ranks, or kFewerRanks plus the number of ranks for any other hand.
+// Without a popcount instruction in the baseline instruction set, the table also counts ranks.
+constexpr unsigned kFewerRanks = 10;
 
-constexpr DistinctTable makeDistinctTable()
+using MaskTable = std::array<std::uint8_t, 2 * 8192>;
+
+constexpr MaskTable makeMaskTable()
 {
-    DistinctTable t{};
+    MaskTable t{};
     for (unsigned mask = 0; mask < 8192; ++mask) {
-        if (std::popcount(mask) != 5)
+        const auto ranks = static_cast<unsigned>(std::popcount(mask));
+        if (ranks != 5) {
+            t[mask] = t[8192 + mask] = static_cast<std::uint8_t>(kFewerRanks + ranks);
             continue;
+        }
         const bool straight = isStraightMask(mask);
-        t.plain[mask] = straight ? Straight : Nothing;
+        t[mask] = straight ? Straight : Nothing;
         if (!straight)
-            t.suited[mask] = Flush;
+            t[8192 + mask] = Flush;
         else if (mask == 0x1F00u) // ten to ace: holds both the ace and the king
-            t.suited[mask] = RoyalFlush;
+            t[8192 + mask] = RoyalFlush;
         else
-            t.suited[mask] = StraightFlush;
+            t[8192 + mask] = StraightFlush;
     }
     return t;
 }
 
-constexpr DistinctTable kDistinct = makeDistinctTable();
+constexpr MaskTable kByMask = makeMaskTable();
+
+// The final category by mask entry, whether some rank occurs three times and whether one
+// occurs four times: index entry * 4 + three * 2 + four. A category passes through unchanged.
+using FinalTable = std::array<std::uint8_t, 16 * 4>;
+
+constexpr FinalTable makeFinalTable()
+{
+    FinalTable t{};
+    for (unsigned entry = 0; entry < 16; ++entry)
+        for (unsigned three = 0; three <= 1; ++three)
+            for (unsigned four = 0; four <= 1; ++four) {
+                unsigned category = entry;
+                if (entry >= kFewerRanks) {
+                    const unsigned ranks = entry - kFewerRanks;
+                    if (ranks == 4)
+                        category = Pair;
+                    else if (ranks == 3) // 3+1+1 or 2+2+1
+                        category = three ? ThreeOfAKind : TwoPair;
+                    else // 4+1 or 3+2
+                        category = four ? FourOfAKind : FullHouse;
+                }
+                t[entry * 4 + three * 2 + four] = static_cast<std::uint8_t>(category);
+            }
+    return t;
+}
+
+constexpr FinalTable kFinal = makeFinalTable();
 
 constexpr std::uint64_t kNibbleLowBits = 0x1111111111111ull; // bit 0 of each of 13 nibbles
+
+// What one card adds to a hand: a count in the nibble of its rank, its rank bit and its suit
+// bit.
+struct CardBits
+{
+    std::uint64_t rankCount;
+    unsigned rankBit;
+    unsigned suitBit;
+};
+
+constexpr CardBits cardBits(int code)
+{
+    const unsigned rank = static_cast<unsigned>(straightValue(code) - 1);
+    return {std::uint64_t{1} << (4 * rank), 1u << rank,
+            1u << static_cast<unsigned>(suitNumber(code) - 1)};
+}
+
+constexpr auto kCardBits = [] {
+    std::array<CardBits, kCardCount + 1> t{};
+    for (int code = 0; code <= kCardCount; ++code)
+        t[static_cast<unsigned>(code)] = cardBits(code);
+    return t;
+}();
+
+// Codes beyond the deck are no cards, but they are classified as before all the same.
+inline CardBits bitsOf(int code)
+{
+    const auto index = static_cast<unsigned>(code);
+    return index <= static_cast<unsigned>(kCardCount) ? kCardBits[index] : cardBits(code);
+}
 
 } // namespace
 
 int evaluatehand(int c1, int c2, int c3, int c4, int c5)
 {
-    // One nibble per straight value counts how often that rank occurs; a 13-bit mask says which
-    // ranks occur at all. Counts never exceed 4, so nibbles never overflow.
+    // One nibble per rank counts how often that rank occurs (never more than 4, so nibbles never
+    // overflow); a mask says which ranks occur; suits keeps the suit all cards share, if any.
     std::uint64_t counts = 0;
     unsigned mask = 0;
+    unsigned suits = 0xFu;
     for (const int c : {c1, c2, c3, c4, c5}) {
-        const unsigned bit = static_cast<unsigned>(straightValue(c) - 1);
-        counts += std::uint64_t{1} << (4 * bit);
-        mask |= 1u << bit;
+        const CardBits bits = bitsOf(c);
+        counts += bits.rankCount;
+        mask |= bits.rankBit;
+        suits &= bits.suitBit;
     }
-    switch (std::popcount(mask)) {
-    case 5: {
-        const int s = suitNumber(c1);
-        const bool flush = suitNumber(c2) == s && suitNumber(c3) == s && suitNumber(c4) == s &&
-                           suitNumber(c5) == s;
-        return flush ? kDistinct.suited[mask] : kDistinct.plain[mask];
-    }
-    case 4:
-        return Pair;
-    case 3: // 3+1+1 or 2+2+1: a nibble of 3 has its two low bits set
-        return (counts & (counts >> 1) & kNibbleLowBits) ? ThreeOfAKind : TwoPair;
-    default: // 4+1 or 3+2
-        return (counts & (kNibbleLowBits << 2)) ? FourOfAKind : FullHouse;
-    }
+    // A nibble of 3 has its two low bits set; one of 4 has bit 2 set.
+    const unsigned three = (counts & (counts >> 1) & kNibbleLowBits) != 0;
+    const unsigned four = (counts & (kNibbleLowBits << 2)) != 0;
+    const unsigned flush = suits != 0;
+    // Two lookups and no branch: which kind of hand comes next is a coin toss.
+    return kFinal[kByMask[(flush << 13) | mask] * 4u + three * 2 + four];
 }
 
 int evaluatehandStepwise(int c1, int c2, int c3, int c4, int c5)
