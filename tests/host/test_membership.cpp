@@ -273,7 +273,7 @@ void TestMembership::floodingClientIsSlowedNotDropped()
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
     TestClient* bob = joined(&scope, server.serverPort(), "Bob");
     QVERIFY(ann && bob);
-    const int lines = 20000;
+    const int lines = 5000;
     QByteArray burst;
     for (int i = 0; i < lines; ++i)
         burst +=

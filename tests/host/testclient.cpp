@@ -89,12 +89,13 @@ QList<QByteArray> TestClient::names() const
 
 int TestClient::count(QByteArrayView name) const
 {
-    return static_cast<int>(messagesNamed(name).size());
+    return counts_.value(name.toByteArray());
 }
 
 void TestClient::clearMessages()
 {
     messages_.clear();
+    counts_.clear();
     cursor_ = 0;
 }
 
@@ -141,6 +142,7 @@ QList<QByteArray> TestClient::fieldsOf(const QByteArray& message)
 void TestClient::received(const QByteArray& message)
 {
     messages_.append(message);
+    ++counts_[nameOf(message)];
     if (seat_ == 0 && nameOf(message) == net::cmd::sendlogininfo)
         seat_ = net::parseDecimal(fieldsOf(message).value(0)).value_or(0);
     emit messageReceived(message);

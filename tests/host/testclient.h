@@ -3,6 +3,7 @@
 #include "net/message.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <functional>
@@ -72,6 +73,7 @@ private:
 
     net::Connection* connection_ = nullptr;
     QList<QByteArray> messages_;
+    QHash<QByteArray, int> counts_; // by name, so that waiting on a count stays cheap
     qsizetype cursor_ = 0;
     int seat_ = 0;
     bool closed_ = false;

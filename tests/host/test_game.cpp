@@ -1,0 +1,269 @@
+// Whole games over real loopback connections, on fast clocks with fixed seeds.
+
+#include "autoplacer.h"
+#include "host/roundflow.h"
+#include "hostfixture.h"
+
+using namespace quintara;
+using namespace quintara::test;
+namespace cmd = quintara::net::cmd;
+
+namespace {
+
+QList<QByteArray> cardsPlaced(const TestClient& client)
+{
+    QList<QByteArray> cards;
+    for (const QByteArray& m : client.messagesNamed(cmd::placecard))
+        cards.append(TestClient::fieldsOf(m).value(3));
+    return cards;
+}
+
+} // namespace
+
+class TestGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void soloGameAgainstKlot();
+    void everySeatGetsTheSameCards();
+    void tiePlaysAnExtraRound();
+    void idlePlayerLosesToKlot();
+    void seatTwoLeftIsContinuedByTheComputer();
+    void seatFourLeftScoresNothingAndEndsTheRound();
+    void newcomerOnAFreePlayerSeatPlaysOn();
+    void newcomerOnASpectatorSeatGetsStatsOnly();
+};
+
+void TestGame::soloGameAgainstKlot()
+{
+    host::TServer server(fastHost(0.05, 7));
+    QVERIFY(server.listen());
+    TestClient you;
+    QVERIFY(you.join(server.serverPort(), "You"));
+    AutoPlacer placer(you);
+    you.send(cmd::startgame, {"You", 5}, net::Closing::Plus);
+
+    for (int round = 1; round <= 5; ++round) {
+        QVERIFY(you.next(cmd::thebestround));
+        if (round == 1) {
+            // During the pause: no placement may count (the grid would be refused anyway, but
+            // nothing at all must come back).
+            you.send(cmd::placecard, {1, 11}, net::Closing::Plus);
+        }
+    }
+    const auto winner = you.next(cmd::winner);
+    QVERIFY(winner);
+
+    QList<QByteArray> expected{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_startgame"};
+    for (int round = 1; round <= 5; ++round) {
+        expected << "CMD_nextplayer"
+                 << "CMD_acard";
+        for (int i = 0; i < 26; ++i)
+            expected << "CMD_placecard";
+        expected << "CMD_myscore"
+                 << "CMD_endround"
+                 << "CMD_thebestround";
+    }
+    expected << "CMD_winner";
+    QCOMPARE(you.names(), expected);
+
+    QCOMPARE(you.messagesNamed(cmd::startgame).value(0), QByteArray("CMD_startgame+You+5+120++"));
+    const QList<QByteArray> rounds = you.messagesNamed(cmd::nextplayer);
+    const QList<QByteArray> placed = you.messagesNamed(cmd::placecard);
+    for (int round = 1; round <= 5; ++round) {
+        QCOMPARE(rounds[round - 1], "CMD_nextplayer+1+" + QByteArray::number(round) + '+');
+        // The 26th card goes onto a filled square: none left, finished, replacement used.
+        const QList<QByteArray> last = TestClient::fieldsOf(placed[round * 26 - 1]);
+        QCOMPARE(last.mid(2, 1), QList<QByteArray>{"0"});
+        QCOMPARE(last.mid(5, 2), (QList<QByteArray>{"f", "0"}));
+        QCOMPARE(last[1], QByteArray("11"));
+    }
+    // The winner is the leader of the last results.
+    const QList<QByteArray> results = TestClient::fieldsOf(you.messagesNamed(cmd::endround).last());
+    const int you1 = results[2].toInt();
+    const int klot = results[5].toInt();
+    QVERIFY(you1 != klot);
+    QCOMPARE(*winner, QByteArray(you1 > klot ? "CMD_winner+You+" : "CMD_winner+Klot+"));
+    QVERIFY(!server.flow().gamerunning());
+    QCOMPARE(server.flow().phase(), host::Phase::None);
+}
+
+void TestGame::everySeatGetsTheSameCards()
+{
+    host::TServer server(fastHost(0.05, 11));
+    QVERIFY(server.listen());
+    QObject scope;
+    QList<TestClient*> c;
+    QList<AutoPlacer*> placers;
+    for (int i = 1; i <= 3; ++i) {
+        c.append(joined(&scope, server.serverPort(), "P" + QByteArray::number(i)));
+        QVERIFY(c.last());
+    }
+    AutoPlacer p1(*c[0], 26), p2(*c[1], 3), p3(*c[2], 14);
+    c[0]->send(cmd::startgame, {"P1", 1}, net::Closing::Plus);
+    for (TestClient* client : c)
+        QVERIFY(client->next(cmd::myscore));
+    QCOMPARE(cardsPlaced(*c[0]).size(), 26);
+    QCOMPARE(cardsPlaced(*c[1]), cardsPlaced(*c[0]));
+    QCOMPARE(cardsPlaced(*c[2]), cardsPlaced(*c[0]));
+    QCOMPARE(TestClient::fieldsOf(c[1]->messagesNamed(cmd::acard).value(0)).value(1),
+             cardsPlaced(*c[0]).value(0));
+}
+
+void TestGame::tiePlaysAnExtraRound()
+{
+    host::TServer server(fastHost(0.05, 3));
+    QVERIFY(server.listen());
+    QObject scope;
+    TestClient* ann = joined(&scope, server.serverPort(), "Ann");
+    TestClient* bob = joined(&scope, server.serverPort(), "Bob");
+    QVERIFY(ann && bob);
+    // Same cards, same squares: the same total.
+    AutoPlacer a(*ann), b(*bob);
+    ann->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
+    QVERIFY(ann->next(cmd::tie));
+    // Round numrounds + 1 follows.
+    QCOMPARE(ann->next(cmd::nextplayer).value_or(""), QByteArray("CMD_nextplayer+1+2+"));
+    QCOMPARE(bob->next(cmd::tie).value_or(""), QByteArray("CMD_tie+"));
+    QCOMPARE(ann->count(cmd::winner), 0);
+    const QList<QByteArray> names = ann->names();
+    QCOMPARE(names.indexOf("CMD_tie"), names.lastIndexOf("CMD_thebestround") + 1);
+}
+
+void TestGame::idlePlayerLosesToKlot()
+{
+    // Seat 1 never places: every round ends on the clock and Klot wins.
+    host::TServer server(fastHost(0.02, 5));
+    QVERIFY(server.listen());
+    TestClient you;
+    QVERIFY(you.join(server.serverPort(), "You"));
+    you.send(cmd::startgame, {"You", 2}, net::Closing::Plus);
+    QCOMPARE(you.next(cmd::winner, 60000).value_or(""), QByteArray("CMD_winner+Klot+"));
+    QCOMPARE(you.count(cmd::timeup), 2);
+    QCOMPARE(you.count(cmd::placecard), 0);
+    const QList<QByteArray> names = you.names();
+    QCOMPARE(names.indexOf("CMD_endround"), names.indexOf("CMD_timeup") + 1);
+}
+
+void TestGame::seatTwoLeftIsContinuedByTheComputer()
+{
+    host::TServer server(fastHost(0.05, 9));
+    QVERIFY(server.listen());
+    QObject scope;
+    TestClient* ann = joined(&scope, server.serverPort(), "Ann");
+    TestClient* bob = joined(&scope, server.serverPort(), "Bob");
+    QVERIFY(ann && bob);
+    AutoPlacer a(*ann);
+    AutoPlacer b(*bob);
+    b.stopAfter(5);
+    ann->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
+    QVERIFY(bob->waitForCount(cmd::placecard, 5));
+    bob->close();
+    QVERIFY(ann->next(cmd::endround));
+    QCOMPARE(ann->count(cmd::timeup), 0); // ended because every grid was done
+    const host::tplayer& seat2 = server.seats()[2];
+    QCOMPARE(seat2.cardpos, 27);
+    QVERIFY(seat2.done);
+    QVERIFY(seat2.board.isFull());
+    QCOMPARE(seat2.canreplace, 0);
+    // Bob's five cards went on row 1; the computer went on from the sixth.
+    int bobsCardsKept = 0;
+    for (int c = 1; c <= 5; ++c)
+        bobsCardsKept += seat2.board.at(1, c) == server.flow().deckAt(c) ? 1 : 0;
+    QVERIFY(bobsCardsKept >= 4);
+}
+
+void TestGame::seatFourLeftScoresNothingAndEndsTheRound()
+{
+    host::TServer server(fastHost(0.05, 13));
+    QVERIFY(server.listen());
+    QObject scope;
+    QList<TestClient*> c;
+    for (int i = 1; i <= 4; ++i) {
+        c.append(joined(&scope, server.serverPort(), "P" + QByteArray::number(i)));
+        QVERIFY(c.last());
+    }
+    AutoPlacer p1(*c[0]), p2(*c[1]), p3(*c[2]), p4(*c[3]);
+    p4.stopAfter(3);
+    c[0]->send(cmd::startgame, {"P1", 1}, net::Closing::Plus);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(c[i]->next(cmd::myscore));
+    QVERIFY(c[3]->waitForCount(cmd::placecard, 3));
+    QVERIFY(sync(*c[0]));
+    QCOMPARE(c[0]->count(cmd::endround), 0); // the round waits for seat 4
+    c[3]->close();
+    const auto results = c[0]->next(cmd::endround);
+    QVERIFY(results);
+    QCOMPARE(c[0]->count(cmd::timeup), 0);
+    QCOMPARE(TestClient::fieldsOf(*results).mid(9, 3), (QList<QByteArray>{"4", "0", "0"}));
+}
+
+void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
+{
+    host::TServer server(fastHost(0.05, 17));
+    QVERIFY(server.listen());
+    QObject scope;
+    TestClient* ann = joined(&scope, server.serverPort(), "Ann");
+    QVERIFY(ann);
+    AutoPlacer a(*ann);
+    a.stopAfter(2); // keeps the round open until the newcomers are in
+    ann->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
+    QVERIFY(waitUntil([&] { return server.seats()[2].cardpos >= 4; })); // Klot under way
+
+    // Seat 2 is free: the newcomer takes over Klot's grid from its current card.
+    TestClient* bob = joined(&scope, server.serverPort(), "Bob");
+    QVERIFY(bob);
+    QCOMPARE(bob->seat(), 2);
+    const auto stats = bob->next(cmd::loadstats);
+    const auto board = bob->next(cmd::loadboard);
+    QVERIFY(stats && board);
+    const QList<QByteArray> s = TestClient::fieldsOf(*stats);
+    QCOMPARE(s.mid(0, 4), (QList<QByteArray>{"2", "1", "1", "120"}));
+    QCOMPARE(s.mid(5),
+             (QList<QByteArray>{"1", "0", "2", "0", "3", "0", "4", "0", "5", "0", "6", "0"}));
+    const host::tplayer& seat2 = server.seats()[2];
+    QByteArray expected = "CMD_loadboard+2+" +
+                          QByteArray::number(server.flow().deckAt(seat2.cardpos)) + '+' +
+                          QByteArray::number(27 - seat2.cardpos);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            if (seat2.board.at(r, c))
+                expected += '+' + QByteArray::number(r) + '+' + QByteArray::number(c) + '+' +
+                            QByteArray::number(seat2.board.at(r, c));
+    QCOMPARE(*board, expected); // nobody has moved seat 2 since: the computer stopped
+    AutoPlacer b(*bob);
+    b.onMessage(*board);
+    QVERIFY(bob->next(cmd::myscore));
+
+    // Seat 3 was empty when the round started: its newcomer starts the grid from card 1.
+    TestClient* cy = joined(&scope, server.serverPort(), "Cy");
+    QVERIFY(cy);
+    QCOMPARE(cy->seat(), 3);
+    QCOMPARE(cy->next(cmd::loadboard).value_or(""),
+             "CMD_loadboard+3+" + QByteArray::number(server.flow().deckAt(1)) + "+26+0+0+0");
+}
+
+void TestGame::newcomerOnASpectatorSeatGetsStatsOnly()
+{
+    host::TServer server(fastHost(0.05, 19));
+    QVERIFY(server.listen());
+    QObject scope;
+    QList<TestClient*> c;
+    for (int i = 1; i <= 6; ++i) {
+        c.append(joined(&scope, server.serverPort(), "P" + QByteArray::number(i)));
+        QVERIFY(c.last());
+    }
+    c[0]->send(cmd::startgame, {"P1", 1}, net::Closing::Plus);
+    QVERIFY(c[0]->next(cmd::acard));
+    TestClient* spy = joined(&scope, server.serverPort(), "Spy");
+    QVERIFY(spy);
+    QCOMPARE(spy->seat(), 7);
+    QVERIFY(spy->next(cmd::loadstats));
+    QVERIFY(sync(*spy));
+    QCOMPARE(spy->count(cmd::loadboard), 0);
+    QCOMPARE(TestClient::fieldsOf(spy->messagesNamed(cmd::loadstats)[0]).value(0), "7");
+}
+
+QTEST_GUILESS_MAIN(TestGame)
+#include "test_game.moc"
