@@ -5,6 +5,7 @@
 #include "assets/felt.h"
 #include "assets/fittedtext.h"
 #include "assets/palette.h"
+#include "assets/pathops.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -84,17 +85,32 @@ void paintTotalBox(QPainter& painter, const QRectF& box, const QRectF& value)
                                 Qt::AlignHCenter, 0.25));
 }
 
-// A slightly darker bed under the grid, edged with a stitched gold seam.
-void paintBed(QPainter& painter, const QRectF& rect)
+// The outline of a bed made of the grid's area and the score column under the clock, both
+// shrunk by `inset`.
+QPainterPath bedOutline(qreal inset, qreal radius)
+{
+    const QRectF all = QRectF(mainboard::kPictureRect).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal gridRight = mainboard::squareRect(1, 5).right() + 5.0;
+    const qreal scoreTop = mainboard::rowScoreRect(1).top() - 7.0;
+    const QRectF grid(all.left(), all.top(), gridRight - all.left(), all.height());
+    const QRectF scores(gridRight - 2 * radius, scoreTop, all.right() - gridRight + 2 * radius,
+                        all.bottom() - scoreTop);
+    return unitePaths(rounded(grid.adjusted(inset, inset, -inset, -inset), radius),
+                      rounded(scores.adjusted(inset, inset, -inset, -inset), radius));
+}
+
+// A slightly darker bed under the grid and the scores, edged with a stitched gold seam. It
+// leaves the top right free for the clock.
+void paintBed(QPainter& painter)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 34));
-    painter.drawPath(rounded(rect, 9));
+    painter.drawPath(bedOutline(0.0, 9.0));
     QPen seam(palette::withAlpha(palette::kGold, 85), 1.0, Qt::CustomDashLine);
     seam.setDashPattern({3, 3});
     painter.setPen(seam);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(rounded(rect.adjusted(3.5, 3.5, -3.5, -3.5), 6));
+    painter.drawPath(bedOutline(3.5, 6.0));
 }
 
 } // namespace
@@ -106,7 +122,7 @@ QImage paintMainBoard(qreal devicePixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-mainboard::kPictureRect.topLeft());
 
-    paintBed(painter, QRectF(mainboard::kPictureRect).adjusted(0.5, 0.5, -0.5, -0.5));
+    paintBed(painter);
     for (int row = 1; row <= 5; ++row)
         for (int column = 1; column <= 5; ++column)
             paintSlot(painter, mainboard::squareRect(row, column), 5.0);

@@ -2,6 +2,7 @@
 
 #include "assets/fittedtext.h"
 #include "assets/palette.h"
+#include "assets/pathops.h"
 #include "assets/suitpaths.h"
 
 #include <QLinearGradient>
@@ -32,15 +33,6 @@ CourtColours coloursOf(int rank)
     }
 }
 
-// Maps the unit square onto `box`.
-QTransform unitTo(const QRectF& box)
-{
-    QTransform t;
-    t.translate(box.left(), box.top());
-    t.scale(box.width(), box.height());
-    return t;
-}
-
 QPainterPath kingCrown()
 {
     QPainterPath crown;
@@ -56,7 +48,7 @@ QPainterPath kingCrown()
     tips.addEllipse(QPointF(0.08, 0.30), 0.075, 0.075);
     tips.addEllipse(QPointF(0.92, 0.30), 0.075, 0.075);
     tips.addEllipse(QPointF(0.50, 0.12), 0.085, 0.085);
-    return crown.united(tips);
+    return unitePaths(crown, tips);
 }
 
 QPainterPath queenCoronet()
@@ -73,24 +65,17 @@ QPainterPath queenCoronet()
     return coronet;
 }
 
-QPainterPath jackCap()
+// A knight's shield for the jack: no points on top, so it never reads as a crown.
+QPainterPath jackShield()
 {
-    QPainterPath cap;
-    cap.moveTo(0.14, 0.95);
-    cap.cubicTo(0.14, 0.55, 0.34, 0.38, 0.56, 0.40);
-    cap.cubicTo(0.78, 0.42, 0.88, 0.62, 0.86, 0.95);
-    cap.closeSubpath();
-    return cap;
-}
-
-QPainterPath jackFeather()
-{
-    QPainterPath feather;
-    feather.moveTo(0.60, 0.48);
-    feather.cubicTo(0.66, 0.22, 0.84, 0.06, 0.98, 0.04);
-    feather.cubicTo(0.92, 0.24, 0.80, 0.42, 0.64, 0.52);
-    feather.closeSubpath();
-    return feather;
+    QPainterPath shield;
+    shield.moveTo(0.24, 0.08);
+    shield.quadTo(0.5, 0.16, 0.76, 0.08);
+    shield.lineTo(0.76, 0.46);
+    shield.cubicTo(0.76, 0.72, 0.62, 0.86, 0.5, 0.97);
+    shield.cubicTo(0.38, 0.86, 0.24, 0.72, 0.24, 0.46);
+    shield.closeSubpath();
+    return shield;
 }
 
 void paintGold(QPainter& painter, const QPainterPath& shape, qreal outline)
@@ -117,7 +102,7 @@ void paintJewel(QPainter& painter, QPointF centre, qreal radius, const QColor& c
 
 void paintEmblem(QPainter& painter, int rank, const QRectF& box, const QColor& suitInk)
 {
-    const QTransform toBox = unitTo(box);
+    const QTransform toBox = unitSquareTo(box);
     const qreal outline = qMax(0.5, box.height() / 18.0);
     if (rank == kKing) {
         paintGold(painter, toBox.map(kingCrown()), outline);
@@ -135,15 +120,39 @@ void paintEmblem(QPainter& painter, int rank, const QRectF& box, const QColor& s
             painter.drawEllipse(toBox.map(tip), r, r);
         paintJewel(painter, toBox.map(QPointF(0.5, 0.76)), box.height() * 0.1, suitInk);
     } else {
-        painter.setPen(QPen(QColor(0x50, 0x5a, 0x6a), outline * 0.8));
-        painter.setBrush(QColor(0xfb, 0xfb, 0xf7));
-        painter.drawPath(toBox.map(jackFeather()));
-        paintGold(painter, toBox.map(jackCap()), outline);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(suitInk);
-        painter.drawRect(QRectF(box.left() + box.width() * 0.15, box.top() + box.height() * 0.76,
-                                box.width() * 0.70, box.height() * 0.1));
+        const QPainterPath shield = toBox.map(jackShield());
+        paintGold(painter, shield, outline);
+        // A bend across the shield in the suit's ink, and a jewel on it.
+        painter.save();
+        painter.setClipPath(shield);
+        painter.setPen(QPen(suitInk, box.height() * 0.16));
+        painter.drawLine(toBox.map(QPointF(0.2, 0.12)), toBox.map(QPointF(0.8, 0.86)));
+        painter.restore();
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette::color(palette::kGoldDeep), outline));
+        painter.drawPath(shield);
+        paintJewel(painter, toBox.map(QPointF(0.5, 0.48)), box.height() * 0.09,
+                   palette::color(palette::kGoldLight));
     }
+}
+
+// A faint diagonal diaper on the tinted ground, as printed court cards have.
+void paintDiaper(QPainter& painter, const QRectF& panel, qreal radius, QColor ink)
+{
+    painter.save();
+    QPainterPath inside;
+    inside.addRoundedRect(panel, radius, radius);
+    painter.setClipPath(inside);
+    ink.setAlpha(28);
+    painter.setPen(QPen(ink, qMax(0.5, panel.width() / 60.0)));
+    const qreal step = panel.width() / 6.0;
+    for (qreal d = -panel.height(); d < panel.width(); d += step) {
+        painter.drawLine(QPointF(panel.left() + d, panel.top()),
+                         QPointF(panel.left() + d + panel.height(), panel.bottom()));
+        painter.drawLine(QPointF(panel.right() - d, panel.top()),
+                         QPointF(panel.right() - d - panel.height(), panel.bottom()));
+    }
+    painter.restore();
 }
 
 } // namespace
@@ -162,6 +171,7 @@ void paintCourtPanel(QPainter& painter, Suit suit, int rank, const QRectF& panel
     painter.setPen(QPen(colours.deep, line));
     painter.setBrush(tint);
     painter.drawRoundedRect(panel, radius, radius);
+    paintDiaper(painter, panel, radius, colours.deep);
 
     // The coloured band carrying the emblem.
     const QRectF band(panel.left(), panel.top(), panel.width(), panel.height() * 0.36);
@@ -169,7 +179,7 @@ void paintCourtPanel(QPainter& painter, Suit suit, int rank, const QRectF& panel
     bandShape.addRoundedRect(band, radius, radius);
     QPainterPath squareBottom;
     squareBottom.addRect(band.adjusted(0, band.height() / 2, 0, 0));
-    bandShape = bandShape.united(squareBottom);
+    bandShape = unitePaths(bandShape, squareBottom);
     QLinearGradient bandShade(band.topLeft(), band.bottomLeft());
     bandShade.setColorAt(0.0, colours.deep.lighter(135));
     bandShade.setColorAt(1.0, colours.deep);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The framed picture panel of a jack, queen or king. Each court has its own colour (jack blue,
-// queen plum, king emerald) and its own gold emblem (feathered cap, pearl coronet, spiked
+// queen plum, king emerald) and its own gold emblem (shield, pearl coronet, spiked
 // crown), so the three are told apart at a glance before the letter is read.
 
 #include "assets/cardidentity.h"

@@ -1,6 +1,7 @@
 #include "assets/suitpaths.h"
 
 #include "assets/palette.h"
+#include "assets/pathops.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,17 +10,6 @@
 namespace quintara::assets {
 
 namespace {
-
-// Boolean path operations flatten curves with a fixed tolerance, so shapes are united at a
-// large scale and shrunk afterwards; united in the unit square they would come out faceted.
-constexpr qreal kUniteScale = 1000.0;
-
-QPainterPath unite(const QPainterPath& a, const QPainterPath& b)
-{
-    const QTransform up = QTransform::fromScale(kUniteScale, kUniteScale);
-    const QTransform down = QTransform::fromScale(1 / kUniteScale, 1 / kUniteScale);
-    return down.map(up.map(a).united(up.map(b)));
-}
 
 // Each shape is drawn in the unit square and stretched to the suit's own aspect afterwards.
 
@@ -72,7 +62,7 @@ QPainterPath unitSpade()
     body.cubicTo(0.11, 0.80, 0.0, 0.71, 0.0, 0.57);
     body.cubicTo(0.0, 0.33, 0.40, 0.17, 0.5, 0.0);
     body.closeSubpath();
-    return unite(body, unitStem(0.62));
+    return unitePaths(body, unitStem(0.62));
 }
 
 QPainterPath unitClub()
@@ -84,7 +74,7 @@ QPainterPath unitClub()
     path.addEllipse(QPointF(0.755, 0.575), r, r);
     QPainterPath middle;
     middle.addEllipse(QPointF(0.5, 0.5), 0.16, 0.16);
-    return unite(unite(path, middle), unitStem(0.55));
+    return unitePaths(unitePaths(path, middle), unitStem(0.55));
 }
 
 QPainterPath unitSuit(Suit suit)

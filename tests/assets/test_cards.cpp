@@ -76,6 +76,8 @@ private slots:
     void pipArrangement_data();
     void pipArrangement();
     void cardPicturesFollowTheRatio();
+    void highRatioPaintsFinerDetail_data();
+    void highRatioPaintsFinerDetail();
 };
 
 void TestCards::identity_data()
@@ -331,6 +333,29 @@ void TestCards::cardPicturesFollowTheRatio()
     QVERIFY(samePixels(pictures.picture(27).toImage(), paintCard(27, CardSize::Small, 2.0)));
     pictures.setDevicePixelRatio(-3.0);
     QCOMPARE(pictures.devicePixelRatio(), 1.0);
+}
+
+void TestCards::highRatioPaintsFinerDetail_data()
+{
+    addEveryCardAtBothSizes();
+}
+
+// A 2x picture must be painted at 2x, not be the 1x picture blown up.
+void TestCards::highRatioPaintsFinerDetail()
+{
+    QFETCH(int, code);
+    QFETCH(CardSize, size);
+    const QImage sharp = paintCard(code, size, 2.0);
+    QImage blownUp = paintCard(code, size, 1.0);
+    blownUp = blownUp.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    blownUp.setDevicePixelRatio(2.0);
+    const QImage a = sharp.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = blownUp.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    QVERIFY2(differing > a.width() * a.height() / 20, qPrintable(QString::number(differing)));
 }
 
 QTEST_MAIN(TestCards)

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "client/clientcontext.h"
+#include "client/clientsession.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+namespace quintara::talk {
+class Tspylist;
+}
+
+namespace quintara::host {
+class TServer;
+}
+
+namespace quintara::client {
+class Tbestround;
+class Tgamestart;
+} // namespace quintara::client
+
+namespace quintara::app {
+
+class Tabout;
+class Tchat;
+class Tdownload;
+class Thelp;
+class Tphrases;
+class Ttallylist;
+
+// The client's way to start the in-process host.
+class HostStarter : public client::GameHost
+{
+public:
+    explicit HostStarter(host::TServer& server) : server_(server) {}
+    bool listen(QString* error) override;
+    quint16 port() const override;
+
+private:
+    host::TServer& server_;
+};
+
+// Every window of the game, created once in their fixed order and living until the program ends.
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Program(const client::ClientOptions& options, const QStringList& arguments);
+    ~Program() override;
+
+    // Shows the main window, which starts the client.
+    void start();
+
+    Tchat& chat() const { return *chat_; }
+    client::Tgamestart& gamestart() const { return *gamestart_; }
+    client::Tbestround& bestround() const { return *bestround_; }
+    talk::Tspylist& spylist() const { return *spylist_; }
+    host::TServer& server() const { return *server_; }
+
+    // Every window in creation order.
+    QList<QObject*> windows() const;
+
+signals:
+    void finished();
+
+private:
+    std::unique_ptr<Tchat> chat_;
+    Tabout* about_;
+    talk::Tspylist* spylist_;
+    Thelp* help_;
+    client::Tgamestart* gamestart_;
+    Tphrases* phrases_;
+    Tdownload* download_;
+    Ttallylist* tallylist_;
+    host::TServer* server_;
+    std::unique_ptr<HostStarter> starter_;
+    client::Tbestround* bestround_;
+};
+
+// Options a start of the program takes from its environment: QUINTARA_PORT,
+// QUINTARA_TIME_SCALE and QUINTARA_SEED, so two games can run side by side and tests can run
+// fast and the same every time.
+client::ClientOptions optionsFromEnvironment();
+
+} // namespace quintara::app

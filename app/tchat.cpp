@@ -1,0 +1,269 @@
+#include "app/tchat.h"
+
+#include "app/mainmenu.h"
+#include "client/boardview.h"
+#include "client/clientsession.h"
+#include "client/gameclient.h"
+#include "client/pictures.h"
+#include "client/picturewidgets.h"
+#include "client/tbestround.h"
+#include "client/tgamestart.h"
+#include "talk/chatview.h"
+#include "talk/tspylist.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace quintara::app {
+
+namespace {
+
+// The window's ground: the felt tile repeated, painted for the screen the window is on.
+class FeltGround : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        p.drawTiledPixmap(event->rect(), client::pictures::feltTile(devicePixelRatioF()),
+                          event->rect().topLeft());
+    }
+};
+
+void showWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
+    : QMainWindow(parent), boxes_(this)
+{
+    setObjectName(QStringLiteral("chat"));
+    setWindowTitle(QStringLiteral("Quintara"));
+    context_.options = options;
+    context_.setNotifier(&boxes_);
+
+    auto* ground = new FeltGround(this);
+    ground->setObjectName(QStringLiteral("ground"));
+    // The board never shrinks: the client area stays at least the panel plus its margins.
+    ground->setMinimumSize(kPanelSize.width() + 4, kPanelSize.height() + 4);
+    setCentralWidget(ground);
+
+    panel_ = new QWidget(ground);
+    panel_->setObjectName(QStringLiteral("panel_board"));
+    panel_->setGeometry(QRect(QPoint(1, 1), kPanelSize));
+
+    auto* logo = new client::PictureBox(panel_);
+    logo->setObjectName(QStringLiteral("image_logo"));
+    logo->setGeometry(QRect(QPoint(526, 5), client::pictures::logoSize()));
+    logo->setSource(client::pictures::logo);
+
+    auto* chatFrame = new QFrame(panel_);
+    chatFrame->setObjectName(QStringLiteral("panel_chat"));
+    chatFrame->setGeometry(465, 241, 306, 269);
+    chatFrame->setStyleSheet(
+        QStringLiteral("#panel_chat { background: #8d6a1e; border-radius: 3px; }"));
+    chat_ = new talk::ChatView(chatFrame);
+    chat_->setGeometry(2, 2, 302, 265);
+    chat_->setFrameShape(QFrame::NoFrame);
+    context_.setChat(chat_);
+
+    mychat_ = new QLineEdit(panel_);
+    mychat_->setObjectName(QStringLiteral("mychat"));
+    mychat_->setGeometry(465, 512, 273, 22);
+    mychat_->setText(QStringLiteral("<Enter Chat Here>"));
+    QPalette entry = mychat_->palette();
+    entry.setColor(QPalette::Text, context_.statuscolor);
+    mychat_->setPalette(entry);
+
+    game_ = new client::GameClient(context_, panel_);
+    connect(&game_->session(), &client::ClientSession::connectionEnded, this,
+            &Tchat::connectionEnded);
+    connect(&game_->session(), &client::ClientSession::gameFull, this, &Tchat::gameIsFull);
+    // The lobby window answers lobbyRequested once it offers the lobby; its shell stays hidden.
+
+    buildMenus();
+    setBounds(QRect(3, 3, kDefaultWidth, kDefaultHeight));
+}
+
+Tchat::~Tchat()
+{
+    game_->session().detach();
+}
+
+void Tchat::buildMenus()
+{
+    menu_ = std::make_unique<MainMenu>(menuBar());
+    MainMenu& m = *menu_;
+    connect(m.StartGame1, &QAction::triggered, game_, &client::GameClient::button_startClick);
+    connect(game_, &client::GameClient::startOffered, m.StartGame1, &QAction::setEnabled);
+    connect(game_, &client::GameClient::gameStarted, m.JustWatch1,
+            [a = m.JustWatch1] { a->setChecked(false); });
+    connect(m.Exit1, &QAction::triggered, this, &Tchat::Exit1Click);
+
+    connect(m.PlaySounds1, &QAction::toggled, this, [this](bool on) {
+        context_.playSounds = on;
+        context_.settings().saveinifile();
+    });
+    connect(m.PlayerPhraseSounds1, &QAction::toggled, this,
+            [this] { context_.settings().saveinifile(); });
+    auto turnSound = [this](client::TurnSound sound) {
+        context_.turnSound = sound;
+        context_.settings().saveinifile();
+    };
+    connect(m.Classic1, &QAction::triggered, this,
+            [turnSound] { turnSound(client::TurnSound::Classic); });
+    connect(m.New1, &QAction::triggered, this, [turnSound] { turnSound(client::TurnSound::New); });
+    connect(m.Slow1, &QAction::triggered, this, [this] { Fast1Click(2000); });
+    connect(m.Normal1, &QAction::triggered, this, [this] { Fast1Click(1000); });
+    connect(m.Fast1, &QAction::triggered, this, [this] { Fast1Click(500); });
+
+    const std::pair<QAction*, int> sizes[] = {{m.N8, 8}, {m.N10, 10}, {m.N12, 12}, {m.N14, 14}};
+    for (const auto& [action, points] : sizes) {
+        connect(action, &QAction::triggered, this, [this, points = points] {
+            chat_->setPointSize(points);
+            context_.settings().saveinifile();
+        });
+    }
+    connect(m.ScrollChatOff2, &QAction::toggled, chat_, &talk::ChatView::setScrollOff);
+    connect(m.ClearMainChat1, &QAction::triggered, this, [this] {
+        chat_->clearChat();
+        mychat_->setFocus();
+    });
+    connect(m.ResetScreenLocation1, &QAction::triggered, this, &Tchat::ResetScreenLocation1Click);
+    // The tick follows the host's word, never the click itself.
+    connect(m.JustWatch1, &QAction::triggered, this,
+            [a = m.JustWatch1](bool checked) { a->setChecked(!checked); });
+
+    connect(m.ViewTally1, &QAction::triggered, this, [this] { showWindow(windows_.tallylist); });
+    connect(m.SpyList1, &QAction::triggered, this,
+            [this] { showWindow(static_cast<QWidget*>(windows_.spylist)); });
+    connect(m.PrhaseList1, &QAction::triggered, this, [this] { showWindow(windows_.phrases); });
+    connect(m.Help2, &QAction::triggered, this, [this] { showWindow(windows_.help); });
+    connect(m.About1, &QAction::triggered, this, [this] { showWindow(windows_.about); });
+}
+
+void Tchat::attach(const SideWindows& windows)
+{
+    windows_ = windows;
+    game_->attach(windows.gamestart, windows.bestround, windows.spylist);
+    if (windows.gamestart)
+        connect(windows.gamestart, &client::Tgamestart::started, this,
+                [this] { context_.settings().saveinifile(); });
+}
+
+void Tchat::setGameHost(client::GameHost* host)
+{
+    game_->session().setHost(host);
+}
+
+QRect Tchat::bounds() const
+{
+    return frameGeometry();
+}
+
+void Tchat::setBounds(const QRect& outer)
+{
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    setGeometry(outer.marginsRemoved(margins));
+}
+
+void Tchat::ResetScreenLocation1Click()
+{
+    setBounds(QRect(3, 3, kDefaultWidth, kDefaultHeight));
+    if (windows_.bestround)
+        windows_.bestround->setPlace(client::Tbestround::kDefaultTop,
+                                     client::Tbestround::kDefaultLeft);
+}
+
+void Tchat::Fast1Click(int milliseconds)
+{
+    botspeed_ = milliseconds;
+    menu_->Slow1->setChecked(milliseconds == 2000);
+    menu_->Normal1->setChecked(milliseconds == 1000);
+    menu_->Fast1->setChecked(milliseconds == 500);
+    context_.settings().saveinifile();
+}
+
+void Tchat::comeForward()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void Tchat::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (started_ || !startOnShow_)
+        return;
+    started_ = true;
+    processparams();
+}
+
+void Tchat::processparams()
+{
+    game_->session().processparams(arguments_);
+}
+
+void Tchat::gameIsFull()
+{
+    noticeOpen_ = true;
+    context_.notifier().showNotice(QStringLiteral("Game is full"), [this] {
+        noticeOpen_ = false;
+        close();
+    });
+}
+
+// The host has gone, or has let this player go: the program ends with its window. A notice
+// still open is read first.
+void Tchat::connectionEnded()
+{
+    if (!noticeOpen_)
+        close();
+}
+
+void Tchat::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    QRect now = bounds();
+    if (now != remembered_) {
+        // A window larger than the desktop is brought in once, by 15 pixels.
+        if (const QScreen* s = screen()) {
+            const QRect work = s->availableGeometry();
+            if (now.width() > work.width())
+                now.setWidth(now.width() - 15);
+            if (now.height() > work.height())
+                now.setHeight(now.height() - 15);
+        }
+        remembered_ = now;
+    }
+    context_.settings().saveinifile();
+    game_->session().detach();
+    event->accept();
+    emit closed();
+}
+
+} // namespace quintara::app

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "client/clientcontext.h"
+#include "client/messageboxes.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <memory>
+
+class QLineEdit;
+
+namespace quintara::talk {
+class ChatView;
+class Tspylist;
+} // namespace quintara::talk
+
+namespace quintara::client {
+class GameClient;
+class GameHost;
+class Tbestround;
+class Tgamestart;
+} // namespace quintara::client
+
+namespace quintara::app {
+
+struct MainMenu;
+
+// The main window: a frame around the board panel, the chat and the menus. The client, the
+// board, the seats and the chat are parts of their own; this window lays them out, carries the
+// menu commands and owns the window's own behaviour (minimum size, place, closing).
+class Tchat : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultWidth = 785;
+    static constexpr int kDefaultHeight = 587;
+    static constexpr QSize kPanelSize{775, 537};
+
+    explicit Tchat(const client::ClientOptions& options, QWidget* parent = nullptr);
+    ~Tchat() override;
+
+    // The side windows the main window works with; they are created after it.
+    struct SideWindows
+    {
+        client::Tgamestart* gamestart = nullptr;
+        client::Tbestround* bestround = nullptr;
+        talk::Tspylist* spylist = nullptr;
+        QWidget* about = nullptr;
+        QWidget* help = nullptr;
+        QWidget* phrases = nullptr;
+        QWidget* download = nullptr;
+        QWidget* tallylist = nullptr;
+    };
+    void attach(const SideWindows& windows);
+    void setGameHost(client::GameHost* host);
+    // The command line the window starts with when first shown (without the program name).
+    void setArguments(const QStringList& arguments) { arguments_ = arguments; }
+    // Off for a window that is only looked at (the screenshot tool): showing it then starts
+    // nothing.
+    void setStartOnShow(bool start) { startOnShow_ = start; }
+
+    client::ClientContext& context() { return context_; }
+    client::GameClient& game() { return *game_; }
+    talk::ChatView& chat() { return *chat_; }
+    QWidget* boardPanel() const { return panel_; }
+
+    // Computer players' move interval in milliseconds: 2000, 1000 or 500.
+    int botSpeed() const { return botspeed_; }
+
+    // The window's outer bounds, frame included.
+    QRect bounds() const;
+    void setBounds(const QRect& outer);
+    // The bounds as last applied from the settings file; all 0 until then.
+    QRect rememberedBounds() const { return remembered_; }
+    void setRememberedBounds(const QRect& bounds) { remembered_ = bounds; }
+
+    void Exit1Click() { close(); }
+    void ResetScreenLocation1Click();
+    void Fast1Click(int milliseconds);
+    // A later start of the game asked this one to come forward.
+    void comeForward();
+
+signals:
+    // The window has closed; the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void processparams();
+    void gameIsFull();
+    void connectionEnded();
+
+    client::ClientContext context_;
+    client::MessageBoxes boxes_;
+    std::unique_ptr<MainMenu> menu_;
+    QWidget* panel_;
+    talk::ChatView* chat_;
+    QLineEdit* mychat_;
+    client::GameClient* game_;
+    SideWindows windows_;
+    QStringList arguments_;
+    QRect remembered_;
+    int botspeed_ = 1000;
+    bool started_ = false;
+    bool startOnShow_ = true;
+    bool noticeOpen_ = false;
+    bool closing_ = false;
+};
+
+} // namespace quintara::app

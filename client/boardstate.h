@@ -1,0 +1,52 @@
+#pragma once
+
+// What the board decides, apart from the widgets that show it: whether a click asks the host to
+// place the waiting card, and what the round clock shows each second.
+
+#include "client/clientcontext.h"
+#include "rules/grid.h"
+
+#include <QString>
+
+namespace quintara::client {
+
+struct BoardState
+{
+    Grid board;
+    int topcard = 0;
+    int replaceflag = 1;
+    int roundspergame = 0;
+    int timelimit = 0;
+    int barstep = 0;
+};
+
+// The time bar picture is never wider than this.
+inline constexpr int kBarMaxWidth = 131;
+
+// Pixels of the time bar per second. A time limit of 0 or less gives no bar rather than a
+// division by zero.
+int barStepFor(int timelimit);
+
+enum class ClickOutcome {
+    Ignore,  // not this player's placement, or no card waits yet
+    Invalid, // a filled square while the replacement is used up
+    Send,    // ask the host to place the waiting card there
+};
+ClickOutcome clickOutcome(const ClientState& client, const BoardState& board, int row, int column);
+
+// "Time: 1:05".
+QString clockText(int seconds);
+
+struct ClockStep
+{
+    int timeleft = 0;
+    QString text;
+    int barWidth = 0;
+    bool red = false;
+    bool tick = false;
+    bool ranOut = false; // the clock reads 0:00; colour and text stay otherwise as they were
+};
+// One second of the round clock, counting down from `timeleft`.
+ClockStep clockStep(int timeleft, int barstep);
+
+} // namespace quintara::client

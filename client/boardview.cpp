@@ -1,0 +1,316 @@
+#include "client/boardview.h"
+
+#include "client/hostmessages.h"
+#include "client/picturewidgets.h"
+#include "client/seatsview.h"
+
+#include <QLabel>
+#include <QPainter>
+
+using namespace std::chrono_literals;
+
+namespace quintara::client {
+
+namespace {
+
+const QColor kFeltText(244, 241, 228);
+const QColor kScoreText(251, 233, 176);
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, int pixels,
+                  const QColor& colour, Qt::Alignment align, bool bold = true)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    QFont f = label->font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+// The cream plate the clock text and its bar sit on.
+class ClockPlate : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(141, 106, 30));
+        p.setBrush(QColor(250, 244, 226));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    }
+};
+
+} // namespace
+
+BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
+    : QObject(panel), context_(context), seats_(seats)
+{
+    turntime_.setInterval(context_.options.scaled(1000ms));
+    connect(&turntime_, &QTimer::timeout, this, &BoardView::turntimeTimer);
+
+    auto* board = new PictureBox(panel);
+    board->setObjectName(QStringLiteral("image_board"));
+    board->setGeometry(layout::boardPicture());
+    board->setSource(pictures::mainBoard);
+
+    for (int r = 1; r <= kGridSize; ++r) {
+        for (int c = 1; c <= kGridSize; ++c) {
+            auto* square = new CardImage(pictures::CardSize::Big, panel);
+            const QString code = QString::number(cellCode(r, c));
+            square->setObjectName(QStringLiteral("image_card") + code);
+            square->setToolTip(code);
+            square->move(layout::square(r, c).topLeft());
+            square->setCursor(Qt::PointingHandCursor);
+            connect(square, &CardImage::clicked, this, [this, r, c] { image_card11Click(r, c); });
+            squares_[static_cast<unsigned>((r - 1) * kGridSize + (c - 1))] = square;
+        }
+    }
+    for (int line = 1; line <= kLineCount; ++line) {
+        const QRect box = line <= 5 ? layout::rowScore(line) : layout::columnScore(line - 5);
+        lines_[static_cast<unsigned>(line - 1)] = makeLabel(
+            panel, QStringLiteral("label_line%1").arg(line), box, 15, kScoreText, Qt::AlignCenter);
+    }
+    thisturn_ = makeLabel(panel, QStringLiteral("label_thisturn"), layout::totalValue(), 17,
+                          kScoreText, Qt::AlignCenter);
+
+    auto* plate = new ClockPlate(panel);
+    plate->setObjectName(QStringLiteral("panel_clock"));
+    plate->setGeometry(388, 3, 135, 29);
+    timerText_ = makeLabel(plate, QStringLiteral("label_timer"), QRect(2, 1, 131, 17), 12,
+                           Qt::black, Qt::AlignCenter);
+    timerText_->setText(clockText(0));
+    timerBar_ = new PictureBox(plate);
+    timerBar_->setObjectName(QStringLiteral("image_timer"));
+    timerBar_->setGeometry(2, 19, 0, 8);
+
+    roundnum_ = makeLabel(panel, QStringLiteral("label_roundnum"), QRect(472, 40, 112, 16), 12,
+                          kFeltText, Qt::AlignLeft | Qt::AlignVCenter);
+    roundnum_->setText(QStringLiteral("Round: 0 of 0"));
+    cardcount_ = makeLabel(panel, QStringLiteral("label_cardcount"), QRect(472, 56, 112, 16), 12,
+                           kFeltText, Qt::AlignLeft | Qt::AlignVCenter);
+    cardcount_->setText(QStringLiteral("Cards Left: "));
+
+    topcard_ = new CardImage(pictures::CardSize::Big, panel);
+    topcard_->setObjectName(QStringLiteral("image_topcard"));
+    topcard_->move(490, 77);
+
+    replace_ = new PictureBox(panel);
+    replace_->setObjectName(QStringLiteral("image_replace"));
+    replace_->setGeometry(QRect(QPoint(477, 177), pictures::replacementMarkerSize()));
+    replace_->setSource(pictures::replacementMarker);
+    replace_->hide();
+
+    status_ = makeLabel(panel, QStringLiteral("label_status"), QRect(468, 198, 299, 16), 12,
+                        QColor(251, 222, 120), Qt::AlignLeft | Qt::AlignVCenter);
+    status_->setText(QStringLiteral("Welcome to Quintara"));
+
+    clearall();
+}
+
+void BoardView::getnextplayer(const QByteArray& data)
+{
+    const auto next = readNextPlayer(data);
+    if (!next)
+        return;
+    emit roundStarted();
+    context_.state.currentplayer = next->seat;
+    setRoundLabel(next->round);
+    thisturn_->clear();
+    setCardCount(kCardsPerRound);
+    emptySquares();
+    for (QLabel* line : lines_)
+        line->clear();
+    seats_.clearBonuses();
+    if (next->seat == context_.state.mynumber) {
+        setReplaceShown(true);
+        board_.replaceflag = 1;
+        setStatus(QStringLiteral("Your Turn."));
+        context_.playsounds(context_.turnSound == TurnSound::New ? QStringLiteral("turnnew")
+                                                                 : QStringLiteral("turn"));
+    } else {
+        setStatus(seats_.shownName(next->seat) + QStringLiteral("'s turn."));
+    }
+    context_.state.timeleft = board_.timelimit;
+    restartClock();
+}
+
+void BoardView::acard(const QByteArray& data)
+{
+    const auto first = readFirstCard(data);
+    if (first && net::isPlayerSeat(first->seat))
+        showcard(first->seat, first->card);
+}
+
+void BoardView::image_card11Click(int row, int column)
+{
+    switch (clickOutcome(context_.state, board_, row, column)) {
+    case ClickOutcome::Ignore:
+        return;
+    case ClickOutcome::Invalid:
+        context_.playsounds(QStringLiteral("invalid"));
+        return;
+    case ClickOutcome::Send:
+        context_.state.currentplayer = 0;
+        if (context_.state.loggedin)
+            emit placementRequested(cellCode(row, column));
+        return;
+    }
+}
+
+void BoardView::placecard(const QByteArray& data)
+{
+    const auto p = readPlacement(data);
+    if (!p)
+        return;
+    drawSquare(cellRow(p->cell), cellColumn(p->cell), p->placed);
+    showcard(p->seat, p->next);
+    if (!p->more)
+        removeWaitingCard();
+    else
+        context_.state.currentplayer = p->seat;
+    context_.playsounds(board_.replaceflag == 1 && p->replaceflag == 0
+                            ? QStringLiteral("replace")
+                            : QStringLiteral("placecard"));
+    board_.replaceflag = p->replaceflag == 1 ? 1 : 0;
+    setReplaceShown(board_.replaceflag == 1);
+    setCardCount(p->cardsLeft);
+}
+
+void BoardView::myscore(const QByteArray& data)
+{
+    const auto score = readOwnScore(data);
+    if (!score || score->seat != context_.state.mynumber)
+        return;
+    for (const LinePoints& line : score->lines)
+        label(line.line)->setText(QString::number(line.points));
+    seats_.setScore(score->seat, score->total);
+    seats_.setBonus(score->seat, score->round);
+    thisturn_->setText(QString::number(score->round));
+}
+
+void BoardView::timeup()
+{
+    setStatus(QStringLiteral("Time is Up"));
+    endPlacing();
+    context_.playsounds(QStringLiteral("timeup"));
+}
+
+void BoardView::showcard(int seat, int card)
+{
+    board_.topcard = card;
+    topcard_->setCard(card);
+    context_.state.currentplayer = seat;
+}
+
+void BoardView::clearall()
+{
+    board_.topcard = 0;
+    thisturn_->clear();
+    topcard_->setCard(0);
+    seats_.resetScores();
+    emptySquares();
+    for (QLabel* line : lines_)
+        line->clear();
+}
+
+void BoardView::endPlacing()
+{
+    context_.state.currentplayer = 0;
+    turntime_.stop();
+    context_.state.timeleft = 0;
+    removeWaitingCard();
+}
+
+void BoardView::setGameShape(int roundspergame, int timelimit)
+{
+    board_.roundspergame = roundspergame;
+    board_.timelimit = timelimit;
+    board_.barstep = barStepFor(timelimit);
+}
+
+void BoardView::setRoundLabel(int round)
+{
+    roundnum_->setText(QStringLiteral("Round: %1 of %2").arg(round).arg(board_.roundspergame));
+}
+
+void BoardView::setCardCount(int cardsLeft)
+{
+    cardcount_->setText(QStringLiteral("Cards Left: %1").arg(cardsLeft));
+}
+
+void BoardView::setThisTurn(const QString& text)
+{
+    thisturn_->setText(text);
+}
+
+void BoardView::setStatus(const QString& text)
+{
+    status_->setText(text);
+}
+
+void BoardView::drawSquare(int row, int column, int card)
+{
+    if (!isGridIndex(row) || !isGridIndex(column))
+        return;
+    board_.board.set(row, column, card);
+    squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))]->setCard(
+        card == 0 ? CardImage::kNoPicture : card);
+}
+
+void BoardView::restartClock()
+{
+    turntime_.stop();
+    turntime_.start();
+}
+
+void BoardView::turntimeTimer()
+{
+    const ClockStep step = clockStep(context_.state.timeleft, board_.barstep);
+    context_.state.timeleft = step.timeleft;
+    timerBar_->resize(step.barWidth, timerBar_->height());
+    if (step.barWidth > 0)
+        timerBar_->setSource([w = step.barWidth](qreal dpr) { return pictures::clockBar(w, dpr); });
+    else
+        timerBar_->clearPicture();
+    timerText_->setText(step.text);
+    if (step.ranOut)
+        return;
+    QPalette p = timerText_->palette();
+    p.setColor(QPalette::WindowText, step.red ? QColor(Qt::red) : QColor(Qt::black));
+    timerText_->setPalette(p);
+    if (step.tick)
+        context_.playsounds(QStringLiteral("tick"));
+}
+
+void BoardView::removeWaitingCard()
+{
+    board_.topcard = 0;
+    topcard_->setCard(0);
+    context_.state.currentplayer = 0;
+}
+
+void BoardView::emptySquares()
+{
+    board_.board.clear();
+    for (CardImage* square : squares_)
+        square->setCard(CardImage::kNoPicture);
+}
+
+void BoardView::setReplaceShown(bool shown)
+{
+    replace_->setVisible(shown);
+}
+
+} // namespace quintara::client

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "client/services.h"
+#include "net/protocol.h"
+#include "talk/chatsink.h"
+
+#include <QColor>
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace quintara::client {
+
+// What differs between a player's start and a test: the port and how fast time runs.
+struct ClientOptions
+{
+    quint16 port = net::kDefaultPort;
+    QString presenceHost = QStringLiteral("127.0.0.1");
+    quint16 presencePort = 9001;
+    // 1 is real time; 0.01 runs every clock a hundred times faster. The in-process host takes
+    // the same scale.
+    double timeScale = 1.0;
+    // The in-process host's shuffle, fixed for a reproducible game; from the clock when unset.
+    std::optional<quint32> hostSeed;
+
+    std::chrono::milliseconds scaled(std::chrono::milliseconds interval) const;
+};
+
+// The client's own state, shared by its parts for the life of the window.
+struct ClientState
+{
+    QString playername;
+    QString hostaddress;
+    bool ishost = false;
+    bool loggedin = false;
+    int mynumber = 0;
+    int numseats = net::kPlayerSeats;
+    int currentplayer = 0;
+    int timeleft = 0;
+
+    bool seated() const { return mynumber >= 1 && mynumber <= numseats; }
+};
+
+enum class TurnSound { Classic = 0, New = 1 };
+
+// The state and services every part of the client reaches. Services not given are the
+// do-nothing ones.
+class ClientContext
+{
+public:
+    ClientContext();
+    ~ClientContext();
+    ClientContext(const ClientContext&) = delete;
+    ClientContext& operator=(const ClientContext&) = delete;
+
+    ClientState state;
+    ClientOptions options;
+    QColor statuscolor{0, 98, 0};
+    bool playSounds = true;
+    TurnSound turnSound = TurnSound::Classic;
+
+    void setSounds(GameSounds* sounds);
+    void setSettings(SettingsStore* settings);
+    void setTally(TallyRecorder* tally);
+    void setChat(talk::ChatSink* chat);
+    void setNotifier(Notifier* notifier);
+
+    SettingsStore& settings() const { return *settings_; }
+    TallyRecorder& tally() const { return *tally_; }
+    Notifier& notifier() const { return *notifier_; }
+
+    // A status line in the chat ("0+" and the text) in the status colour.
+    void statusLine(const QString& text) const;
+    // A game sound, unless sounds are off.
+    void playsounds(const QString& name) const;
+
+private:
+    std::unique_ptr<GameSounds> silentSounds_;
+    std::unique_ptr<SettingsStore> noSettings_;
+    std::unique_ptr<TallyRecorder> noTally_;
+    std::unique_ptr<Notifier> boxes_;
+    GameSounds* sounds_;
+    SettingsStore* settings_;
+    TallyRecorder* tally_;
+    talk::ChatSink* chat_ = nullptr;
+    Notifier* notifier_;
+};
+
+} // namespace quintara::client

@@ -1,0 +1,165 @@
+#include "client/clientsession.h"
+
+#include "client/hostmessages.h"
+#include "net/connection.h"
+#include "net/message.h"
+#include "net/protocol.h"
+
+#include <QTcpSocket>
+
+namespace quintara::client {
+
+namespace {
+const QString kSoloLine = QStringLiteral("Loading Solo Game..Please wait.");
+const QString kMultiLine = QStringLiteral("Loading Multi-player Game.. Please Wait.");
+} // namespace
+
+StartPlan decideStart(const QStringList& arguments)
+{
+    StartPlan plan;
+    if (arguments.isEmpty()) {
+        plan.mode = StartPlan::Mode::Solo;
+        plan.chatLine = kSoloLine;
+        plan.playername = QStringLiteral("You");
+        plan.hostaddress = QStringLiteral("127.0.0.1");
+        plan.setsNames = true;
+        return plan;
+    }
+    plan.chatLine = kMultiLine;
+    if (arguments.size() < 3)
+        return plan;
+    plan.mode =
+        arguments.at(2) == QLatin1String("true") ? StartPlan::Mode::Host : StartPlan::Mode::Join;
+    plan.playername = arguments.at(0);
+    plan.hostaddress = arguments.at(1);
+    plan.setsNames = true;
+    return plan;
+}
+
+ClientSession::ClientSession(ClientContext& context, QObject* parent)
+    : QObject(parent), context_(context),
+      queue_([this](QByteArray message) { dispatcher_.dispatch(message); })
+{
+}
+
+ClientSession::~ClientSession()
+{
+    detach();
+}
+
+void ClientSession::processparams(const QStringList& arguments)
+{
+    emit startOffered(false);
+    const StartPlan plan = decideStart(arguments);
+    context_.statusLine(plan.chatLine);
+    if (plan.setsNames) {
+        context_.state.playername = plan.playername;
+        context_.state.hostaddress = plan.hostaddress;
+    }
+    switch (plan.mode) {
+    case StartPlan::Mode::Solo:
+        emit lobbyRequested();
+        hostpress();
+        break;
+    case StartPlan::Mode::Host:
+        if (hostpress())
+            openPresence();
+        break;
+    case StartPlan::Mode::Join:
+        joinpress();
+        openPresence();
+        break;
+    case StartPlan::Mode::Unconnected:
+        break;
+    }
+}
+
+bool ClientSession::hostpress()
+{
+    QString error = QStringLiteral("Listen - Error Binding Socket");
+    if (!host_ || !host_->listen(&error)) {
+        context_.notifier().showError(error);
+        return false;
+    }
+    context_.state.ishost = true;
+    openConnection(QStringLiteral("127.0.0.1"), host_->port());
+    emit startOffered(true);
+    emit hostingStarted();
+    return true;
+}
+
+void ClientSession::joinpress()
+{
+    openConnection(context_.state.hostaddress, context_.options.port);
+    emit startOffered(false);
+}
+
+void ClientSession::openConnection(const QString& host, quint16 port)
+{
+    if (connection_)
+        return;
+    connection_ = net::Connection::connectTo(host, port, this);
+    connect(connection_, &net::Connection::messageReceived, this,
+            [this](const QByteArray& message) { queue_.push(message); });
+    // A connection that never stood leaves the window unconnected, without a word.
+    connect(connection_, &net::Connection::closed, this, &ClientSession::connectionEnded);
+}
+
+// The lobby program watches this connection to know the game still runs; nothing goes over it.
+void ClientSession::openPresence()
+{
+    if (presence_)
+        return;
+    presence_ = new QTcpSocket(this);
+    presence_->connectToHost(context_.options.presenceHost, context_.options.presencePort);
+}
+
+void ClientSession::send(const QByteArray& message)
+{
+    if (connection_ && connection_->isConnected())
+        connection_->send(message);
+}
+
+bool ClientSession::connected() const
+{
+    return connection_ && connection_->isConnected();
+}
+
+void ClientSession::sendloginfo(const QByteArray& data)
+{
+    const auto seat = readLoginSeat(data);
+    if (!seat)
+        return;
+    context_.state.mynumber = *seat;
+    context_.state.loggedin = true;
+    send(net::buildMessage(net::cmd::logininfo,
+                           {*seat, net::kVersionText, wireText(context_.state.playername)},
+                           net::Closing::None));
+}
+
+void ClientSession::havewrongversion(const QByteArray& data)
+{
+    context_.statusLine(peerText(data) +
+                        QStringLiteral(" has a different version of the game then you."));
+}
+
+void ClientSession::wrongversion()
+{
+    context_.statusLine(QStringLiteral("You have a differnt version of the game then the host."));
+}
+
+void ClientSession::full()
+{
+    emit gameFull();
+}
+
+void ClientSession::detach()
+{
+    queue_.clear();
+    if (connection_) {
+        disconnect(connection_, nullptr, this, nullptr);
+        connection_->close();
+    }
+}
+
+} // namespace quintara::client

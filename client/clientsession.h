@@ -1,0 +1,97 @@
+#pragma once
+
+#include "client/clientcontext.h"
+#include "client/dispatcher.h"
+#include "net/receivequeue.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QTcpSocket;
+
+namespace quintara::net {
+class Connection;
+}
+
+namespace quintara::client {
+
+// The in-process game host as the client starts it.
+class GameHost
+{
+public:
+    virtual ~GameHost() = default;
+    // Starts listening for players; false with the reason in `error` when it cannot.
+    virtual bool listen(QString* error) = 0;
+    // The port players reach it on, once listening.
+    virtual quint16 port() const = 0;
+};
+
+// How the command line starts the window.
+struct StartPlan
+{
+    enum class Mode { Solo, Unconnected, Host, Join };
+    Mode mode = Mode::Unconnected;
+    QString chatLine; // without "0+"
+    QString playername;
+    QString hostaddress;
+    bool setsNames = false;
+};
+StartPlan decideStart(const QStringList& arguments);
+
+// The window's one connection to the host: the start mode, hosting or joining, the login, and
+// the hand-over of each message, one per event-loop pass, to the handler of its name.
+class ClientSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    ClientSession(ClientContext& context, QObject* parent = nullptr);
+    ~ClientSession() override;
+
+    void setHost(GameHost* host) { host_ = host; }
+    Dispatcher& dispatcher() { return dispatcher_; }
+
+    // `arguments` without the program name.
+    void processparams(const QStringList& arguments);
+    // False when the host cannot listen; the error is reported and nothing connects.
+    bool hostpress();
+    void joinpress();
+
+    // Sends one framed message if the connection stands.
+    void send(const QByteArray& message);
+    bool connected() const;
+
+    // CMD_sendlogininfo, CMD_havewrongversion, CMD_wrongversion, CMD_full.
+    void sendloginfo(const QByteArray& data);
+    void havewrongversion(const QByteArray& data);
+    void wrongversion();
+    void full();
+
+    // Lets go of the connection without reporting its end (the window is going anyway).
+    void detach();
+
+    // Messages received and not yet handled.
+    qsizetype waiting() const { return queue_.size(); }
+
+signals:
+    // button_start and the Start Game menu item are offered (host) or withdrawn.
+    void startOffered(bool offered);
+    void lobbyRequested();
+    void hostingStarted();
+    void connectionEnded();
+    void gameFull();
+
+private:
+    void openConnection(const QString& host, quint16 port);
+    void openPresence();
+
+    ClientContext& context_;
+    GameHost* host_ = nullptr;
+    Dispatcher dispatcher_;
+    net::ReceiveQueue<QByteArray> queue_;
+    QPointer<net::Connection> connection_;
+    QPointer<QTcpSocket> presence_;
+};
+
+} // namespace quintara::client

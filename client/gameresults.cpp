@@ -1,0 +1,110 @@
+#include "client/gameresults.h"
+
+#include "client/boardview.h"
+#include "client/hostmessages.h"
+#include "client/seatsview.h"
+#include "client/tbestround.h"
+#include "net/message.h"
+
+namespace quintara::client {
+
+GameResults::GameResults(ClientContext& context, BoardView& board, SeatsView& seats,
+                         QObject* parent)
+    : QObject(parent), context_(context), board_(board), seats_(seats)
+{
+}
+
+void GameResults::startthegame(const QByteArray& data)
+{
+    const auto start = readGameStart(data);
+    if (!start)
+        return;
+    emit gameStarted();
+    seats_.hideAllEyes();
+    seats_.hideWinner();
+    board_.clearall();
+    context_.statusLine(start->starter + QStringLiteral(" has started a game."));
+    board_.setGameShape(start->rounds, start->timelimit);
+    if (seats_.shownName(2) == QLatin1String("<Waiting>"))
+        seats_.setName(2, QStringLiteral("Klot"));
+}
+
+void GameResults::endround(const QByteArray& data)
+{
+    const auto results = readRoundResults(data);
+    if (!results)
+        return;
+    board_.endPlacing();
+    board_.setStatus(QStringLiteral("Round is Over"));
+    for (const SeatResult& r : *results) {
+        seats_.setScore(r.seat, r.total);
+        seats_.setBonus(r.seat, r.points);
+        if (r.seat == context_.state.mynumber) {
+            const auto best =
+                net::parseDecimal(context_.tally().mine(kTallyHighestRound).toLatin1());
+            if (!best || *best < r.points)
+                context_.tally().addtomineset(kTallyHighestRound, QString::number(r.points));
+        }
+    }
+    context_.playsounds(QStringLiteral("roundover"));
+}
+
+void GameResults::tie()
+{
+    board_.setStatus(QStringLiteral("Due to a tie, the game will continue."));
+}
+
+void GameResults::winner(const QByteArray& data)
+{
+    const QString name = readWinner(data);
+    board_.endPlacing();
+    context_.playsounds(QStringLiteral("winner"));
+    const ClientState& me = context_.state;
+    const bool won = me.seated() && seats_.shownName(me.mynumber) == name;
+    const QString text = won ? QStringLiteral("You have Won the Game!")
+                             : name + QStringLiteral(" has Won the Game!");
+    seats_.showWinner(text);
+    board_.setStatus(QStringLiteral("Game Over!"));
+    context_.statusLine(text);
+    emit gameOver();
+    if (me.seated())
+        context_.tally().addgame(won, name);
+}
+
+void GameResults::loadstats(const QByteArray& data)
+{
+    const auto stats = readGameStats(data);
+    if (!stats || stats->seat != context_.state.mynumber)
+        return;
+    context_.state.timeleft = stats->secondsLeft;
+    for (const SeatTotal& t : stats->totals)
+        seats_.setScore(t.seat, t.total);
+    board_.setGameShape(stats->rounds, stats->timelimit);
+    board_.setRoundLabel(stats->round);
+    board_.setThisTurn(QString());
+    board_.setCardCount(0);
+    if (context_.state.timeleft != 0)
+        board_.restartClock();
+}
+
+void GameResults::loadboard(const QByteArray& data)
+{
+    const auto saved = readSavedBoard(data);
+    if (!saved || saved->seat != context_.state.mynumber)
+        return;
+    board_.showcard(saved->seat, saved->next);
+    board_.setCardCount(saved->cardsLeft);
+    for (const SquareCard& s : saved->squares)
+        board_.drawSquare(s.row, s.column, s.card);
+    context_.state.currentplayer = saved->seat;
+}
+
+void GameResults::thebestround(const QByteArray& data)
+{
+    const auto best = readBestRound(data);
+    if (!best || !bestround_)
+        return;
+    bestround_->setcards(seats_.shownName(best->seat), best->points, *best);
+}
+
+} // namespace quintara::client

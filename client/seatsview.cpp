@@ -1,0 +1,182 @@
+#include "client/seatsview.h"
+
+#include "client/hostmessages.h"
+#include "client/picturewidgets.h"
+#include "talk/tspylist.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace quintara::client {
+
+namespace {
+
+constexpr int kNameTops[SeatsView::kSeats] = {59, 82, 106, 129, 153, 176};
+const QString kWaiting = QStringLiteral("<Waiting>");
+const QString kKlot = QStringLiteral("Klot");
+
+QLabel* plainLabel(QWidget* parent, const QString& name, const QRect& geometry, int pixels,
+                   QColor colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    QFont f = label->font();
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    return label;
+}
+
+} // namespace
+
+SeatsView::SeatsView(ClientContext& context, QWidget* panel) : QObject(panel), context_(context)
+{
+    auto* heading = new PictureBox(panel);
+    heading->setObjectName(QStringLiteral("image_players"));
+    heading->setGeometry(QRect(QPoint(587, 34), pictures::playersHeadingSize()));
+    heading->setSource(pictures::playersHeading);
+
+    const QColor nameColour(244, 241, 228);
+    const QColor bonusColour(251, 222, 120);
+    for (int n = 1; n <= kSeats; ++n) {
+        const int top = kNameTops[n - 1];
+        Seat& s = seat(n);
+        s.name = plainLabel(panel, QStringLiteral("label_playername%1").arg(n),
+                            QRect(605, top, 86, 16), 12, nameColour);
+        s.name->setText(kWaiting);
+        s.name->setProperty("tag", n);
+        if (n == 2)
+            s.name->setToolTip(kKlot);
+        s.score = plainLabel(panel, QStringLiteral("label_score%1").arg(n), QRect(693, top, 36, 16),
+                             12, nameColour, Qt::AlignRight | Qt::AlignVCenter);
+        s.score->setText(QStringLiteral("0"));
+        s.bonus = plainLabel(panel, QStringLiteral("label_bonus%1").arg(n), QRect(733, top, 38, 16),
+                             11, bonusColour, Qt::AlignLeft | Qt::AlignVCenter);
+        s.eyes = new PictureBox(panel);
+        s.eyes->setObjectName(QStringLiteral("image_eyes%1").arg(n));
+        s.eyes->setGeometry(QRect(QPoint(587, top + 2), pictures::eyesSize()));
+        s.eyes->setSource(pictures::eyes);
+        s.eyes->hide();
+    }
+
+    winnerPanel_ = new QFrame(panel);
+    winnerPanel_->setObjectName(QStringLiteral("panel_winner"));
+    winnerPanel_->setGeometry(24, 218, 342, 76);
+    winnerPanel_->setStyleSheet(QStringLiteral(
+        "#panel_winner { background: rgba(12, 40, 24, 215); border: 2px solid #e9c25a;"
+        " border-radius: 10px; }"));
+    winner2_ = plainLabel(winnerPanel_, QStringLiteral("label_winner2"), QRect(7, 5, 330, 66), 22,
+                          QColor(90, 90, 90), Qt::AlignCenter);
+    winner1_ = plainLabel(winnerPanel_, QStringLiteral("label_winner1"), QRect(6, 6, 330, 66), 22,
+                          QColor(251, 233, 176), Qt::AlignCenter);
+    winner1_->setWordWrap(true);
+    winner2_->setWordWrap(true);
+    winnerPanel_->hide();
+}
+
+void SeatsView::newplayerinfo(const QByteArray& data)
+{
+    const auto info = readSeatName(data);
+    if (!info)
+        return;
+    const bool mine = info->seat == context_.state.mynumber;
+    if (mine) {
+        context_.statusLine(QStringLiteral("You are Connected."));
+        context_.settings().loadinifile();
+    } else {
+        context_.statusLine(info->name + QStringLiteral(" is Connected."));
+    }
+    if (info->seat <= context_.state.numseats) {
+        setName(info->seat, info->name);
+        seat(info->seat).name->show();
+        seat(info->seat).score->show();
+    } else {
+        if (spies_)
+            spies_->addSpectator(QStringLiteral("%1: %2").arg(info->seat).arg(info->name));
+        context_.statusLine(mine ? QStringLiteral("You are spying.")
+                                 : info->name + QStringLiteral(" is spying."));
+    }
+    context_.playsounds(QStringLiteral("entered"));
+}
+
+void SeatsView::playerdisconnected(const QByteArray& data)
+{
+    const auto info = readSeatName(data);
+    if (!info)
+        return;
+    if (info->seat <= context_.state.numseats) {
+        Seat& s = seat(info->seat);
+        const QString shown = s.name->text();
+        if (shown != kWaiting && shown != s.name->toolTip())
+            context_.statusLine(shown + QStringLiteral(" disconnected."));
+        s.name->setText(info->seat == 2 ? kKlot : kWaiting);
+        s.eyes->hide();
+        return;
+    }
+    if (spies_ && spies_->removeSpectator(QStringLiteral("%1: %2").arg(info->seat).arg(info->name)))
+        context_.statusLine(info->name + QStringLiteral(" has left."));
+}
+
+QString SeatsView::shownName(int n) const
+{
+    return n >= 1 && n <= kSeats ? seat(n).name->text() : QString();
+}
+
+void SeatsView::setName(int n, const QString& name)
+{
+    if (n >= 1 && n <= kSeats)
+        seat(n).name->setText(name);
+}
+
+void SeatsView::setScore(int n, int total)
+{
+    if (n >= 1 && n <= kSeats)
+        seat(n).score->setText(QString::number(total));
+}
+
+void SeatsView::setBonus(int n, int points)
+{
+    if (n >= 1 && n <= kSeats && points > 0)
+        seat(n).bonus->setText(QStringLiteral("+%1").arg(points));
+}
+
+void SeatsView::clearBonuses()
+{
+    for (Seat& s : seats_)
+        s.bonus->clear();
+}
+
+void SeatsView::resetScores()
+{
+    for (Seat& s : seats_) {
+        s.score->setText(QStringLiteral("0"));
+        s.bonus->clear();
+    }
+}
+
+void SeatsView::hideAllEyes()
+{
+    for (Seat& s : seats_)
+        s.eyes->hide();
+}
+
+void SeatsView::showWinner(const QString& text)
+{
+    winner1_->setText(text);
+    winner2_->setText(winner1_->text());
+    winnerPanel_->show();
+    winnerPanel_->raise();
+}
+
+void SeatsView::hideWinner()
+{
+    winnerPanel_->hide();
+}
+
+} // namespace quintara::client

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "client/clientcontext.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace quintara::talk {
+class SpectatorRoll;
+}
+
+namespace quintara::client {
+
+class PictureBox;
+
+// The six seats as the player sees them: names, game totals, last-round points, the
+// just-watch eyes, and the winner panel over the grid. Handles the arrival and departure of
+// players and spectators.
+class SeatsView : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSeats = net::kPlayerSeats;
+
+    SeatsView(ClientContext& context, QWidget* panel);
+
+    void setSpectatorRoll(talk::SpectatorRoll* roll) { spies_ = roll; }
+
+    // CMD_newplayerinfo and CMD_existingplayers.
+    void newplayerinfo(const QByteArray& data);
+    // CMD_playerdisconnected.
+    void playerdisconnected(const QByteArray& data);
+
+    // The name shown for player seat 1..6; empty for any other seat.
+    QString shownName(int seat) const;
+    void setName(int seat, const QString& name);
+
+    void setScore(int seat, int total);
+    void setBonus(int seat, int points); // "+points" when above 0, else unchanged
+    void clearBonuses();
+    void resetScores(); // totals "0", last-round texts empty
+
+    void hideAllEyes();
+    void showWinner(const QString& text);
+    void hideWinner();
+
+private:
+    struct Seat
+    {
+        QLabel* name = nullptr;
+        QLabel* score = nullptr;
+        QLabel* bonus = nullptr;
+        PictureBox* eyes = nullptr;
+    };
+    Seat& seat(int n) { return seats_[static_cast<unsigned>(n - 1)]; }
+    const Seat& seat(int n) const { return seats_[static_cast<unsigned>(n - 1)]; }
+
+    ClientContext& context_;
+    talk::SpectatorRoll* spies_ = nullptr;
+    std::array<Seat, kSeats> seats_;
+    QFrame* winnerPanel_;
+    QLabel* winner1_;
+    QLabel* winner2_;
+};
+
+} // namespace quintara::client

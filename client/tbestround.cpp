@@ -1,0 +1,103 @@
+#include "client/tbestround.h"
+
+#include "client/pictures.h"
+#include "client/picturewidgets.h"
+#include "rules/grid.h"
+
+#include <QLabel>
+#include <QMoveEvent>
+#include <QPainter>
+
+namespace quintara::client {
+
+Tbestround::Tbestround(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("bestround"));
+    setWindowTitle(QStringLiteral("Quintara - Best Round"));
+    setFixedSize(layout::kBestWindow);
+
+    name_ = new QLabel(this);
+    name_->setObjectName(QStringLiteral("label_pname"));
+    name_->setTextFormat(Qt::PlainText);
+    name_->setAlignment(Qt::AlignCenter);
+    name_->setGeometry(layout::bestName());
+    QFont f = name_->font();
+    f.setPixelSize(14);
+    f.setBold(true);
+    name_->setFont(f);
+    QPalette p = name_->palette();
+    p.setColor(QPalette::WindowText, QColor(251, 233, 176));
+    name_->setPalette(p);
+
+    for (int r = 1; r <= kGridSize; ++r) {
+        for (int c = 1; c <= kGridSize; ++c) {
+            auto* card = new CardImage(pictures::CardSize::Small, this);
+            card->setObjectName(QStringLiteral("image_best%1").arg(cellCode(r, c)));
+            card->move(layout::bestCard(r, c).topLeft());
+            cards_[static_cast<unsigned>((r - 1) * kGridSize + (c - 1))] = card;
+        }
+    }
+    for (int line = 1; line <= kLineCount; ++line) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("label_best%1").arg(line));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(line <= 5 ? layout::bestRowScore(line)
+                                     : layout::bestColumnScore(line - 5));
+        QFont lf = label->font();
+        lf.setPixelSize(13);
+        lf.setBold(true);
+        label->setFont(lf);
+        label->setPalette(p);
+        lines_[static_cast<unsigned>(line - 1)] = label;
+    }
+
+    auto* done = new PictureButton(pictures::doneButton, this);
+    done->setObjectName(QStringLiteral("Image26"));
+    done->setGeometry(layout::bestDone());
+    connect(done, &PictureButton::clicked, this, &Tbestround::Image26Click);
+}
+
+void Tbestround::setcards(const QString& name, int points, const BestRound& board)
+{
+    name_->setText(name + QStringLiteral(" scored: ") + QString::number(points));
+    for (const BestSquare& square : board.squares) {
+        if (!isCellCode(square.cell))
+            continue;
+        cards_[static_cast<unsigned>((cellRow(square.cell) - 1) * kGridSize +
+                                     (cellColumn(square.cell) - 1))]
+            ->setCard(square.card);
+    }
+    for (const LinePoints& line : board.lines) {
+        if (isLineNumber(line.line))
+            lines_[static_cast<unsigned>(line.line - 1)]->setText(QString::number(line.points));
+    }
+    placing_ = true;
+    move(bestleft_, besttop_);
+    show();
+    placing_ = false;
+}
+
+void Tbestround::setPlace(int top, int left)
+{
+    besttop_ = top;
+    bestleft_ = left;
+}
+
+void Tbestround::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pictures::bestRoundBoard(devicePixelRatioF()));
+}
+
+// Where the player leaves the window is where it opens next time.
+void Tbestround::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (placing_ || !isVisible())
+        return;
+    besttop_ = y();
+    bestleft_ = x();
+}
+
+} // namespace quintara::client

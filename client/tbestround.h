@@ -1,0 +1,48 @@
+#pragma once
+
+#include "client/hostmessages.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace quintara::client {
+
+class CardImage;
+
+// The best grid of the round just scored, with its line points. It opens where the player last
+// left it (besttop, bestleft).
+class Tbestround : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultTop = 63;
+    static constexpr int kDefaultLeft = 45;
+
+    explicit Tbestround(QWidget* parent = nullptr);
+
+    void setcards(const QString& name, int points, const BestRound& board);
+
+    int besttop() const { return besttop_; }
+    int bestleft() const { return bestleft_; }
+    // Takes effect the next time the window opens.
+    void setPlace(int top, int left);
+
+    void Image26Click() { close(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    std::array<CardImage*, 25> cards_{};
+    std::array<QLabel*, 10> lines_{};
+    QLabel* name_;
+    int besttop_ = kDefaultTop;
+    int bestleft_ = kDefaultLeft;
+    bool placing_ = false;
+};
+
+} // namespace quintara::client

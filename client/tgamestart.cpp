@@ -1,0 +1,81 @@
+#include "client/tgamestart.h"
+
+#include "client/picturewidgets.h"
+#include "client/updown.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quintara::client {
+
+namespace {
+constexpr int kMinRounds = 1;
+constexpr int kMaxRounds = 10;
+constexpr int kDefaultRounds = 5;
+} // namespace
+
+Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("gamestart"));
+    setWindowTitle(QStringLiteral("Quintara - Game Start"));
+    setFixedSize(240, 150);
+
+    auto* heading = new QLabel(QStringLiteral("GAME OPTIONS"), this);
+    heading->setGeometry(0, 10, 240, 22);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont f = heading->font();
+    f.setPixelSize(16);
+    f.setBold(true);
+    heading->setFont(f);
+
+    auto* label = new QLabel(QStringLiteral("Rounds Per Game: "), this);
+    label->setGeometry(30, 48, 120, 22);
+    QFont lf = label->font();
+    lf.setPixelSize(12);
+    lf.setBold(true);
+    label->setFont(lf);
+
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("edit_playtoscore"));
+    edit_->setReadOnly(true);
+    edit_->setAlignment(Qt::AlignCenter);
+    edit_->setGeometry(150, 48, 40, 22);
+    edit_->setText(QString::number(kDefaultRounds));
+
+    updown_ = new UpDown(kMinRounds, kMaxRounds, kDefaultRounds, this);
+    updown_->setObjectName(QStringLiteral("UpDown1"));
+    updown_->setGeometry(190, 48, 16, 22);
+    connect(updown_, &UpDown::positionChanged, this,
+            [this](int n) { edit_->setText(QString::number(n)); });
+
+    auto* start = new PictureButton(pictures::dialogStartGameButton, this);
+    start->setObjectName(QStringLiteral("button_start"));
+    start->setGeometry(QRect(QPoint((240 - pictures::dialogStartGameSize().width()) / 2, 90),
+                             pictures::dialogStartGameSize()));
+    connect(start, &PictureButton::clicked, this, &Tgamestart::button_startClick);
+}
+
+int Tgamestart::rounds() const
+{
+    return updown_->position();
+}
+
+void Tgamestart::setRounds(int rounds)
+{
+    updown_->setPosition(rounds);
+    edit_->setText(QString::number(updown_->position()));
+}
+
+QString Tgamestart::roundsText() const
+{
+    return edit_->text();
+}
+
+void Tgamestart::button_startClick()
+{
+    emit startRequested(edit_->text());
+    hide();
+    emit started();
+}
+
+} // namespace quintara::client
