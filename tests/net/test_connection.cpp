@@ -23,6 +23,7 @@ private slots:
     void peerCloseReportsOnce();
     void ownCloseReportsOnce();
     void pausedConnectionLosesNothing();
+    void pauseStopsDeliveryWithinOneRead();
     void failedConnectIsNoClose();
     void queueHandsOnOnePerTickInOrder();
 
@@ -135,6 +136,34 @@ void TestConnection::pausedConnectionLosesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(received_.size(), count, 60000);
     for (int i = 0; i < count; ++i)
         QCOMPARE(received_[i], "CMD_chat+3+line " + QByteArray::number(i));
+}
+
+void TestConnection::pauseStopsDeliveryWithinOneRead()
+{
+    // A reader that pauses after each third message: the rest of the same read must wait, so
+    // a pause bounds what the owner has to hold.
+    disconnect(connection_, &Connection::messageReceived, this, nullptr);
+    QList<QByteArray> got;
+    connect(connection_, &Connection::messageReceived, this, [&](const QByteArray& m) {
+        got.append(m);
+        if (got.size() % 3 == 0)
+            connection_->setPaused(true);
+        if (got.size() == 6)
+            connection_->setPaused(false); // resumed inside the handler: delivery goes on
+    });
+    QByteArray all;
+    for (int i = 0; i < 10; ++i)
+        all += "CMD_n+" + QByteArray::number(i) + "\xFF";
+    raw_->write(all);
+    QTRY_COMPARE(got.size(), 3);
+    QTest::qWait(50);
+    QCOMPARE(got.size(), 3);
+    connection_->setPaused(false); // delivers 4 to 9, then pauses again
+    QCOMPARE(got.size(), 9);
+    connection_->setPaused(false);
+    QCOMPARE(got.size(), 10);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(got[i], "CMD_n+" + QByteArray::number(i));
 }
 
 void TestConnection::failedConnectIsNoClose()
