@@ -1,5 +1,6 @@
 // Seats, login, relays, removal and just-watch, over real loopback connections.
 
+#include "autoplacer.h"
 #include "host/roundflow.h"
 #include "host/seatconnections.h"
 #include "hostfixture.h"
@@ -28,6 +29,7 @@ private slots:
     void unterminatedFloodIsCutOff();
     void floodingClientIsSlowedNotDropped();
     void messagesOfALeaverDoNotReachTheNextOccupant();
+    void hostGoingAwayClosesEveryConnection();
 };
 
 void TestMembership::seatsAreReusedLowestFirst()
@@ -326,6 +328,26 @@ void TestMembership::messagesOfALeaverDoNotReachTheNextOccupant()
     QCOMPARE(ann->count(cmd::newplayerinfo), 2); // Ann and Bob, no ghost
     for (const QByteArray& m : ann->messagesNamed(cmd::chat))
         QVERIFY2(!m.contains("boo"), m.constData());
+}
+
+void TestMembership::hostGoingAwayClosesEveryConnection()
+{
+    QObject scope;
+    QList<TestClient*> c;
+    {
+        host::TServer server(fastHost());
+        QVERIFY(server.listen());
+        for (const char* name : {"Ann", "Bob"}) {
+            c.append(joined(&scope, server.serverPort(), name));
+            QVERIFY(c.last());
+        }
+        AutoPlacer placer(*c[0]);
+        placer.stopAfter(3);
+        c[0]->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
+        QVERIFY(c[0]->waitForCount(cmd::placecard, 3));
+    } // mid-round, with Klot's timer running
+    for (TestClient* client : c)
+        QVERIFY(client->waitForClosed());
 }
 
 QTEST_GUILESS_MAIN(TestMembership)
