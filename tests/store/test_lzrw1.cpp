@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 using namespace quintara::store;
 
@@ -160,7 +162,7 @@ protected:
         if (readAt_ >= budget_)
             return -1;
         const qint64 n = qMin(maxSize, left);
-        memcpy(data, content_.constData() + readAt_, size_t(n));
+        std::memcpy(data, content_.constData() + readAt_, size_t(n));
         readAt_ += n;
         return n;
     }
