@@ -76,8 +76,8 @@ void putHeader(uchar* p, qint32 size)
     putLittle32(p + 4, static_cast<quint32>(size));
 }
 
-// Only the low 16 bits of the product matter, so 32-bit arithmetic gives the same slots as the
-// 16-bit arithmetic of the original coder.
+// Only the low 16 bits of the product matter, so 32-bit arithmetic gives the same slots as
+// 16-bit arithmetic would.
 unsigned hashSlot(const uchar* p)
 {
     const unsigned key = (unsigned{p[0]} << 8) ^ (unsigned{p[1]} << 4) ^ p[2];
