@@ -216,7 +216,11 @@ QImage paintAssetSheet(qreal devicePixelRatio)
     painter.translate(kMargin, y);
     paintFelt(painter, QRect(-8, -4, 1110, 160), ratio);
     paintPictureRow(painter, ratio);
-    painter.drawImage(QPoint(960, 0), paintFeltTile(ratio));
+    // One felt tile, framed so it can be told from the cloth around it.
+    painter.drawImage(QPoint(960, 8), paintFeltTile(ratio));
+    painter.setPen(QPen(palette::color(palette::kGold), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(959.5, 7.5, kFeltTileSize.width() + 1, kFeltTileSize.height() + 1));
     painter.restore();
     return sheet;
 }
