@@ -1,0 +1,54 @@
+#pragma once
+
+#include "net/connection.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+
+namespace quintara::test {
+
+// A host for tests that says exactly what the test tells it: it listens on a loopback port,
+// takes one player's connection and records what that player sends.
+class FakeHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FakeHost(QObject* parent = nullptr);
+
+    quint16 port() const { return server_.serverPort(); }
+    bool waitForPlayer(int timeoutMs = 10000);
+    bool hasPlayer() const { return bool(connection_); }
+
+    // Sends the message text, adding the terminator.
+    void send(const QByteArray& message);
+    void closePlayer();
+
+    const QList<QByteArray>& received() const { return received_; }
+    bool waitForReceived(const QByteArray& message, int timeoutMs = 10000);
+
+private:
+    QTcpServer server_;
+    QPointer<net::Connection> connection_;
+    QList<QByteArray> received_;
+};
+
+// A listener that only counts the connections made to it (the lobby's presence port).
+class CountingListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CountingListener(QObject* parent = nullptr);
+    quint16 port() const { return server_.serverPort(); }
+    int connections() const { return count_; }
+
+private:
+    QTcpServer server_;
+    int count_ = 0;
+};
+
+} // namespace quintara::test

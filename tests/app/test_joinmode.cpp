@@ -1,0 +1,167 @@
+#include "client/boardview.h"
+#include "client/gameclient.h"
+#include "fakehost.h"
+#include "talk/chatview.h"
+#include "talk/tspylist.h"
+#include "windowprobe.h"
+
+#include <QSignalSpy>
+
+using namespace quintara;
+using namespace quintara::test;
+
+// A window that joins a table, against a host that says exactly what the test tells it.
+class TestJoinMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void lateJoinerPlacesTheWaitingCard();
+    void fullTableShowsTheNoticeThenCloses();
+    void hostClosingEndsTheWindow();
+    void spectatorSeesArrivalsAndWinner();
+    void versionNotices();
+
+private:
+    FakeHost* host_ = nullptr;
+    app::Program* program_ = nullptr;
+    QSignalSpy* finished_ = nullptr;
+    app::Tchat& window() { return program_->chat(); }
+    QString chat() { return window().chat().toPlainText(); }
+};
+
+void TestJoinMode::init()
+{
+    host_ = new FakeHost;
+    client::ClientOptions options;
+    options.port = host_->port();
+    options.presencePort = 1;
+    options.timeScale = 0.02;
+    program_ = new app::Program(options, {"Ann", "127.0.0.1", "join"});
+    finished_ = new QSignalSpy(program_, &app::Program::finished);
+    program_->start();
+    QVERIFY(host_->waitForPlayer());
+}
+
+void TestJoinMode::cleanup()
+{
+    delete finished_;
+    delete program_;
+    delete host_;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w))
+            delete w;
+}
+
+void TestJoinMode::lateJoinerPlacesTheWaitingCard()
+{
+    host_->send("CMD_sendlogininfo+3");
+    QVERIFY(host_->waitForReceived("CMD_logininfo+3+2.0.1+Ann"));
+    host_->send("CMD_newplayerinfo+3+Ann");
+    host_->send("CMD_existingplayers+1+Host");
+    host_->send("CMD_loadstats+3+5+2+120+21+1+40+2+33+3+12+4+0+5+0+6+0");
+    host_->send("CMD_loadboard+3+30+18+1+1+5+1+2+17+3+3+44+5+5+2");
+    QTRY_COMPARE(textOf(window(), "label_cardcount"), QStringLiteral("Cards Left: 18"));
+    QCOMPARE(textOf(window(), "label_roundnum"), QStringLiteral("Round: 2 of 5"));
+    QCOMPARE(textOf(window(), "label_score1"), QStringLiteral("40"));
+    QCOMPARE(textOf(window(), "label_score3"), QStringLiteral("12"));
+    QCOMPARE(textOf(window(), "label_playername1"), QStringLiteral("Host"));
+    for (auto [cell, card] : {std::pair{11, 5}, {12, 17}, {33, 44}, {55, 2}})
+        QCOMPARE(
+            element<client::CardImage>(window(), QStringLiteral("image_card%1").arg(cell))->card(),
+            card);
+    QCOMPARE(element<client::CardImage>(window(), "image_topcard")->card(), 30);
+
+    // The clock runs on from the seconds left, red under 20.
+    const client::ClientState& me = window().context().state;
+    QTRY_VERIFY(me.timeleft > 0 && me.timeleft < 20);
+    QCOMPARE(textOf(window(), "label_timer"),
+             QStringLiteral("Time: 0:%1").arg(me.timeleft, 2, 10, QLatin1Char('0')));
+    QCOMPARE(element(window(), "label_timer")->palette().color(QPalette::WindowText),
+             QColor(Qt::red));
+
+    click(window(), "image_card24");
+    QVERIFY(host_->waitForReceived("CMD_placecard+3+24+"));
+    click(window(), "image_card25");
+    host_->send("CMD_placecard+3+24+17+30+8+t+1+");
+    QTRY_COMPARE(element<client::CardImage>(window(), "image_card24")->card(), 30);
+    QCOMPARE(host_->received().count(QByteArray("CMD_placecard+3+25+")), 0);
+    QVERIFY(window().isVisible());
+}
+
+void TestJoinMode::fullTableShowsTheNoticeThenCloses()
+{
+    host_->send("CMD_full+");
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = openBox(QStringLiteral("Game is full"))));
+    // The host closes the refused connection while the notice is up.
+    host_->closePlayer();
+    QTest::qWait(100);
+    // The window waits for the player to read the notice.
+    QVERIFY(window().isVisible());
+    QCOMPARE(finished_->size(), 0);
+    box->accept();
+    QTRY_COMPARE(finished_->size(), 1);
+    QVERIFY(!window().isVisible());
+}
+
+void TestJoinMode::hostClosingEndsTheWindow()
+{
+    host_->send("CMD_sendlogininfo+2");
+    host_->send("CMD_newplayerinfo+2+Ann");
+    QTRY_COMPARE(textOf(window(), "label_playername2"), QStringLiteral("Ann"));
+    host_->closePlayer();
+    QTRY_COMPARE(finished_->size(), 1);
+    QVERIFY(!window().isVisible());
+    QVERIFY(!openBox(QStringLiteral("Game is full")));
+}
+
+void TestJoinMode::spectatorSeesArrivalsAndWinner()
+{
+    host_->send("CMD_sendlogininfo+7");
+    host_->send("CMD_newplayerinfo+7+Ann");
+    host_->send("CMD_existingplayers+1+Host");
+    host_->send("CMD_existingplayers+8+Spy");
+    host_->send("CMD_startgame+Host+1+120++");
+    host_->send("CMD_nextplayer+1+1+");
+    host_->send("CMD_winner+Host+");
+    QTRY_COMPARE(textOf(window(), "label_winner1"), QStringLiteral("Host has Won the Game!"));
+    QVERIFY(element<QWidget>(window(), "panel_winner")->isVisible());
+    QVERIFY(!element<QWidget>(window(), "button_start")->isVisible());
+    const QString log = chat();
+    QStringList lines;
+    for (const char* line :
+         {"You are Connected.", "You are spying.", "Host is Connected.", "Spy is Connected.",
+          "Spy is spying.", "Host has started a game.", "Host has Won the Game!"}) {
+        QVERIFY2(log.contains(QLatin1String(line)), line);
+        lines.append(QLatin1String(line));
+    }
+    // In the order they happened.
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        const qsizetype next = log.indexOf(line, at);
+        QVERIFY2(next >= at, qPrintable(line));
+        at = next;
+    }
+    QCOMPARE(program_->spylist().entries(),
+             (QStringList{QStringLiteral("7: Ann"), QStringLiteral("8: Spy")}));
+}
+
+void TestJoinMode::versionNotices()
+{
+    host_->send("CMD_wrongversion+");
+    host_->send("CMD_havewrongversion+Old Timer");
+    host_->send("CMD_invalid+1+");
+    host_->send("CMD_nonsense+1");
+    host_->send("no plus at all");
+    QTRY_VERIFY(
+        chat().contains(QStringLiteral("Old Timer has a different version of the game then you.")));
+    QVERIFY(
+        chat().contains(QStringLiteral("You have a differnt version of the game then the host.")));
+    QVERIFY(window().isVisible());
+}
+
+QTEST_MAIN(TestJoinMode)
+#include "test_joinmode.moc"

@@ -1,0 +1,235 @@
+#include "app/instanceguard.h"
+#include "client/clientsession.h"
+#include "client/gameclient.h"
+#include "client/tbestround.h"
+#include "client/tgamestart.h"
+#include "windowprobe.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QUuid>
+
+using namespace quintara;
+using namespace quintara::test;
+
+// The main window's frame: menus, size, place, the best-round window's place, closing, and the
+// guard that keeps one game per user.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void menuTable_data();
+    void menuTable();
+    void menusInOrder();
+    void windowsInOrder();
+    void neverSmallerThanTheBoard();
+    void resetScreenLocation();
+    void botSpeedIsOneOfThree();
+    void startGameWhileUnconnected();
+    void bestRoundReopensWhereLeft();
+    void exitEndsTheProgram();
+    void secondStartRaisesTheFirst();
+
+private:
+    void feed(const QByteArray& m) { program_->chat().game().session().dispatcher().dispatch(m); }
+    app::Program* program_ = nullptr;
+};
+
+void TestMainWindow::init()
+{
+    client::ClientOptions options;
+    options.port = 0;
+    program_ = new app::Program(options, {"Ann"}); // one argument: stays unconnected
+    program_->start();
+}
+
+void TestMainWindow::cleanup()
+{
+    delete program_;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w))
+            delete w;
+}
+
+void TestMainWindow::menuTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    auto row = [](const char* n, const char* cap, const char* sc, bool able, bool on, bool en) {
+        QTest::newRow(n) << QString::fromLatin1(n) << QString::fromLatin1(cap)
+                         << QString::fromLatin1(sc) << able << on << en;
+    };
+    row("StartGame1", "Start Game", "", false, false, false);
+    row("Exit1", "Exit", "", false, false, true);
+    row("PlaySounds1", "Play Sounds", "", true, true, true);
+    row("PlayerPhraseSounds1", "Play Chatter Sounds", "", true, false, true);
+    row("Classic1", "Classic", "", true, true, true);
+    row("New1", "New", "", true, false, true);
+    row("Slow1", "Slow", "", true, false, true);
+    row("Normal1", "Normal", "", true, true, true);
+    row("Fast1", "Fast", "", true, false, true);
+    row("TextColor1", "Text Color", "", false, false, true);
+    row("N8", "8", "", true, false, true);
+    row("N10", "10", "", true, false, true);
+    row("N12", "12", "", true, false, true);
+    row("N14", "14", "", true, false, true);
+    row("ScrollChatOff2", "Scroll Chat Off", "Ctrl+S", true, false, true);
+    row("ClearMainChat1", "Clear Main Chat", "", false, false, true);
+    row("ResetScreenLocation1", "Reset Screen Location", "", false, false, true);
+    row("JustWatch1", "Just Watch", "", true, false, true);
+    row("ViewTally1", "View Tally", "", false, false, true);
+    row("SpyList1", "Spy List", "", false, false, true);
+    row("PrhaseList1", "Phrase List", "", false, false, true);
+    row("Help2", "Content", "F1", false, false, true);
+    row("About1", "About", "", false, false, true);
+}
+
+void TestMainWindow::menuTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    QAction* a = menuItem(program_->chat(), name);
+    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->shortcut().toString(), shortcut);
+    QCOMPARE(a->isCheckable(), checkable);
+    QCOMPARE(a->isChecked(), checked);
+    QCOMPARE(a->isEnabled(), enabled);
+}
+
+void TestMainWindow::menusInOrder()
+{
+    QStringList top;
+    for (QAction* a : program_->chat().menuBar()->actions())
+        top.append(a->text().remove(QLatin1Char('&')));
+    QCOMPARE(top, (QStringList{"File", "Options", "View", "Help"}));
+    QStringList options;
+    for (QAction* a : program_->chat().menuBar()->actions().at(1)->menu()->actions())
+        options.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(options, (QStringList{"Play Sounds", "Play Chatter Sounds", "Turn Sound", "Bot Speed",
+                                   "-", "Text Color", "Text Size", "Scroll Chat Off",
+                                   "Clear Main Chat", "Reset Screen Location", "-", "Just Watch"}));
+}
+
+void TestMainWindow::windowsInOrder()
+{
+    QStringList titles;
+    for (QObject* o : program_->windows()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        titles.append(w ? w->windowTitle() : o->objectName());
+    }
+    QCOMPARE(titles, (QStringList{"Quintara", "Quintara - About", "Quintara - Spys",
+                                  "Quintara - Help File", "Quintara - Game Start",
+                                  "Quintara - Phrase Buttons ", "Download The Vorbel Lobby",
+                                  "Quintara - Tally List", "Server", "Quintara - Best Round"}));
+}
+
+void TestMainWindow::neverSmallerThanTheBoard()
+{
+    app::Tchat& w = program_->chat();
+    w.resize(300, 200);
+    QApplication::processEvents();
+    QVERIFY(w.centralWidget()->width() >= 779);
+    QVERIFY(w.centralWidget()->height() >= 541);
+    QCOMPARE(w.boardPanel()->geometry(), QRect(1, 1, 775, 537));
+    w.resize(1000, 800);
+    QApplication::processEvents();
+    QCOMPARE(w.width(), 1000);
+}
+
+void TestMainWindow::resetScreenLocation()
+{
+    app::Tchat& w = program_->chat();
+    program_->bestround().setPlace(300, 400);
+    w.setBounds(QRect(100, 120, 900, 700));
+    menuItem(w, "ResetScreenLocation1")->trigger();
+    QCOMPARE(w.bounds(), QRect(3, 3, app::Tchat::kDefaultWidth, app::Tchat::kDefaultHeight));
+    QCOMPARE(program_->bestround().besttop(), 63);
+    QCOMPARE(program_->bestround().bestleft(), 45);
+}
+
+void TestMainWindow::botSpeedIsOneOfThree()
+{
+    app::Tchat& w = program_->chat();
+    QCOMPARE(w.botSpeed(), 1000);
+    menuItem(w, "Slow1")->trigger();
+    QCOMPARE(w.botSpeed(), 2000);
+    QVERIFY(menuItem(w, "Slow1")->isChecked());
+    QVERIFY(!menuItem(w, "Normal1")->isChecked());
+    menuItem(w, "Fast1")->trigger();
+    QCOMPARE(w.botSpeed(), 500);
+    QVERIFY(menuItem(w, "Fast1")->isChecked());
+    QVERIFY(!menuItem(w, "Slow1")->isChecked());
+}
+
+void TestMainWindow::startGameWhileUnconnected()
+{
+    program_->chat().game().button_startClick();
+    QVERIFY(openBox(QStringLiteral("You are not connected")));
+    QVERIFY(!program_->gamestart().isVisible());
+    // A second error does not stack another box.
+    program_->chat().game().button_startClick();
+    int boxes = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        boxes += qobject_cast<QMessageBox*>(w) && w->isVisible();
+    QCOMPARE(boxes, 1);
+}
+
+void TestMainWindow::bestRoundReopensWhereLeft()
+{
+    client::Tbestround& best = program_->bestround();
+    feed("CMD_sendlogininfo+1");
+    feed("CMD_newplayerinfo+1+Ann");
+    feed("CMD_startgame+Ann+5+120++");
+    feed("CMD_thebestround+1+12+c+11+3+s+1+12");
+    QVERIFY(best.isVisible());
+    QCOMPARE(best.pos(), QPoint(45, 63));
+    best.move(310, 220); // the player drags it away
+    QApplication::processEvents();
+    QCOMPARE(best.besttop(), 220);
+    QCOMPARE(best.bestleft(), 310);
+    feed("CMD_nextplayer+1+2+");
+    QVERIFY(!best.isVisible());
+    feed("CMD_thebestround+1+20+c+11+4+s+1+20");
+    QVERIFY(best.isVisible());
+    QCOMPARE(best.pos(), QPoint(310, 220));
+    QCOMPARE(textOf(best, "label_pname"), QStringLiteral("Ann scored: 20"));
+    click(best, "Image26");
+    QVERIFY(!best.isVisible());
+}
+
+void TestMainWindow::exitEndsTheProgram()
+{
+    QSignalSpy finished(program_, &app::Program::finished);
+    menuItem(program_->chat(), "Exit1")->trigger();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!program_->chat().isVisible());
+    QCOMPARE(program_->chat().rememberedBounds(), program_->chat().bounds());
+}
+
+void TestMainWindow::secondStartRaisesTheFirst()
+{
+    const QString name =
+        QStringLiteral("quintara-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    app::InstanceGuard first(name);
+    QVERIFY(!first.previnstance(true));
+    QSignalSpy raised(&first, &app::InstanceGuard::raiseRequested);
+    app::InstanceGuard second(name);
+    QVERIFY(second.previnstance(true));
+    QTRY_COMPARE(raised.size(), 1);
+    app::InstanceGuard other(name + QStringLiteral("-other"));
+    QVERIFY(!other.previnstance(true));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

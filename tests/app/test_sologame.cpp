@@ -1,0 +1,192 @@
+#include "client/boardview.h"
+#include "client/gameclient.h"
+#include "client/tbestround.h"
+#include "client/tgamestart.h"
+#include "rules/grid.h"
+#include "talk/chatview.h"
+#include "windowprobe.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+using namespace quintara;
+using namespace quintara::test;
+
+// A whole solo game against Klot, started from START GAME and played by clicks on the squares,
+// with fast clocks: what the player sees along the way.
+class TestSoloGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeGameByClicks();
+
+private:
+    Grid shownGrid(QWidget& window) const;
+};
+
+Grid TestSoloGame::shownGrid(QWidget& window) const
+{
+    Grid grid;
+    for (int r = 1; r <= kGridSize; ++r)
+        for (int c = 1; c <= kGridSize; ++c) {
+            const int card = element<client::CardImage>(
+                                 window, QStringLiteral("image_card%1").arg(cellCode(r, c)))
+                                 ->card();
+            grid.set(r, c, card < 0 ? 0 : card);
+        }
+    return grid;
+}
+
+void TestSoloGame::wholeGameByClicks()
+{
+    client::ClientOptions options;
+    options.port = 0;
+    options.timeScale = 0.05;
+    options.hostSeed = 11;
+    options.presencePort = 1; // nothing listens there
+    app::Program program(options, {});
+    app::Tchat& window = program.chat();
+    RecordedSounds sounds;
+    RecordedTally tally;
+    window.context().setSounds(&sounds);
+    window.context().setTally(&tally);
+    program.start();
+
+    QVERIFY(
+        window.chat().toPlainText().contains(QStringLiteral("Loading Solo Game..Please wait.")));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(window, "label_playername1"), QStringLiteral("You"), 10000);
+    QVERIFY(window.context().state.ishost);
+    QCOMPARE(window.context().state.playername, QStringLiteral("You"));
+    QVERIFY(window.chat().toPlainText().contains(QStringLiteral("You are Connected.")));
+    QVERIFY(menuItem(window, "StartGame1")->isEnabled());
+    QVERIFY(element<QWidget>(window, "button_start")->isVisible());
+    QCOMPARE(sounds.played, QStringList{QStringLiteral("entered")});
+
+    click(window, "button_start");
+    QVERIFY(program.gamestart().isVisible());
+    QCOMPARE(element<QLineEdit>(program.gamestart(), "edit_playtoscore")->text(),
+             QStringLiteral("5"));
+    QTest::mouseClick(program.gamestart().findChild<QWidget*>(QStringLiteral("button_start")),
+                      Qt::LeftButton);
+    QVERIFY(!program.gamestart().isVisible());
+
+    auto* winnerPanel = element<QWidget>(window, "panel_winner");
+    auto* replace = element<QWidget>(window, "image_replace");
+    const client::BoardView& board = window.game().board();
+    const client::ClientState& me = window.context().state;
+    const QRegularExpression clockForm(QStringLiteral("^Time: \\d:\\d\\d$"));
+    const QRegularExpression bestForm(QStringLiteral("^(You|Klot) scored: (\\d+)$"));
+
+    int round = 0;
+    int placements = 0;
+    int replacementsSeen = 0;
+    int roundsChecked = 0;
+    int bestRoundsSeen = 0;
+    QString lastBest;
+    QElapsedTimer clock;
+    clock.start();
+    while (!winnerPanel->isVisible()) {
+        QVERIFY2(clock.elapsed() < 120000, "the game did not end");
+        QTest::qWait(1);
+
+        const QString roundText = textOf(window, "label_roundnum");
+        const int shownRound = roundText.section(QLatin1Char(' '), 1, 1).toInt();
+        if (shownRound != round && textOf(window, "label_status") == QLatin1String("Your Turn.")) {
+            round = shownRound;
+            placements = 0;
+            QCOMPARE(roundText, QStringLiteral("Round: %1 of 5").arg(round));
+            QVERIFY(replace->isVisible());
+            QVERIFY(!program.bestround().isVisible());
+            for (int seat = 1; seat <= 2; ++seat)
+                QCOMPARE(textOf(window, QStringLiteral("label_bonus%1").arg(seat)), QString());
+        }
+        QVERIFY(textOf(window, "label_timer").contains(clockForm));
+
+        if (me.currentplayer == me.mynumber && board.state().topcard != 0) {
+            QCOMPARE(textOf(window, "label_cardcount"),
+                     QStringLiteral("Cards Left: %1").arg(kCardsPerRound - placements));
+            QCOMPARE(element<client::CardImage>(window, "image_topcard")->card(),
+                     board.state().topcard);
+            // Fill the squares in reading order, and use the replacement on the fourth card.
+            int cell = 0;
+            if (placements == 4) {
+                cell = 11;
+            } else {
+                for (int r = 1; r <= kGridSize && !cell; ++r)
+                    for (int c = 1; c <= kGridSize && !cell; ++c)
+                        if (board.state().board.at(r, c) == 0)
+                            cell = cellCode(r, c);
+            }
+            QVERIFY(cell);
+            const int sentBefore = placements;
+            click(window, QStringLiteral("image_card%1").arg(cell));
+            ++placements;
+            QCOMPARE(me.currentplayer, 0);
+            // A second click before the host answers asks for nothing more.
+            click(window, QStringLiteral("image_card55"));
+            QCOMPARE(placements, sentBefore + 1);
+            if (placements == 5) {
+                QTRY_VERIFY(!replace->isVisible());
+                ++replacementsSeen;
+                QCOMPARE(sounds.played.count(QStringLiteral("replace")), replacementsSeen);
+            }
+        }
+
+        if (roundsChecked < round && !textOf(window, "label_thisturn").isEmpty()) {
+            const Grid grid = shownGrid(window);
+            QVERIFY(grid.isFull());
+            const LineScores score = getscore(grid);
+            for (int line = 1; line <= kLineCount; ++line)
+                QCOMPARE(textOf(window, QStringLiteral("label_line%1").arg(line)),
+                         QString::number(score.lineAt(line)));
+            QCOMPARE(textOf(window, "label_thisturn"), QString::number(score.roundscore));
+            QCOMPARE(textOf(window, "label_bonus1"),
+                     score.roundscore > 0 ? QStringLiteral("+%1").arg(score.roundscore)
+                                          : QString());
+            QCOMPARE(element<client::CardImage>(window, "image_topcard")->card(), 0);
+            roundsChecked = round;
+        }
+
+        if (program.bestround().isVisible()) {
+            const QString best = textOf(program.bestround(), "label_pname");
+            if (best != lastBest || bestRoundsSeen < round) {
+                const auto m = bestForm.match(best);
+                QVERIFY2(m.hasMatch(), qPrintable(best));
+                const int seat = m.captured(1) == QLatin1String("You") ? 1 : 2;
+                const int points = m.captured(2).toInt();
+                QTRY_COMPARE(textOf(window, "label_status"), QStringLiteral("Round is Over"));
+                QCOMPARE(textOf(window, QStringLiteral("label_bonus%1").arg(seat)),
+                         points > 0 ? QStringLiteral("+%1").arg(points) : QString());
+                lastBest = best;
+                bestRoundsSeen = round;
+            }
+        }
+    }
+
+    QVERIFY(round >= 5);
+    QCOMPARE(roundsChecked, round);
+    QCOMPARE(replacementsSeen, round);
+    QCOMPARE(textOf(window, "label_status"), QStringLiteral("Game Over!"));
+    const int mine = textOf(window, "label_score1").toInt();
+    const int klot = textOf(window, "label_score2").toInt();
+    QVERIFY(mine != klot);
+    const QString expected = mine > klot ? QStringLiteral("You have Won the Game!")
+                                         : QStringLiteral("Klot has Won the Game!");
+    QCOMPARE(textOf(window, "label_winner1"), expected);
+    QCOMPARE(textOf(window, "label_winner2"), expected);
+    QVERIFY(window.chat().toPlainText().contains(expected));
+    QVERIFY(element<QWidget>(window, "button_start")->isVisible());
+    QCOMPARE(tally.games.size(), 1);
+    QCOMPARE(tally.games[0].first, mine > klot);
+    QCOMPARE(tally.games[0].second, mine > klot ? QStringLiteral("You") : QStringLiteral("Klot"));
+    QVERIFY(!tally.highest.isEmpty());
+    for (const char* name : {"turn", "placecard", "roundover", "winner"})
+        QVERIFY2(sounds.played.contains(QLatin1String(name)), name);
+    QCOMPARE(sounds.played.last(), QStringLiteral("winner"));
+    QCOMPARE(sounds.played.count(QStringLiteral("turn")), round);
+}
+
+QTEST_MAIN(TestSoloGame)
+#include "test_sologame.moc"

@@ -1,0 +1,144 @@
+#include "client/clientsession.h"
+#include "client/gameclient.h"
+#include "fakehost.h"
+#include "host/tserver.h"
+#include "talk/chatview.h"
+#include "windowprobe.h"
+
+using namespace quintara;
+using namespace quintara::test;
+
+// The command line chooses how the window starts: solo, hosting, joining, or not at all.
+class TestStartModes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plans_data();
+    void plans();
+    void windowStarts_data();
+    void windowStarts();
+};
+
+namespace {
+const QString kSolo = QStringLiteral("Loading Solo Game..Please wait.");
+const QString kMulti = QStringLiteral("Loading Multi-player Game.. Please Wait.");
+enum Mode { Solo, Unconnected, Host, Join };
+} // namespace
+
+void TestStartModes::plans_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("none") << QStringList{} << int(Solo) << kSolo << "You"
+                          << "127.0.0.1";
+    QTest::newRow("one") << QStringList{"Ann"} << int(Unconnected) << kMulti << ""
+                         << "";
+    QTest::newRow("two") << QStringList{"Ann", "10.0.0.2"} << int(Unconnected) << kMulti << ""
+                         << "";
+    QTest::newRow("three, true") << QStringList{"Ann", "10.0.0.2", "true"} << int(Host) << kMulti
+                                 << "Ann"
+                                 << "10.0.0.2";
+    QTest::newRow("three, True") << QStringList{"Ann", "10.0.0.2", "True"} << int(Join) << kMulti
+                                 << "Ann"
+                                 << "10.0.0.2";
+    QTest::newRow("three, false") << QStringList{"Ann Lee", "h", "false"} << int(Join) << kMulti
+                                  << "Ann Lee"
+                                  << "h";
+    QTest::newRow("four") << QStringList{"Ann", "h", "true", "extra"} << int(Host) << kMulti
+                          << "Ann"
+                          << "h";
+}
+
+void TestStartModes::plans()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, mode);
+    QFETCH(QString, line);
+    QFETCH(QString, player);
+    QFETCH(QString, address);
+    const client::StartPlan plan = client::decideStart(arguments);
+    QCOMPARE(int(plan.mode), mode);
+    QCOMPARE(plan.chatLine, line);
+    if (plan.setsNames) {
+        QCOMPARE(plan.playername, player);
+        QCOMPARE(plan.hostaddress, address);
+    } else {
+        QVERIFY(player.isEmpty());
+    }
+}
+
+void TestStartModes::windowStarts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("none") << QStringList{} << int(Solo);
+    QTest::newRow("one") << QStringList{"Ann"} << int(Unconnected);
+    QTest::newRow("two") << QStringList{"Ann", "127.0.0.1"} << int(Unconnected);
+    QTest::newRow("three, true") << QStringList{"Ann", "192.0.2.9", "true"} << int(Host);
+    QTest::newRow("three, True") << QStringList{"Ann", "127.0.0.1", "True"} << int(Join);
+    QTest::newRow("four") << QStringList{"Ann", "127.0.0.1", "join", "x"} << int(Join);
+}
+
+void TestStartModes::windowStarts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, mode);
+    FakeHost remote;
+    CountingListener lobby;
+    client::ClientOptions options;
+    options.port = mode == Join ? remote.port() : 0;
+    options.presencePort = lobby.port();
+    options.timeScale = 0.05;
+    app::Program program(options, arguments);
+    app::Tchat& window = program.chat();
+    program.start();
+    const QString chat = window.chat().toPlainText();
+    QVERIFY(chat.contains(mode == Solo ? kSolo : kMulti));
+    QCOMPARE(chat.count(QStringLiteral("Loading")), 1);
+
+    const client::ClientState& me = window.context().state;
+    switch (mode) {
+    case Solo:
+    case Host:
+        QVERIFY(program.server().isListening());
+        QVERIFY(me.ishost);
+        QVERIFY(menuItem(window, "StartGame1")->isEnabled());
+        QVERIFY(element<QWidget>(window, "button_start")->isVisible());
+        // The host start connects to this machine, whatever address was given.
+        QTRY_COMPARE(me.mynumber, 1);
+        QTRY_COMPARE(textOf(window, "label_playername1"),
+                     mode == Solo ? QStringLiteral("You") : QStringLiteral("Ann"));
+        break;
+    case Join:
+        QVERIFY(!program.server().isListening());
+        QVERIFY(!me.ishost);
+        QVERIFY(remote.waitForPlayer());
+        remote.send("CMD_sendlogininfo+2");
+        QVERIFY(remote.waitForReceived("CMD_logininfo+2+2.0.1+Ann"));
+        QVERIFY(!menuItem(window, "StartGame1")->isEnabled());
+        QVERIFY(!element<QWidget>(window, "button_start")->isVisible());
+        break;
+    case Unconnected:
+        QTest::qWait(100);
+        QVERIFY(!program.server().isListening());
+        QVERIFY(!remote.hasPlayer());
+        QVERIFY(!me.ishost);
+        QCOMPARE(me.playername, QString());
+        break;
+    }
+    // Only a table started by the lobby tells the lobby it runs.
+    const int expected = mode == Host || mode == Join ? 1 : 0;
+    if (expected)
+        QTRY_COMPARE(lobby.connections(), 1);
+    QTest::qWait(50);
+    QCOMPARE(lobby.connections(), expected);
+    QVERIFY(window.isVisible());
+}
+
+QTEST_MAIN(TestStartModes)
+#include "test_startmodes.moc"

@@ -1,0 +1,74 @@
+#pragma once
+
+// Looking at the main window as a player does: its elements by name.
+
+#include "app/program.h"
+#include "app/tchat.h"
+#include "client/picturewidgets.h"
+#include "client/services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+namespace quintara::test {
+
+template <typename T = QLabel> T* element(QWidget& window, const QString& name)
+{
+    T* found = window.findChild<T*>(name);
+    if (!found)
+        qFatal("no element %s", qPrintable(name));
+    return found;
+}
+
+inline QString textOf(QWidget& window, const QString& name)
+{
+    return element(window, name)->text();
+}
+
+inline QAction* menuItem(QWidget& window, const QString& name)
+{
+    return element<QAction>(window, name);
+}
+
+inline void click(QWidget& window, const QString& name)
+{
+    QTest::mouseClick(element<QWidget>(window, name), Qt::LeftButton);
+}
+
+// The message box open with this text, if any.
+inline QMessageBox* openBox(const QString& text)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box && box->isVisible() && box->text() == text)
+            return box;
+    }
+    return nullptr;
+}
+
+struct RecordedSounds : client::GameSounds
+{
+    QStringList played;
+    void play(const QString& name) override { played.append(name); }
+};
+
+struct RecordedTally : client::TallyRecorder
+{
+    QString highest;
+    QList<QPair<bool, QString>> games;
+    QString mine(int column) const override { return column == 3 ? highest : QString(); }
+    void addtomineset(int column, const QString& value) override
+    {
+        if (column == 3)
+            highest = value;
+    }
+    void addgame(bool localWon, const QString& winner) override
+    {
+        games.append({localWon, winner});
+    }
+};
+
+} // namespace quintara::test
