@@ -24,6 +24,7 @@ private slots:
     void ownCloseReportsOnce();
     void pausedConnectionLosesNothing();
     void pauseStopsDeliveryWithinOneRead();
+    void peerThatNeverReadsIsCutOff();
     void failedConnectIsNoClose();
     void queueHandsOnOnePerTickInOrder();
 
@@ -164,6 +165,22 @@ void TestConnection::pauseStopsDeliveryWithinOneRead()
     QCOMPARE(got.size(), 10);
     for (int i = 0; i < 10; ++i)
         QCOMPARE(got[i], "CMD_n+" + QByteArray::number(i));
+}
+
+void TestConnection::peerThatNeverReadsIsCutOff()
+{
+    // The raw peer never reads, so once the kernel buffers are full everything we send piles
+    // up in our own send buffer; past the bound the connection gives up on the peer.
+    raw_->setReadBufferSize(1);
+    QSignalSpy closed(connection_, &Connection::closed);
+    const QByteArray line = "CMD_chat+1+" + QByteArray(1000, 'x') + "\xFF";
+    for (int i = 0; i < 64 * 1024 && closed.isEmpty(); ++i) {
+        connection_->send(line);
+        if (i % 256 == 0)
+            QCoreApplication::processEvents();
+    }
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!connection_->isOpen());
 }
 
 void TestConnection::failedConnectIsNoClose()
