@@ -47,6 +47,7 @@ public:
     void drawSquare(int row, int column, int card);
     // Stops the clock and runs it again from `timeleft` in the client state.
     void restartClock();
+    void stopClock() { turntime_.stop(); }
 
     const BoardState& state() const { return board_; }
     bool clockRunning() const { return turntime_.isActive(); }

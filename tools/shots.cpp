@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPixmap>
 #include <QTextStream>
 #include <cstdio>
@@ -58,18 +60,34 @@ int main(int argc, char* argv[])
     }
 
     using namespace quintara;
-    app::Program program(client::ClientOptions{}, {});
+    client::ClientOptions options;
+    options.port = 0;          // a free port, so a game already running is no bother
+    options.timeScale = 0.001; // the clock ticks at once
+    options.hostSeed = 7;
+    app::Program program(options, {});
     app::Tchat& window = program.chat();
-    window.setStartOnShow(false);
+    // A real solo start: the host in this process, the player seated as "You".
     program.start();
-    window.context().statusLine(QStringLiteral("Loading Solo Game..Please wait."));
-    tools::Showcase game(window.game().session().dispatcher());
+    auto* you = window.findChild<QLabel*>(QStringLiteral("label_playername1"));
+    QElapsedTimer waited;
+    waited.start();
+    while (you->text() != QLatin1String("You") && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     bool ok = save(window, folder, QStringLiteral("start.png"));
 
+    // From here on the game is played from a script, the same every time.
+    window.game().session().detach();
+    tools::Showcase game(window.game().session().dispatcher());
     game.seatAndStart();
     game.playRound(1, 26);
     game.finishRound();
     game.playRound(2, 14);
+    // Let the round clock run down to 1:05, a minute into the round.
+    window.context().state.timeleft = 66;
+    window.game().board().restartClock();
+    while (window.context().state.timeleft > 65)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    window.game().board().stopClock();
     ok = save(window, folder, QStringLiteral("round.png")) && ok;
 
     game.finishRound();

@@ -32,8 +32,6 @@ void Showcase::send(const QByteArray& message)
 
 void Showcase::seatAndStart()
 {
-    send(msg("CMD_sendlogininfo", {1}, net::Closing::None));
-    send(msg("CMD_newplayerinfo", {1, "You"}, net::Closing::None));
     send(msg("CMD_startgame", {"You", 5, 120, ""}));
 }
 
@@ -70,8 +68,6 @@ void Showcase::playRound(int round, int placements)
 void Showcase::finishRound()
 {
     const int remaining = kCardsPerRound - placed_;
-    const int round = 0;
-    Q_UNUSED(round);
     for (int i = 0; i < remaining; ++i) {
         const int cell = squareFor(placed_);
         grid_.set(cellRow(cell), cellColumn(cell), deck_[static_cast<unsigned>(placed_)]);

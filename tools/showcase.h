@@ -21,7 +21,7 @@ class Showcase
 public:
     Showcase(client::Dispatcher& dispatcher, unsigned seed = 7);
 
-    // Seat 1 "You" and seat 2 "Klot" log in; a five-round game starts.
+    // A five-round game starts, for seat 1 "You" against Klot.
     void seatAndStart();
     // The next round starts and the first `placements` cards are placed.
     void playRound(int round, int placements);
