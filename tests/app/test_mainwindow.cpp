@@ -5,6 +5,7 @@
 #include "client/tgamestart.h"
 #include "windowprobe.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QUuid>
@@ -31,6 +32,8 @@ private slots:
     void startGameWhileUnconnected();
     void bestRoundReopensWhereLeft();
     void exitEndsTheProgram();
+    void roundsOnlyByTheArrows();
+    void playSoundsOffSilencesGameSounds();
     void secondStartRaisesTheFirst();
 
 private:
@@ -215,6 +218,46 @@ void TestMainWindow::exitEndsTheProgram()
     QCOMPARE(finished.size(), 1);
     QVERIFY(!program_->chat().isVisible());
     QCOMPARE(program_->chat().rememberedBounds(), program_->chat().bounds());
+}
+
+void TestMainWindow::roundsOnlyByTheArrows()
+{
+    client::Tgamestart& dialog = program_->gamestart();
+    auto* edit = element<QLineEdit>(dialog, "edit_playtoscore");
+    QVERIFY(edit->isReadOnly());
+    QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("UpDown1")));
+    auto* up = element<QWidget>(dialog, "UpDown_up");
+    auto* down = element<QWidget>(dialog, "UpDown_down");
+    dialog.show();
+    for (int i = 0; i < 8; ++i)
+        QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("10"));
+    QVERIFY(!up->isEnabled());
+    for (int i = 0; i < 12; ++i)
+        QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("1"));
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    QCOMPARE(edit->text(), QStringLiteral("1"));
+    dialog.setRounds(42);
+    QCOMPARE(edit->text(), QStringLiteral("10"));
+}
+
+void TestMainWindow::playSoundsOffSilencesGameSounds()
+{
+    RecordedSounds sounds;
+    program_->chat().context().setSounds(&sounds);
+    feed("CMD_sendlogininfo+1");
+    feed("CMD_newplayerinfo+1+Ann");
+    QCOMPARE(sounds.played, QStringList{QStringLiteral("entered")});
+    menuItem(program_->chat(), "PlaySounds1")->trigger();
+    QVERIFY(!menuItem(program_->chat(), "PlaySounds1")->isChecked());
+    feed("CMD_newplayerinfo+3+Cat");
+    feed("CMD_timeup+");
+    QCOMPARE(sounds.played.size(), 1);
+    menuItem(program_->chat(), "PlaySounds1")->trigger();
+    feed("CMD_timeup+");
+    QCOMPARE(sounds.played.last(), QStringLiteral("timeup"));
+    program_->chat().context().setSounds(nullptr);
 }
 
 void TestMainWindow::secondStartRaisesTheFirst()
