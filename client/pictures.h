@@ -1,6 +1,7 @@
 #pragma once
 
-// Every picture the client's windows show, painted by code at the screen's device pixel ratio.
+// Every picture the client's windows show, painted by code at the screen's device pixel ratio,
+// and where the board's pieces sit on them.
 
 #include <QPixmap>
 #include <QRect>
