@@ -12,16 +12,17 @@ namespace {
 constexpr int kMinRounds = 1;
 constexpr int kMaxRounds = 10;
 constexpr int kDefaultRounds = 5;
+constexpr int kWidth = 260;
 } // namespace
 
 Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("gamestart"));
     setWindowTitle(QStringLiteral("Quintara - Game Start"));
-    setFixedSize(240, 150);
+    setFixedSize(kWidth, 150);
 
     auto* heading = new QLabel(QStringLiteral("GAME OPTIONS"), this);
-    heading->setGeometry(0, 10, 240, 22);
+    heading->setGeometry(0, 10, kWidth, 22);
     heading->setAlignment(Qt::AlignCenter);
     QFont f = heading->font();
     f.setPixelSize(16);
@@ -29,7 +30,7 @@ Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
     heading->setFont(f);
 
     auto* label = new QLabel(QStringLiteral("Rounds Per Game: "), this);
-    label->setGeometry(30, 48, 120, 22);
+    label->setGeometry(28, 48, 136, 22);
     QFont lf = label->font();
     lf.setPixelSize(12);
     lf.setBold(true);
@@ -39,18 +40,18 @@ Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
     edit_->setObjectName(QStringLiteral("edit_playtoscore"));
     edit_->setReadOnly(true);
     edit_->setAlignment(Qt::AlignCenter);
-    edit_->setGeometry(150, 48, 40, 22);
+    edit_->setGeometry(166, 48, 40, 22);
     edit_->setText(QString::number(kDefaultRounds));
 
     updown_ = new UpDown(kMinRounds, kMaxRounds, kDefaultRounds, this);
     updown_->setObjectName(QStringLiteral("UpDown1"));
-    updown_->setGeometry(190, 48, 16, 22);
+    updown_->setGeometry(206, 48, 18, 22);
     connect(updown_, &UpDown::positionChanged, this,
             [this](int n) { edit_->setText(QString::number(n)); });
 
     auto* start = new PictureButton(pictures::dialogStartGameButton, this);
     start->setObjectName(QStringLiteral("button_start"));
-    start->setGeometry(QRect(QPoint((240 - pictures::dialogStartGameSize().width()) / 2, 90),
+    start->setGeometry(QRect(QPoint((kWidth - pictures::dialogStartGameSize().width()) / 2, 90),
                              pictures::dialogStartGameSize()));
     connect(start, &PictureButton::clicked, this, &Tgamestart::button_startClick);
 }

@@ -1,7 +1,8 @@
 // Renders the game's windows offscreen into PNG files, so anyone can look at the game without a
 // display:
 //   quintara-shots [folder] [--scale N]
-// writes start.png, round.png, gameover.png and bestround.png (default folder: shots).
+// writes start.png, gamestart.png, round.png, gameover.png and bestround.png (default folder:
+// shots).
 
 #include "app/program.h"
 #include "app/tchat.h"
@@ -9,6 +10,7 @@
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "client/tbestround.h"
+#include "client/tgamestart.h"
 #include "tools/showcase.h"
 
 #include <QApplication>
@@ -74,6 +76,9 @@ int main(int argc, char* argv[])
     while (you->text() != QLatin1String("You") && waited.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     bool ok = save(window, folder, QStringLiteral("start.png"));
+    program.gamestart().show();
+    ok = save(program.gamestart(), folder, QStringLiteral("gamestart.png")) && ok;
+    program.gamestart().hide();
 
     // From here on the game is played from a script, the same every time.
     window.game().session().detach();

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The screenshot command writes its four pictures, at the window's size and, asked for twice the
+// The screenshot command writes its pictures, at the window's size and, asked for twice the
 // pixels, at twice the size.
 class TestShots : public QObject
 {
@@ -38,6 +38,7 @@ void TestShots::writesEveryPicture()
         QVERIFY(image.width() >= 779 * scale);
         QVERIFY(image.height() >= 541 * scale);
     }
+    QVERIFY(!QImage(dir.filePath(QStringLiteral("gamestart.png"))).isNull());
     const QImage best(dir.filePath(QStringLiteral("bestround.png")));
     QCOMPARE(best.size(), QSize(360, 447) * scale);
     // Start and game over differ: the game shows.
