@@ -178,11 +178,11 @@ QRect Tchat::bounds() const
 
 void Tchat::setBounds(const QRect& outer)
 {
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    setGeometry(outer.marginsRemoved(margins));
+    // The frame is whatever the window manager draws around the window; move() places the
+    // frame, resize() the window inside it.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(outer.size() - frame);
+    move(outer.topLeft());
 }
 
 void Tchat::ResetScreenLocation1Click()
