@@ -45,7 +45,7 @@ Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
 
     updown_ = new UpDown(kMinRounds, kMaxRounds, kDefaultRounds, this);
     updown_->setObjectName(QStringLiteral("UpDown1"));
-    updown_->setGeometry(206, 48, 18, 22);
+    updown_->setGeometry(207, 46, 16, 26);
     connect(updown_, &UpDown::positionChanged, this,
             [this](int n) { edit_->setText(QString::number(n)); });
 

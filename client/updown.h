@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QToolButton;
+class QAbstractButton;
 
 namespace quintara::client {
 
@@ -30,8 +30,8 @@ private:
     int minimum_;
     int maximum_;
     int position_;
-    QToolButton* up_;
-    QToolButton* down_;
+    QAbstractButton* up_;
+    QAbstractButton* down_;
 };
 
 } // namespace quintara::client
