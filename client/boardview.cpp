@@ -1,6 +1,7 @@
 #include "client/boardview.h"
 
 #include "client/hostmessages.h"
+#include "client/labels.h"
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
 
@@ -17,21 +18,10 @@ const QColor kFeltText(244, 241, 228);
 const QColor kScoreText(251, 233, 176);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, int pixels,
-                  const QColor& colour, Qt::Alignment align, bool bold = true)
+                  const QColor& colour, Qt::Alignment align)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setAlignment(align);
-    QFont f = label->font();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QLabel* label = plainLabel(parent, name, geometry, pixels, colour, align);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks belong to the squares below
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "client/seatsview.h"
 
 #include "client/hostmessages.h"
+#include "client/labels.h"
 #include "client/picturewidgets.h"
 #include "talk/tspylist.h"
 
@@ -14,24 +15,6 @@ namespace {
 constexpr int kNameTops[SeatsView::kSeats] = {59, 82, 106, 129, 153, 176};
 const QString kWaiting = QStringLiteral("<Waiting>");
 const QString kKlot = QStringLiteral("Klot");
-
-QLabel* plainLabel(QWidget* parent, const QString& name, const QRect& geometry, int pixels,
-                   QColor colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setAlignment(align);
-    QFont f = label->font();
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-    return label;
-}
 
 } // namespace
 

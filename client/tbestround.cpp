@@ -1,5 +1,6 @@
 #include "client/tbestround.h"
 
+#include "client/labels.h"
 #include "client/pictures.h"
 #include "client/picturewidgets.h"
 #include "rules/grid.h"
@@ -16,18 +17,9 @@ Tbestround::Tbestround(QWidget* parent) : QWidget(parent, Qt::Tool)
     setWindowTitle(QStringLiteral("Quintara - Best Round"));
     setFixedSize(layout::kBestWindow);
 
-    name_ = new QLabel(this);
-    name_->setObjectName(QStringLiteral("label_pname"));
-    name_->setTextFormat(Qt::PlainText);
-    name_->setAlignment(Qt::AlignCenter);
-    name_->setGeometry(layout::bestName());
-    QFont f = name_->font();
-    f.setPixelSize(14);
-    f.setBold(true);
-    name_->setFont(f);
-    QPalette p = name_->palette();
-    p.setColor(QPalette::WindowText, QColor(251, 233, 176));
-    name_->setPalette(p);
+    const QColor text(251, 233, 176);
+    name_ = plainLabel(this, QStringLiteral("label_pname"), layout::bestName(), 14, text,
+                       Qt::AlignCenter);
 
     for (int r = 1; r <= kGridSize; ++r) {
         for (int c = 1; c <= kGridSize; ++c) {
@@ -38,18 +30,10 @@ Tbestround::Tbestround(QWidget* parent) : QWidget(parent, Qt::Tool)
         }
     }
     for (int line = 1; line <= kLineCount; ++line) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("label_best%1").arg(line));
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(line <= 5 ? layout::bestRowScore(line)
-                                     : layout::bestColumnScore(line - 5));
-        QFont lf = label->font();
-        lf.setPixelSize(13);
-        lf.setBold(true);
-        label->setFont(lf);
-        label->setPalette(p);
-        lines_[static_cast<unsigned>(line - 1)] = label;
+        lines_[static_cast<unsigned>(line - 1)] =
+            plainLabel(this, QStringLiteral("label_best%1").arg(line),
+                       line <= 5 ? layout::bestRowScore(line) : layout::bestColumnScore(line - 5),
+                       13, text, Qt::AlignCenter);
     }
 
     auto* done = new PictureButton(pictures::doneButton, this);
