@@ -6,6 +6,7 @@
 #include "app/tchat.h"
 #include "client/picturewidgets.h"
 #include "client/services.h"
+#include "tests/client/recorders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,27 +49,5 @@ inline QMessageBox* openBox(const QString& text)
     }
     return nullptr;
 }
-
-struct RecordedSounds : client::GameSounds
-{
-    QStringList played;
-    void play(const QString& name) override { played.append(name); }
-};
-
-struct RecordedTally : client::TallyRecorder
-{
-    QString highest;
-    QList<QPair<bool, QString>> games;
-    QString mine(int column) const override { return column == 3 ? highest : QString(); }
-    void addtomineset(int column, const QString& value) override
-    {
-        if (column == 3)
-            highest = value;
-    }
-    void addgame(bool localWon, const QString& winner) override
-    {
-        games.append({localWon, winner});
-    }
-};
 
 } // namespace quintara::test

@@ -6,6 +6,7 @@
 #include "client/tbestround.h"
 #include "talk/chatview.h"
 #include "talk/tspylist.h"
+#include "tests/client/recorders.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -16,27 +17,8 @@ using namespace quintara::client;
 
 namespace {
 
-struct Sounds : GameSounds
-{
-    QStringList played;
-    void play(const QString& name) override { played.append(name); }
-};
-
-struct Tally : TallyRecorder
-{
-    QString highest;
-    QList<QPair<bool, QString>> games;
-    QString mine(int column) const override { return column == 3 ? highest : QString(); }
-    void addtomineset(int column, const QString& value) override
-    {
-        if (column == 3)
-            highest = value;
-    }
-    void addgame(bool localWon, const QString& winner) override
-    {
-        games.append({localWon, winner});
-    }
-};
+using Sounds = test::RecordedSounds;
+using Tally = test::RecordedTally;
 
 struct Settings : SettingsStore
 {

@@ -1,0 +1,39 @@
+#pragma once
+
+// Stand-ins for the sounds and the tally that remember what the window asked of them.
+
+#include "client/services.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+namespace quintara::test {
+
+struct RecordedSounds : client::GameSounds
+{
+    QStringList played;
+    void play(const QString& name) override { played.append(name); }
+};
+
+// Keeps only the highest round score of one's own tally row.
+struct RecordedTally : client::TallyRecorder
+{
+    QString highest;
+    QList<QPair<bool, QString>> games;
+    QString mine(int column) const override
+    {
+        return column == client::kTallyHighestRound ? highest : QString();
+    }
+    void addtomineset(int column, const QString& value) override
+    {
+        if (column == client::kTallyHighestRound)
+            highest = value;
+    }
+    void addgame(bool localWon, const QString& winner) override
+    {
+        games.append({localWon, winner});
+    }
+};
+
+} // namespace quintara::test
