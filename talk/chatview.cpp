@@ -109,17 +109,21 @@ void ChatView::restyle(int style)
     QTextCharFormat change;
     change.setForeground(format.foreground());
     change.setFontWeight(format.fontWeight());
-    QTextCursor cursor(document());
+    // Ranges first, changes after: merging formats may join fragments under a live iterator.
+    QList<std::pair<int, int>> ranges;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().property(kStyleProperty).toInt() != style ||
-                !fragment.charFormat().hasProperty(kStyleProperty))
-                continue;
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(change);
+            const QTextCharFormat f = fragment.charFormat();
+            if (f.hasProperty(kStyleProperty) && f.property(kStyleProperty).toInt() == style)
+                ranges.append({fragment.position(), fragment.position() + fragment.length()});
         }
+    }
+    QTextCursor cursor(document());
+    for (const auto& [from, to] : ranges) {
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(change);
     }
 }
 
