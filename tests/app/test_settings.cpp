@@ -34,6 +34,7 @@ private slots:
     void menuChangesSaveAtOnce_data();
     void menuChangesSaveAtOnce();
     void closingSavesTheBounds();
+    void phrasesComeBackFromTheEditor();
     void unwritableFileIsReported();
     void placeOffEveryScreenComesBack();
 
@@ -238,6 +239,29 @@ void TestSettings::closingSavesTheBounds()
     QCOMPARE(stored("Top"), QString::number(moved.top()));
     QCOMPARE(stored("Width"), QStringLiteral("786"));
     QCOMPARE(stored("Height"), QStringLiteral("588"));
+}
+
+void TestSettings::phrasesComeBackFromTheEditor()
+{
+    writeIni("[Quintara]\r\nPhrase1=Hello table\r\nPhrase2=\r\n");
+    seat();
+    auto* p1 = element<QWidget>(window(), "b_phrase1");
+    auto* p2 = element<QWidget>(window(), "b_phrase2");
+    QCOMPARE(p1->toolTip(), QStringLiteral("Hello table"));
+    const QString builtin2 = p2->toolTip();
+    QVERIFY(!builtin2.isEmpty());
+
+    menuItem(window(), "PrhaseList1")->trigger();
+    auto* editor = window().findChild<QWidget*>(QStringLiteral("phrases"));
+    QVERIFY(editor && editor->isVisible());
+    element<QLineEdit>(*editor, "phrase3")->setText(QStringLiteral("/me bows"));
+    click(*editor, "button_done");
+    QCOMPARE(stored("Phrase1"), QStringLiteral("Hello table"));
+    QCOMPARE(stored("Phrase2"), builtin2);
+    QCOMPARE(stored("Phrase3"), QStringLiteral("/me bows"));
+    // The phrase keys are the editor's alone: a settings save leaves them as they are.
+    menuItem(window(), "Fast1")->trigger();
+    QCOMPARE(stored("Phrase3"), QStringLiteral("/me bows"));
 }
 
 void TestSettings::unwritableFileIsReported()
