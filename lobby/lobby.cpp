@@ -142,7 +142,8 @@ void Lobby::addAddress(const QString& text)
             emit problem(QStringLiteral("Cannot find %1: %2").arg(shown, info.errorString()));
             return;
         }
-        askAddress(shown, info.addresses(), port);
+        // A name may stand for many machines; the first few are enough.
+        askAddress(shown, info.addresses().mid(0, kMaxAddressesPerName), port);
     });
 }
 

@@ -46,6 +46,7 @@ class Lobby : public QObject
 public:
     // Names are cut to what a table shows of them.
     static constexpr int kMaxNameLength = 32;
+    static constexpr int kMaxAddressesPerName = 4;
 
     Lobby(LobbyOptions options, std::unique_ptr<NameStore> names, QObject* parent = nullptr);
     ~Lobby() override;

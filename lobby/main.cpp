@@ -2,9 +2,11 @@
 // play alone. With --list it prints the tables it finds and exits, without a window.
 
 #include "lobby/lobby.h"
+#include "lobby/namestore.h"
 #include "lobby/tablelister.h"
 #include "lobby/tlobby.h"
 #include "net/message.h"
+#include "store/datafolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -56,6 +58,9 @@ int main(int argc, char* argv[])
         QStringLiteral("ADDRESS[:PORT],..."));
     parser.addOptions({listOption, probeOption});
     parser.process(*app);
+    // Under the game's name from here on: an installed lobby keeps its settings in the game's
+    // data folder, in the same file.
+    QCoreApplication::setApplicationName(QStringLiteral("Quintara"));
 
     lobby::LobbyOptions options;
     options.firstPort = firstPortFromEnvironment();
@@ -73,6 +78,9 @@ int main(int argc, char* argv[])
     }
 
     if (parser.isSet(listOption)) {
+        if (options.targets.isEmpty())
+            std::fprintf(stderr, "quintara-lobby: no network here can broadcast; name the tables "
+                                 "with --probe\n");
         lobby::TableLister lister(options.targets);
         QObject::connect(&lister, &lobby::TableLister::finished, app.get(), [&lister] {
             for (const QString& line : lister.lines())
@@ -84,7 +92,7 @@ int main(int argc, char* argv[])
         return app->exec();
     }
 
-    lobby::Lobby lobby(options, nullptr);
+    lobby::Lobby lobby(options, std::make_unique<lobby::IniNameStore>(store::settingsFilePath()));
     lobby::Tlobby window(lobby);
     window.show();
     return app->exec();

@@ -92,6 +92,10 @@ Tlobby::Tlobby(Lobby& lobby, QWidget* parent)
     connect(&lobby_.tables(), &QAbstractItemModel::rowsRemoved, this, &Tlobby::updateJoin);
     connect(&lobby_.tables(), &QAbstractItemModel::modelReset, this, &Tlobby::updateJoin);
     updateJoin();
+    label_status->setText(lobby_.finder().targets().isEmpty()
+                              ? QStringLiteral("No local network to look on: add a table by its "
+                                               "address below.")
+                              : QStringLiteral("Looking for tables on the local network..."));
 }
 
 void Tlobby::showEvent(QShowEvent* event)

@@ -5,11 +5,14 @@
 #include "host/discoveryresponder.h"
 #include "host/tserver.h"
 #include "lobby/lobby.h"
+#include "lobby/namestore.h"
 #include "standingame.h"
 #include "testclient.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -108,6 +111,9 @@ private slots:
     void typedAddressThatAnswers();
     void typedAddressThatDoesNot();
     void nameKeptBetweenRuns();
+    void nameStoredInItsOwnSection_data();
+    void nameStoredInItsOwnSection();
+    void nameThatCannotBeStored();
 };
 
 void TestLobby::typedAddresses_data()
@@ -534,6 +540,64 @@ void TestLobby::nameKeptBetweenRuns()
         QCOMPARE(kept, QStringLiteral("Bea"));
     }
     QVERIFY(game.waitForStart(1));
+}
+
+void TestLobby::nameStoredInItsOwnSection_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after"); // empty: the name is added at the end
+    QTest::newRow("no file") << QByteArray() << QByteArray("[Lobby]\r\nName=Zoë\r\n");
+    const QByteArray game = "; settings\r\n[Quintara]\r\nTop=0x10\r\nTextcolor=clRed\r\n\r\n"
+                            "[Other]\r\nName=not ours\r\n";
+    QTest::newRow("beside the game's section") << game << QByteArray();
+    QTest::newRow("a section of its own, in any case")
+        << QByteArray("[LOBBY]\nname=Ann\n[Quintara]\nName=Ann\n")
+        << QByteArray("[LOBBY]\nName=Zoë\n[Quintara]\nName=Ann\n");
+}
+
+void TestLobby::nameStoredInItsOwnSection()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vorbellobby.ini"));
+    if (!before.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    IniNameStore names(path);
+    QVERIFY(names.save(QStringLiteral("Zoë")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    if (after.isEmpty()) {
+        QVERIFY(written.startsWith(before)); // every line of the file kept as it was
+        QCOMPARE(written.mid(before.size()), QByteArray("[Lobby]\r\nName=Zoë\r\n"));
+    } else {
+        QCOMPARE(written, after);
+    }
+    QCOMPARE(IniNameStore(path).load(), QStringLiteral("Zoë"));
+}
+
+void TestLobby::nameThatCannotBeStored()
+{
+    QTemporaryDir dir;
+    // A stored name is shown as any name is: one clean line, cut to the limit.
+    const QString path = dir.filePath(QStringLiteral("vorbellobby.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Lobby]\nName=\x1B[31m" + QByteArray(60, 'x') + "\n");
+    file.close();
+    QCOMPARE(IniNameStore(path).load(), "[31m" + QString(Lobby::kMaxNameLength - 4, u'x'));
+
+    // A folder where the file should be: nothing is written, and the player hears of it.
+    Lobby lobby(fastOptions({}), std::make_unique<IniNameStore>(dir.path()));
+    QSignalSpy statuses(&lobby, &Lobby::status);
+    lobby.setPlayerName(QStringLiteral("Bea"));
+    lobby.saveName();
+    QCOMPARE(statuses.size(), 1);
+    QVERIFY(statuses.first().first().toString().contains(QLatin1String("could not be saved")));
 }
 
 QTEST_MAIN(TestLobby)

@@ -1,0 +1,27 @@
+#include "lobby/namestore.h"
+
+#include "net/discovery.h"
+#include "store/inifile.h"
+
+namespace quintara::lobby {
+
+QString IniNameStore::load() const
+{
+    const auto file = store::IniFile::read(path_);
+    if (!file)
+        return {};
+    return net::cleanPeerName(file->value(kSection, kKey, {}), Lobby::kMaxNameLength);
+}
+
+bool IniNameStore::save(const QString& name)
+{
+    const auto file = store::IniFile::read(path_);
+    if (!file)
+        return false;
+    if (file->value(kSection, kKey) == name)
+        return true;
+    return store::updateIniFile(
+        path_, [&name](store::IniFile& ini) { ini.setValue(kSection, kKey, name); });
+}
+
+} // namespace quintara::lobby
