@@ -1,0 +1,21 @@
+#pragma once
+
+// The expert computer player. It knows what a player at the table knows: its own grid, the card
+// in hand, whether the replacement is still due and which cards it has seen this round. Which
+// of the unseen cards comes next it cannot know, and it never asks.
+
+#include "rules/grid.h"
+
+#include <cstdint>
+#include <span>
+
+namespace quintara::ai {
+
+// The cell code (11..55) where the expert puts the card, or 0 when no square may take it (a
+// full grid without the replacement). seen holds the cards dealt to this grid this round, the
+// current one included; the cards on the grid count as seen whether listed or not. The seed
+// breaks ties between equally good squares, so the same question always gets the same answer.
+int expertplay(const Grid& board, int card, bool canreplace, std::span<const int> seen,
+               std::uint32_t seed);
+
+} // namespace quintara::ai

@@ -1,0 +1,58 @@
+#pragma once
+
+// The expert's look at a position: the learned worth of each line summed over the grid, and one
+// ply of expectation over the card that comes next.
+
+#include "ai/linekey.h"
+#include "ai/unseen.h"
+
+#include <array>
+
+namespace quintara::ai {
+
+class ValueTable;
+
+inline constexpr int kSquares = 25;
+inline constexpr int kLines = 10;
+
+// A grid as the search sees it: squares 0..24 row by row, card codes, 0 for empty. The card
+// being placed counts as seen: it is not among the unseen cards.
+struct Position
+{
+    std::array<int, kSquares> cells{};
+    int empties = kSquares;
+    bool canReplace = true;
+    Unseen unseen = Unseen::fullDeck();
+
+    // Cards still to come once the current one is placed.
+    int cardsToCome() const { return empties + (canReplace ? 1 : 0); }
+    Stage stage() const { return Stage::of(empties, canReplace, unseen.count()); }
+    bool canTake(int square) const { return cells[square] == 0 || canReplace; }
+    // Puts the card on the square: an empty one, or a full one while the replacement is due.
+    void place(int square, int card);
+};
+
+LineCards lineOf(const std::array<int, kSquares>& cells, int line);
+// Line 0..4 is the square's row, 5..9 its column.
+constexpr int rowLine(int square)
+{
+    return square / 5;
+}
+constexpr int columnLine(int square)
+{
+    return 5 + square % 5;
+}
+
+// Worth of one line once a card is placed: exact points when the line can no longer change,
+// else the learned value of its pattern.
+float lineWorth(const ValueTable& table, const LineCards& line, const Unseen& unseen, Stage stage);
+float positionWorth(const ValueTable& table, const Position& p);
+int finalPoints(const Position& p);
+
+// The worth after putting the card on each square (-infinity where it may not go), judged by
+// the learned values alone, or by the average over the next card of the best placement of
+// that card.
+std::array<float, kSquares> greedyWorths(const ValueTable& table, const Position& p, int card);
+std::array<float, kSquares> lookaheadWorths(const ValueTable& table, const Position& p, int card);
+
+} // namespace quintara::ai

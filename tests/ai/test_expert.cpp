@@ -1,0 +1,249 @@
+#include "ai/expert.h"
+#include "ai/search.h"
+#include "ai/valuetable.h"
+#include "rules/cards.h"
+
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+using namespace quintara;
+using namespace quintara::ai;
+
+namespace {
+
+std::vector<int> shuffledDeck(std::uint32_t seed)
+{
+    std::vector<int> deck(52);
+    for (int i = 0; i < 52; ++i)
+        deck[static_cast<std::size_t>(i)] = i + 1;
+    std::mt19937 rng(seed);
+    for (int i = 51; i > 0; --i)
+        std::swap(deck[static_cast<std::size_t>(i)],
+                  deck[static_cast<std::size_t>(rng() % static_cast<unsigned>(i + 1))]);
+    return deck;
+}
+
+// A table with an arbitrary value for every pattern that random play meets, so that a wrong
+// line in a cached sum shows as a wrong worth.
+ValueTable arbitraryValues()
+{
+    ValueTable table;
+    std::mt19937 rng(5);
+    for (std::uint32_t g = 0; g < 400; ++g) {
+        const auto deck = shuffledDeck(g);
+        Position p;
+        p.canReplace = g % 3 != 0;
+        for (int i = 0; i < 26 && p.cardsToCome() > 0; ++i) {
+            const int card = deck[static_cast<std::size_t>(i)];
+            p.unseen.remove(card);
+            int square;
+            do
+                square = static_cast<int>(rng() % 25);
+            while (!p.canTake(square));
+            p.place(square, card);
+            for (int l = 0; l < kLines; ++l) {
+                const LinePattern lp = linePattern(lineOf(p.cells, l), p.unseen);
+                table.set(fineKey(lp, p.stage()), static_cast<float>(rng() % 1000) / 10);
+                table.set(coarseKey(lp, p.stage()), static_cast<float>(rng() % 1000) / 10);
+            }
+        }
+    }
+    return table;
+}
+
+float best(const std::array<float, kSquares>& worth)
+{
+    return *std::max_element(worth.begin(), worth.end());
+}
+
+} // namespace
+
+class TestExpert : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookaheadIsTheExpectation_data();
+    void lookaheadIsTheExpectation();
+    void wholeRounds_data();
+    void wholeRounds();
+    void lastCardTakesTheBestReplacement();
+    void sameQuestionSameAnswer();
+    void noSquareNoAnswer();
+};
+
+void TestExpert::lookaheadIsTheExpectation_data()
+{
+    QTest::addColumn<bool>("replacement");
+    QTest::addColumn<int>("placed");
+    QTest::addColumn<int>("replaceAt"); // 0: keep it
+    QTest::newRow("first card") << true << 0 << 0;
+    QTest::newRow("replacement due, mid round") << true << 12 << 0;
+    QTest::newRow("replacement used, mid round") << true << 12 << 6;
+    QTest::newRow("replacement due, two empty squares") << true << 23 << 0;
+    QTest::newRow("replacement due, full grid") << true << 25 << 0;
+    QTest::newRow("replacement used, last card") << true << 25 << 3;
+    QTest::newRow("25-card form, mid round") << false << 14 << 0;
+    QTest::newRow("25-card form, two empty squares") << false << 23 << 0;
+}
+
+// The search works out line values once and reuses them across moves; the plain expectation,
+// averaged over every unseen card and its best placement, must come out the same.
+void TestExpert::lookaheadIsTheExpectation()
+{
+    QFETCH(bool, replacement);
+    QFETCH(int, placed);
+    QFETCH(int, replaceAt);
+    static const ValueTable table = arbitraryValues();
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        const auto deck = shuffledDeck(100 + seed);
+        Position p;
+        p.canReplace = replacement;
+        std::size_t next = 0;
+        for (int square = 0; next < static_cast<std::size_t>(placed); ++next) {
+            const int card = deck[next];
+            p.unseen.remove(card);
+            if (replaceAt != 0 && static_cast<int>(next) == replaceAt)
+                p.place(0, card);
+            else
+                p.place(square++, card);
+        }
+        const int card = deck[next];
+        p.unseen.remove(card);
+
+        const auto worth = lookaheadWorths(table, p, card);
+        for (int m = 0; m < kSquares; ++m) {
+            if (!p.canTake(m)) {
+                QVERIFY(std::isinf(worth[m]) && worth[m] < 0);
+                continue;
+            }
+            Position after = p;
+            after.place(m, card);
+            double expected = 0;
+            if (after.cardsToCome() == 0) {
+                expected = finalPoints(after);
+            } else {
+                int n = 0;
+                for (int c = 1; c <= 52; ++c) {
+                    if (!after.unseen.has(c))
+                        continue;
+                    Position dealt = after;
+                    dealt.unseen.remove(c);
+                    expected += best(greedyWorths(table, dealt, c));
+                    ++n;
+                }
+                expected /= n;
+            }
+            QVERIFY2(
+                std::fabs(worth[m] - expected) < 1e-3,
+                qPrintable(
+                    QStringLiteral("square %1: %2 against %3").arg(m).arg(worth[m]).arg(expected)));
+        }
+    }
+}
+
+void TestExpert::wholeRounds_data()
+{
+    QTest::addColumn<bool>("replacement");
+    QTest::addColumn<std::uint32_t>("seed");
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        QTest::addRow("26 cards, deal %u", seed) << true << seed;
+        QTest::addRow("25 cards, deal %u", seed) << false << seed;
+    }
+}
+
+// Given its 26 cards the expert fills the grid and replaces exactly once; without the
+// replacement (the 25-card form) it only ever takes empty squares.
+void TestExpert::wholeRounds()
+{
+    QFETCH(bool, replacement);
+    QFETCH(std::uint32_t, seed);
+    const auto deck = shuffledDeck(seed);
+    Grid board;
+    bool canreplace = replacement;
+    int replacements = 0;
+    std::vector<int> seen;
+    for (int i = 0; i < (replacement ? 26 : 25); ++i) {
+        const int card = deck[static_cast<std::size_t>(i)];
+        seen.push_back(card);
+        const int cell = expertplay(board, card, canreplace, seen, seed);
+        QVERIFY(isCellCode(cell));
+        const int r = cellRow(cell);
+        const int c = cellColumn(cell);
+        if (board.at(r, c) != kNoCard) {
+            QVERIFY(canreplace);
+            canreplace = false;
+            ++replacements;
+        }
+        board.set(r, c, card);
+    }
+    QCOMPARE(replacements, replacement ? 1 : 0);
+    QVERIFY(checkfordone(board, canreplace ? 1 : 0));
+}
+
+// With the grid full, the last card's replacement is the whole rest of the round: the expert
+// must find the square that scores most.
+void TestExpert::lastCardTakesTheBestReplacement()
+{
+    for (std::uint32_t seed = 10; seed < 16; ++seed) {
+        const auto deck = shuffledDeck(seed);
+        Grid board;
+        std::vector<int> seen;
+        for (int i = 0; i < 25; ++i) {
+            board.set(i / 5 + 1, i % 5 + 1, deck[static_cast<std::size_t>(i)]);
+            seen.push_back(deck[static_cast<std::size_t>(i)]);
+        }
+        const int card = deck[25];
+        seen.push_back(card);
+        int bestScore = -1;
+        for (int i = 0; i < 25; ++i) {
+            Grid g = board;
+            g.set(i / 5 + 1, i % 5 + 1, card);
+            bestScore = std::max(bestScore, getscore(g).roundscore);
+        }
+        const int cell = expertplay(board, card, true, seen, seed);
+        QVERIFY(isCellCode(cell));
+        board.set(cellRow(cell), cellColumn(cell), card);
+        QCOMPARE(getscore(board).roundscore, bestScore);
+    }
+}
+
+void TestExpert::sameQuestionSameAnswer()
+{
+    const auto deck = shuffledDeck(77);
+    Grid board;
+    std::vector<int> seen;
+    for (int i = 0; i < 9; ++i) {
+        board.set(i / 5 + 1, i % 5 + 1, deck[static_cast<std::size_t>(i)]);
+        seen.push_back(deck[static_cast<std::size_t>(i)]);
+    }
+    seen.push_back(deck[9]); // thrown away by the replacement
+    const int card = deck[10];
+    seen.push_back(card);
+    const int answer = expertplay(board, card, false, seen, 4);
+    QVERIFY(isCellCode(answer));
+    QCOMPARE(board.at(cellRow(answer), cellColumn(answer)), kNoCard);
+    QCOMPARE(expertplay(board, card, false, seen, 4), answer);
+    // The order cards were seen in, and whether the grid's own cards are listed, tell nothing.
+    std::vector<int> reversed(seen.rbegin(), seen.rend());
+    QCOMPARE(expertplay(board, card, false, reversed, 4), answer);
+    const std::vector<int> offGrid{deck[9], card};
+    QCOMPARE(expertplay(board, card, false, offGrid, 4), answer);
+}
+
+void TestExpert::noSquareNoAnswer()
+{
+    const auto deck = shuffledDeck(8);
+    Grid full;
+    for (int i = 0; i < 25; ++i)
+        full.set(i / 5 + 1, i % 5 + 1, deck[static_cast<std::size_t>(i)]);
+    QCOMPARE(expertplay(full, deck[25], false, {}, 1), 0);
+    QCOMPARE(expertplay(Grid{}, 0, true, {}, 1), 0);
+    QCOMPARE(expertplay(Grid{}, 53, true, {}, 1), 0);
+}
+
+QTEST_GUILESS_MAIN(TestExpert)
+#include "test_expert.moc"
