@@ -14,4 +14,14 @@ std::optional<BotSpeed> botSpeedFromText(const QString& text)
     return std::nullopt;
 }
 
+std::optional<BotSkill> botSkillFromText(const QString& text)
+{
+    const QString t = text.toLower();
+    if (t == QLatin1String("classic"))
+        return BotSkill::Classic;
+    if (t == QLatin1String("expert"))
+        return BotSkill::Expert;
+    return std::nullopt;
+}
+
 } // namespace quintara::host

@@ -57,6 +57,11 @@ int main(int argc, char** argv)
         "How fast a computer player places its cards: slow (one card every 2 s), normal (1 s) or "
         "fast (0.5 s); default normal.",
         "speed", "normal");
+    const QCommandLineOption skillOption(
+        "bot-skill",
+        "How a computer player places its cards: classic (Klot's fixed rules) or expert (a "
+        "search over the cards still unseen); default classic.",
+        "skill", "classic");
     const QCommandLineOption scaleOption(
         "time-scale", "Multiplies every clock of the table; below 1 plays faster (for testing).",
         "factor", "1");
@@ -65,7 +70,7 @@ int main(int argc, char** argv)
     const QCommandLineOption quietOption(
         "quiet", "Prints nothing but the listening line; without it every arrival, departure, "
                  "removal, game start, round result and winner is printed with the time.");
-    parser.addOptions({portOption, speedOption, scaleOption, seedOption, quietOption});
+    parser.addOptions({portOption, speedOption, skillOption, scaleOption, seedOption, quietOption});
     parser.process(app);
 
     host::HostOptions options;
@@ -83,6 +88,12 @@ int main(int argc, char** argv)
         return 1;
     }
     options.botSpeed = [ms = static_cast<int>(*speed)] { return ms; };
+    const auto skill = host::botSkillFromText(parser.value(skillOption));
+    if (!skill) {
+        std::fprintf(stderr, "quintara-host: bot skill must be classic or expert\n");
+        return 1;
+    }
+    options.botSkill = [skill = *skill] { return skill; };
     options.timeScale = parser.value(scaleOption).toDouble(&ok);
     if (!ok || options.timeScale <= 0) {
         std::fprintf(stderr, "quintara-host: bad time scale\n");

@@ -1,6 +1,7 @@
 #include "host/roundflow.h"
 
 #include "host/computerplayer.h"
+#include "host/expertthinker.h"
 #include "host/hostoptions.h"
 #include "host/outbox.h"
 #include "host/random.h"
@@ -22,13 +23,14 @@ namespace cmd = net::cmd;
 RoundFlow::RoundFlow(SeatTable& seats, const Outbox& outbox, RandomSource& random, double timeScale,
                      std::function<int()> botSpeed, QObject* parent)
     : QObject(parent), seats_(seats), outbox_(outbox), random_(random), timeScale_(timeScale),
-      botSpeed_(std::move(botSpeed))
+      botSpeed_(std::move(botSpeed)), thinker_(new ExpertThinker(this))
 {
     // Scaled-down clocks in tests tick every few milliseconds; coarse timers would drift.
     timer1_.setTimerType(Qt::PreciseTimer);
     computertimer_.setTimerType(Qt::PreciseTimer);
     connect(&timer1_, &QTimer::timeout, this, &RoundFlow::timer1Timer);
     connect(&computertimer_, &QTimer::timeout, this, &RoundFlow::computertimerTimer);
+    connect(thinker_, &ExpertThinker::answered, this, &RoundFlow::expertAnswered);
 }
 
 int RoundFlow::scaled(int milliseconds) const
@@ -67,6 +69,7 @@ void RoundFlow::startround()
     ++roundnum_;
     if (checkforwin())
         return;
+    ++roundSerial_;
     for (int s = 1; s <= net::kPlayerSeats; ++s) {
         tplayer& p = seats_[s];
         p.finishtime = 0;
@@ -261,7 +264,68 @@ void RoundFlow::computerplay(int s)
     const tplayer& p = seats_[s];
     if (p.done)
         return;
+    if (botSkill_ && botSkill_() == BotSkill::Expert) {
+        expertplay(s);
+        return;
+    }
     placeCard(s, host::computerplay(p.board, deckAt(p.cardpos), random_));
+}
+
+bool RoundFlow::computerPlays(int s) const
+{
+    return (s == 2 && !seats_.inuse(2)) || seats_[s].autoplay;
+}
+
+quint64 RoundFlow::expertTicket(int s) const
+{
+    return roundSerial_ << 8 | static_cast<quint64>(seats_[s].cardpos);
+}
+
+bool RoundFlow::expertAnswerWaiting(int s) const
+{
+    if (!net::isPlayerSeat(s))
+        return false;
+    const ExpertSeat& e = expert_[static_cast<unsigned>(s)];
+    return e.answered && e.ticket == expertTicket(s);
+}
+
+void RoundFlow::expertplay(int s)
+{
+    ExpertSeat& e = expert_[static_cast<unsigned>(s)];
+    if (e.ticket != expertTicket(s))
+        askExpert(s);
+    e.due = true;
+    if (e.answered)
+        placeExpertMove(s);
+}
+
+void RoundFlow::askExpert(int s)
+{
+    ExpertSeat& e = expert_[static_cast<unsigned>(s)];
+    e = {};
+    e.ticket = expertTicket(s);
+    thinker_->ask(s, e.ticket, questionFor(s, seats_[s], deck_));
+}
+
+void RoundFlow::expertAnswered(int s, quint64 ticket, int cell)
+{
+    ExpertSeat& e = expert_[static_cast<unsigned>(s)];
+    if (ticket != e.ticket || ticket != expertTicket(s))
+        return; // a card placed meanwhile, or a round gone
+    e.answered = true;
+    e.cell = cell;
+    if (e.due && computertimer_.isActive() && computerPlays(s) && !seats_[s].done)
+        placeExpertMove(s);
+}
+
+void RoundFlow::placeExpertMove(int s)
+{
+    const int cell = expert_[static_cast<unsigned>(s)].cell;
+    expert_[static_cast<unsigned>(s)] = {};
+    placeCard(s, cell);
+    // The next card is the seat's now; think about it while the timer runs.
+    if (!seats_[s].done && phase_ == Phase::Placing)
+        askExpert(s);
 }
 
 void RoundFlow::seatLeft(int s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/hostoptions.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
@@ -8,6 +10,7 @@
 
 namespace quintara::host {
 
+class ExpertThinker;
 class Outbox;
 class RandomSource;
 class SeatTable;
@@ -39,6 +42,8 @@ public:
               std::function<int()> botSpeed, QObject* parent = nullptr);
 
     void setBotSpeedSource(std::function<int()> botSpeed) { botSpeed_ = std::move(botSpeed); }
+    // Read at each computer move; Classic when unset.
+    void setBotSkillSource(std::function<BotSkill()> botSkill) { botSkill_ = std::move(botSkill); }
 
     // Message handlers; data is the message without its name.
     void startgame(QByteArrayView data);
@@ -76,6 +81,8 @@ public:
         return computertimer_.intervalAsDuration();
     }
     std::chrono::milliseconds clockInterval() const { return timer1_.intervalAsDuration(); }
+    // The expert's answer for the seat's current card is in and waits for the next tick.
+    bool expertAnswerWaiting(int seat) const;
 
 signals:
     void gameStarted(const QByteArray& starter, int rounds);
@@ -93,11 +100,22 @@ private:
     void scoreGrid(int seat);
     int scaled(int milliseconds) const;
 
+    // The expert's placement is made once the tick has come and the answer is in, whichever
+    // is later; meanwhile the worker thinks and the event loop runs on.
+    void expertplay(int seat);
+    void askExpert(int seat);
+    void expertAnswered(int seat, quint64 ticket, int cell);
+    void placeExpertMove(int seat);
+    // Names one seat's card in one round, so an answer that comes too late is known as such.
+    quint64 expertTicket(int seat) const;
+    bool computerPlays(int seat) const;
+
     SeatTable& seats_;
     const Outbox& outbox_;
     RandomSource& random_;
     double timeScale_;
     std::function<int()> botSpeed_;
+    std::function<BotSkill()> botSkill_;
 
     bool gamerunning_ = false;
     Phase phase_ = Phase::None;
@@ -108,6 +126,17 @@ private:
     std::array<int, 53> deck_{}; // positions 1..52; 0 unused
     QTimer timer1_;
     QTimer computertimer_;
+
+    struct ExpertSeat
+    {
+        quint64 ticket = 0; // the question under way or answered; 0 for none
+        bool answered = false;
+        int cell = 0;
+        bool due = false; // the tick has come for the ticket's card
+    };
+    ExpertThinker* thinker_;
+    std::array<ExpertSeat, 7> expert_{}; // seats 1..6
+    quint64 roundSerial_ = 0;
 };
 
 } // namespace quintara::host

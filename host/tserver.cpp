@@ -25,6 +25,7 @@ TServer::TServer(HostOptions options, QObject* parent)
       log_(new HostLog(seats_, this)), listener_(new net::Listener(this)),
       discovery_(new DiscoveryResponder([this] { return describeTable(seats_, *flow_); }, this))
 {
+    flow_->setBotSkillSource(options_.botSkill);
     connect(listener_, &net::Listener::accepted, this, &TServer::Sock1Accept);
     connect(connections_, &SeatConnections::seatClosed, this, &TServer::tempsockInfo);
     connect(connections_, &SeatConnections::messageReady, this, &TServer::socktimerTimer);
@@ -83,6 +84,17 @@ void TServer::setBotSpeedSource(std::function<int()> botSpeed)
 {
     options_.botSpeed = botSpeed;
     flow_->setBotSpeedSource(std::move(botSpeed));
+}
+
+void TServer::setBotSkillSource(std::function<BotSkill()> botSkill)
+{
+    options_.botSkill = botSkill;
+    flow_->setBotSkillSource(std::move(botSkill));
+}
+
+BotSkill TServer::botSkill() const
+{
+    return options_.botSkill ? options_.botSkill() : BotSkill::Classic;
 }
 
 void TServer::Sock1Accept(net::Connection* connection)

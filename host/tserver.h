@@ -49,6 +49,10 @@ public:
 
     // Where the computer player's tick (500, 1000 or 2000 ms) comes from; read at each restart.
     void setBotSpeedSource(std::function<int()> botSpeed);
+    // How the computer players play; read at each of their moves.
+    void setBotSkillSource(std::function<BotSkill()> botSkill);
+    // The skill the computer players would play with now.
+    BotSkill botSkill() const;
 
     const SeatTable& seats() const { return seats_; }
     const RoundFlow& flow() const { return *flow_; }

@@ -47,16 +47,19 @@ quint16 TestHostProcess::start(QProcess& host, const QStringList& arguments)
 void TestHostProcess::playsAndStopsOnSignal_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::addColumn<QString>("skill");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("classic");
+    QTest::newRow("SIGINT") << int(SIGINT) << QStringLiteral("classic");
+    QTest::newRow("SIGTERM, expert") << int(SIGTERM) << QStringLiteral("expert");
 }
 
 void TestHostProcess::playsAndStopsOnSignal()
 {
     QFETCH(int, signal);
+    QFETCH(QString, skill);
     QProcess host;
-    const quint16 port =
-        start(host, {"--port", "0", "--bot-speed", "fast", "--time-scale", "0.02", "--seed", "1"});
+    const quint16 port = start(host, {"--port", "0", "--bot-speed", "fast", "--bot-skill", skill,
+                                      "--time-scale", "0.02", "--seed", "1"});
     QVERIFY(port != 0);
     {
         TestClient you;
@@ -150,6 +153,7 @@ void TestHostProcess::badOptionsAreErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("bot speed") << QStringList{"--port", "0", "--bot-speed", "ludicrous"};
+    QTest::newRow("bot skill") << QStringList{"--port", "0", "--bot-skill", "genius"};
     QTest::newRow("port") << QStringList{"--port", "70000"};
     QTest::newRow("time scale") << QStringList{"--port", "0", "--time-scale", "0"};
 }

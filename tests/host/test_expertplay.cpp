@@ -1,0 +1,197 @@
+// The expert at the table: what it is told, when its placements land, and that a seeded round
+// replays move for move.
+
+#include "ai/expert.h"
+#include "host/expertthinker.h"
+#include "host/outbox.h"
+#include "host/random.h"
+#include "host/roundflow.h"
+#include "host/seattable.h"
+#include "rules/cards.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <array>
+
+using namespace quintara;
+using namespace quintara::host;
+
+namespace {
+
+// The round flow with seat 1 taken and seat 2 left to the computer; the clock is driven by
+// hand, the expert's answers arrive through the event loop.
+struct Table
+{
+    explicit Table(quint32 seed = 1)
+        : random(seed), outbox(seats, [](int, const QByteArray&) {}),
+          flow(seats, outbox, random, 1.0, [] { return 1000; })
+    {
+        seats.assignSeat();
+        seats[1].name = "You";
+        flow.setBotSkillSource([this] {
+            ++skillReads;
+            return skill;
+        });
+    }
+
+    std::array<int, 53> deck() const
+    {
+        std::array<int, 53> d{};
+        for (int p = 1; p <= 52; ++p)
+            d[static_cast<std::size_t>(p)] = flow.deckAt(p);
+        return d;
+    }
+    int placed() const { return seats[2].cardpos - 1; }
+    // One tick, then the placement it leads to; the cell it went to.
+    int nextMove()
+    {
+        const int before = placed();
+        const ExpertQuestion q = questionFor(2, seats[2], deck());
+        flow.computertimerTimer();
+        if (!QTest::qWaitFor([&] { return placed() > before; }, 30000))
+            return 0;
+        for (int r = 1; r <= kGridSize; ++r)
+            for (int c = 1; c <= kGridSize; ++c)
+                if (seats[2].board.at(r, c) == q.card)
+                    return cellCode(r, c);
+        return 0;
+    }
+
+    SeatTable seats;
+    RandomSource random;
+    Outbox outbox;
+    RoundFlow flow;
+    BotSkill skill = BotSkill::Expert;
+    int skillReads = 0;
+};
+
+} // namespace
+
+class TestExpertPlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void questionHoldsOnlyWhatWasDealt_data();
+    void questionHoldsOnlyWhatWasDealt();
+    void placedOnceTickAndAnswerAreIn();
+    void skillIsReadAtEachMove();
+    void staleAnswerIsDropped();
+    void seededRoundReplaysMoveForMove();
+};
+
+void TestExpertPlay::questionHoldsOnlyWhatWasDealt_data()
+{
+    QTest::addColumn<int>("cardpos");
+    QTest::newRow("first card") << 1;
+    QTest::newRow("seventh card") << 7;
+    QTest::newRow("last card") << 26;
+}
+
+// Two decks that agree on the cards dealt so far and differ in the rest ask the same question:
+// the expert cannot learn what comes next.
+void TestExpertPlay::questionHoldsOnlyWhatWasDealt()
+{
+    QFETCH(int, cardpos);
+    std::array<int, 53> deck{};
+    for (int p = 1; p <= 52; ++p)
+        deck[static_cast<std::size_t>(p)] = (p * 23) % 52 + 1;
+    std::array<int, 53> other = deck;
+    std::reverse(other.begin() + cardpos + 1, other.end());
+    QVERIFY(other != deck);
+
+    tplayer seat;
+    seat.cardpos = cardpos;
+    seat.canreplace = 0;
+    for (int p = 1; p < cardpos && p <= 25; ++p)
+        seat.board.set((p - 1) / 5 + 1, (p - 1) % 5 + 1, deck[static_cast<std::size_t>(p)]);
+
+    const ExpertQuestion a = questionFor(2, seat, deck);
+    const ExpertQuestion b = questionFor(2, seat, other);
+    QCOMPARE(a.card, deck[static_cast<std::size_t>(cardpos)]);
+    QCOMPARE(a.seen, std::vector<int>(deck.begin() + 1, deck.begin() + cardpos + 1));
+    QVERIFY(!a.canreplace);
+    QCOMPARE(b.card, a.card);
+    QCOMPARE(b.seen, a.seen);
+    QCOMPARE(b.seed, a.seed);
+    QVERIFY(b.board == a.board);
+    QCOMPARE(questionFor(3, seat, deck).seen, a.seen);
+}
+
+void TestExpertPlay::placedOnceTickAndAnswerAreIn()
+{
+    Table t;
+    t.flow.startgame("You+5+");
+    const ExpertQuestion first = questionFor(2, t.seats[2], t.deck());
+    t.flow.computertimerTimer();
+    // The answer comes through the event loop, never within the tick.
+    QCOMPARE(t.placed(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(t.placed(), 1, 30000);
+    const int cell = ai::expertplay(first.board, first.card, true, first.seen, first.seed);
+    QCOMPARE(t.seats[2].board.at(cellRow(cell), cellColumn(cell)), first.card);
+
+    // The next card is thought about at once; its answer waits for the tick.
+    QTRY_VERIFY_WITH_TIMEOUT(t.flow.expertAnswerWaiting(2), 30000);
+    QCOMPARE(t.placed(), 1);
+    t.flow.computertimerTimer();
+    QCOMPARE(t.placed(), 2);
+}
+
+void TestExpertPlay::skillIsReadAtEachMove()
+{
+    Table t;
+    t.flow.startgame("You+5+");
+    QVERIFY(t.nextMove() != 0);
+    const int reads = t.skillReads;
+    // Klot's rules place within the tick; the expert never does.
+    t.skill = BotSkill::Classic;
+    t.flow.computertimerTimer();
+    QCOMPARE(t.placed(), 2);
+    QCOMPARE(t.skillReads, reads + 1);
+    t.skill = BotSkill::Expert;
+    t.flow.computertimerTimer();
+    QCOMPARE(t.placed(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(t.placed(), 3, 30000);
+}
+
+// An answer for a round that is gone must not land in the next one.
+void TestExpertPlay::staleAnswerIsDropped()
+{
+    Table t;
+    t.flow.startgame("You+5+");
+    auto* thinker = t.flow.findChild<ExpertThinker*>();
+    QVERIFY(thinker);
+    QSignalSpy answers(thinker, &ExpertThinker::answered);
+    t.flow.computertimerTimer();
+    t.flow.startgame("You+5+"); // a new game deals a new round before the answer is in
+    QVERIFY(answers.wait(30000));
+    QCOMPARE(t.placed(), 0);
+    QVERIFY(t.seats[2].board.isEmpty());
+    QVERIFY(t.nextMove() != 0);
+    QCOMPARE(t.placed(), 1);
+}
+
+void TestExpertPlay::seededRoundReplaysMoveForMove()
+{
+    QList<int> moves[2];
+    for (QList<int>& played : moves) {
+        Table t(2024);
+        t.flow.startgame("You+1+");
+        int replacements = 0;
+        while (!t.seats[2].done) {
+            const Grid before = t.seats[2].board;
+            const int cell = t.nextMove();
+            QVERIFY(isCellCode(cell));
+            played.append(cell);
+            replacements += before.at(cellRow(cell), cellColumn(cell)) != kNoCard ? 1 : 0;
+            QVERIFY(played.size() <= kCardsPerRound);
+        }
+        QCOMPARE(played.size(), kCardsPerRound);
+        QCOMPARE(replacements, 1);
+        QVERIFY(checkfordone(t.seats[2].board, 0));
+    }
+    QCOMPARE(moves[1], moves[0]);
+}
+
+QTEST_GUILESS_MAIN(TestExpertPlay)
+#include "test_expertplay.moc"
