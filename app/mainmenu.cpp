@@ -63,6 +63,11 @@ MainMenu::MainMenu(QMenuBar* bar)
     Fast1 = item(speed, "Fast1", QStringLiteral("Fast"), true, false);
     radio(speed, {Slow1, Normal1, Fast1});
     options->addMenu(speed);
+    QMenu* skill = submenu(options, "BotSkill1", QStringLiteral("Bot Skill"));
+    Classic2 = item(skill, "Classic2", QStringLiteral("Classic"), true, true);
+    Expert1 = item(skill, "Expert1", QStringLiteral("Expert"), true, false);
+    radio(skill, {Classic2, Expert1});
+    options->addMenu(skill);
     options->addSeparator();
     TextColor1 = item(options, "TextColor1", QStringLiteral("Text Color"));
     QMenu* size = submenu(options, "TextSize1", QStringLiteral("Text Size"));

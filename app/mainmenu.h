@@ -23,6 +23,8 @@ struct MainMenu
     QAction* Slow1;
     QAction* Normal1;
     QAction* Fast1;
+    QAction* Classic2;
+    QAction* Expert1;
     QAction* TextColor1;
     QAction* N8;
     QAction* N10;

@@ -79,6 +79,9 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
     hostOptions.timeScale = options.timeScale;
     hostOptions.seed = options.hostSeed;
     hostOptions.botSpeed = [chat = chat_.get()] { return chat->botSpeed(); };
+    hostOptions.botSkill = [chat = chat_.get()] {
+        return chat->botSkill() == 1 ? host::BotSkill::Expert : host::BotSkill::Classic;
+    };
     server_ = new host::TServer(hostOptions, this);
     server_->setObjectName(QStringLiteral("Server"));
     starter_ = std::make_unique<HostStarter>(*server_);

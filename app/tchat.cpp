@@ -142,6 +142,8 @@ void Tchat::buildMenus()
     connect(m.Slow1, &QAction::triggered, this, [this] { Fast1Click(2000); });
     connect(m.Normal1, &QAction::triggered, this, [this] { Fast1Click(1000); });
     connect(m.Fast1, &QAction::triggered, this, [this] { Fast1Click(500); });
+    connect(m.Classic2, &QAction::triggered, this, [this] { Expert1Click(0); });
+    connect(m.Expert1, &QAction::triggered, this, [this] { Expert1Click(1); });
 
     connect(m.TextColor1, &QAction::triggered, chat_, &talk::ChatController::TextColor1Click);
     const std::pair<QAction*, int> sizes[] = {{m.N8, 8}, {m.N10, 10}, {m.N12, 12}, {m.N14, 14}};
@@ -243,6 +245,19 @@ QStringList Tchat::seatedOthers()
             names.append(name);
     }
     return names;
+}
+
+void Tchat::setBotSkill(int skill)
+{
+    botskill_ = skill == 1 ? 1 : 0;
+    menu_->Classic2->setChecked(botskill_ == 0);
+    menu_->Expert1->setChecked(botskill_ == 1);
+}
+
+void Tchat::Expert1Click(int skill)
+{
+    setBotSkill(skill);
+    context_.settings().saveinifile();
 }
 
 void Tchat::comeForward()

@@ -78,6 +78,10 @@ public:
     int botSpeed() const { return botspeed_; }
     // Sets the value and ticks its item, without saving.
     void setBotSpeed(int milliseconds);
+    // How computer players play: 0 Classic (Klot's rules), 1 Expert.
+    int botSkill() const { return botskill_; }
+    // Sets the skill and its tick without saving; anything but 1 is Classic.
+    void setBotSkill(int skill);
     // The names shown for the other players' seats, from the top seat down; empty seats left out.
     QStringList seatedOthers();
 
@@ -94,6 +98,7 @@ public:
     void Exit1Click() { close(); }
     void ResetScreenLocation1Click();
     void Fast1Click(int milliseconds);
+    void Expert1Click(int skill);
     // A later start of the game asked this one to come forward.
     void comeForward();
 
@@ -125,6 +130,7 @@ private:
     QStringList arguments_;
     QRect remembered_;
     int botspeed_ = 1000;
+    int botskill_ = 0;
     bool started_ = false;
     bool startOnShow_ = true;
     bool noticeOpen_ = false;

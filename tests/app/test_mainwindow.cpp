@@ -3,6 +3,7 @@
 #include "client/gameclient.h"
 #include "client/tbestround.h"
 #include "client/tgamestart.h"
+#include "host/tserver.h"
 #include "windowprobe.h"
 
 #include <QLineEdit>
@@ -29,6 +30,7 @@ private slots:
     void neverSmallerThanTheBoard();
     void resetScreenLocation();
     void botSpeedIsOneOfThree();
+    void botSkillReachesTheHost();
     void startGameWhileUnconnected();
     void bestRoundReopensWhereLeft();
     void exitEndsTheProgram();
@@ -78,6 +80,8 @@ void TestMainWindow::menuTable_data()
     row("Slow1", "Slow", "", true, false, true);
     row("Normal1", "Normal", "", true, true, true);
     row("Fast1", "Fast", "", true, false, true);
+    row("Classic2", "Classic", "", true, true, true);
+    row("Expert1", "Expert", "", true, false, true);
     row("TextColor1", "Text Color", "", false, false, true);
     row("N8", "8", "", true, false, true);
     row("N10", "10", "", true, false, true);
@@ -120,7 +124,7 @@ void TestMainWindow::menusInOrder()
     for (QAction* a : program_->chat().menuBar()->actions().at(1)->menu()->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(options, (QStringList{"Play Sounds", "Play Chatter Sounds", "Turn Sound", "Bot Speed",
-                                   "-", "Text Color", "Text Size", "Scroll Chat Off",
+                                   "Bot Skill", "-", "Text Color", "Text Size", "Scroll Chat Off",
                                    "Clear Main Chat", "Reset Screen Location", "-", "Just Watch"}));
 }
 
@@ -173,6 +177,25 @@ void TestMainWindow::botSpeedIsOneOfThree()
     QCOMPARE(w.botSpeed(), 500);
     QVERIFY(menuItem(w, "Fast1")->isChecked());
     QVERIFY(!menuItem(w, "Slow1")->isChecked());
+}
+
+void TestMainWindow::botSkillReachesTheHost()
+{
+    app::Tchat& w = program_->chat();
+    QCOMPARE(w.botSkill(), 0);
+    QCOMPARE(program_->server().botSkill(), host::BotSkill::Classic);
+    menuItem(w, "Expert1")->trigger();
+    QCOMPARE(w.botSkill(), 1);
+    QVERIFY(menuItem(w, "Expert1")->isChecked());
+    QVERIFY(!menuItem(w, "Classic2")->isChecked());
+    QCOMPARE(program_->server().botSkill(), host::BotSkill::Expert);
+    menuItem(w, "Classic2")->trigger();
+    QCOMPARE(program_->server().botSkill(), host::BotSkill::Classic);
+    // A stored value other than 1 means Classic.
+    w.setBotSkill(1);
+    w.setBotSkill(7);
+    QCOMPARE(w.botSkill(), 0);
+    QVERIFY(menuItem(w, "Classic2")->isChecked());
 }
 
 void TestMainWindow::startGameWhileUnconnected()
