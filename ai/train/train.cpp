@@ -147,7 +147,9 @@ int play(const ValueTable& table, const std::vector<int>& cards, bool replacemen
             square = randomLegal(p, rng);
             while (hold && p.empties > 0 && p.cells[square] != 0)
                 square = randomLegal(p, rng);
-        } else if (klot) {
+        } else if (klot && !(p.empties == 0 && p.canReplace)) {
+            // Klot's own replacement wastes the option; the last card's best replacement is
+            // exact, so the values of holding it come out right.
             square = klotSquare(p, card, rng);
         } else {
             auto worth = lookahead ? lookaheadWorths(table, p, card) : greedyWorths(table, p, card);
