@@ -108,6 +108,7 @@ void Preferences::apply(const store::GameSettings& s)
     if (s.playtoscore && side.gamestart)
         side.gamestart->setRounds(*s.playtoscore);
     window_.setBotSpeed(s.botspeed);
+    window_.setBotSkill(s.botskill);
 
     client::ClientContext& context = window_.context();
     context.turnSound = s.turnsound == 1 ? client::TurnSound::New : client::TurnSound::Classic;
@@ -149,6 +150,7 @@ store::GameSettings Preferences::collect() const
     if (side.gamestart)
         s.playtoscore = side.gamestart->rounds();
     s.botspeed = window_.botSpeed();
+    s.botskill = window_.botSkill();
     s.turnsound = window_.context().turnSound == client::TurnSound::New ? 1 : 0;
     s.playsounds = menu_.PlaySounds1->isChecked();
     s.playerphrasesounds = menu_.PlayerPhraseSounds1->isChecked();

@@ -136,6 +136,8 @@ void TestSettings::firstRun()
     QCOMPARE(program_->gamestart().rounds(), 5);
     QVERIFY(menuItem(window(), "Normal1")->isChecked());
     QCOMPARE(window().botSpeed(), 1000);
+    QVERIFY(menuItem(window(), "Classic2")->isChecked());
+    QCOMPARE(window().botSkill(), 0);
     QVERIFY(menuItem(window(), "Classic1")->isChecked());
     QVERIFY(menuItem(window(), "PlaySounds1")->isChecked());
     QVERIFY(menuItem(window(), "PlayerPhraseSounds1")->isChecked());
@@ -160,6 +162,7 @@ void TestSettings::loadApplies()
              "Playtoscore=12\r\n"
              "Botspeed=2000\r\n"
              "Turnsound=1\r\n"
+             "Botskill=1\r\n"
              "Playsounds=false\r\n"
              "Playerphrasesounds=False\r\n");
     seat();
@@ -172,6 +175,8 @@ void TestSettings::loadApplies()
     QCOMPARE(program_->gamestart().rounds(), 10);
     QVERIFY(menuItem(window(), "Slow1")->isChecked());
     QCOMPARE(window().botSpeed(), 2000);
+    QVERIFY(menuItem(window(), "Expert1")->isChecked());
+    QCOMPARE(window().botSkill(), 1);
     QVERIFY(menuItem(window(), "New1")->isChecked());
     QCOMPARE(window().context().turnSound, client::TurnSound::New);
     QVERIFY(!menuItem(window(), "PlaySounds1")->isChecked());
@@ -195,6 +200,9 @@ void TestSettings::menuChangesSaveAtOnce_data()
     QTest::newRow("Slow") << "Slow1"
                           << "Botspeed"
                           << "2000";
+    QTest::newRow("Expert") << "Expert1"
+                            << "Botskill"
+                            << "1";
     QTest::newRow("New turn sound") << "New1"
                                     << "Turnsound"
                                     << "1";
