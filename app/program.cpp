@@ -95,6 +95,13 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
     chat_->attach(
         {gamestart_, bestround_, spylist_, about_, help_, phrases_, download_, tallylist_});
     chat_->setGameHost(starter_.get());
+    connect(help_, &Thelp::aboutRequested, about_, [about = about_] {
+        about->show();
+        about->raise();
+        about->activateWindow();
+    });
+    connect(download_, &Tdownload::exitRequested, chat_.get(), &Tchat::Exit1Click);
+    connect(chat_.get(), &Tchat::closed, download_, &Tdownload::cancelDownload);
     connect(chat_.get(), &Tchat::closed, this, &Program::finished);
 }
 

@@ -60,6 +60,9 @@ public:
     client::Tbestround& bestround() const { return *bestround_; }
     client::Ttallylist& tallylist() const { return *tallylist_; }
     talk::Tspylist& spylist() const { return *spylist_; }
+    Tabout& about() const { return *about_; }
+    Thelp& help() const { return *help_; }
+    Tdownload& download() const { return *download_; }
     host::TServer& server() const { return *server_; }
 
     // Every window in creation order.

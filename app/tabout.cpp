@@ -1,30 +1,95 @@
 #include "app/tabout.h"
 
+#include "app/weblink.h"
+#include "assets/sidepictures.h"
+#include "client/picturewidgets.h"
 #include "net/message.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quintara::app {
 
-Tabout::Tabout(QWidget* parent) : QDialog(parent)
+namespace {
+
+QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+// Labels side by side, centred as one line.
+QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets, int spacing)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    row->addStretch();
+    for (QWidget* w : widgets)
+        row->addWidget(w);
+    row->addStretch();
+    return row;
+}
+
+} // namespace
+
+Tabout::Tabout(QWidget* parent, QDate today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QStringLiteral("Quintara - About"));
-    setFixedSize(300, 160);
+    setFixedSize(304, 174);
+
+    auto* banner = new client::PictureBox(this);
+    banner->setObjectName(QStringLiteral("image_logo"));
+    banner->setFixedSize(assets::kAboutBannerSize);
+    banner->setSource(assets::aboutBanner);
+    banner->setCursor(Qt::PointingHandCursor);
+    connect(banner, &client::PictureBox::clicked, this, &Tabout::label_urlClick);
+
+    auto* link = new WebLink(this);
+    // The link opens the site itself; the window's handler is for the banner.
+    QPalette gold = link->palette();
+    gold.setColor(QPalette::WindowText, QColor(0xfb, 0xe7, 0xa4));
+    link->setPalette(gold);
+
+    QLabel* credits = plainLabel(QStringLiteral("Written by the Quintara developers"), this);
+    QLabel* copyright = plainLabel(QStringLiteral("Copyright \u00a9"), this);
+    QLabel* year = plainLabel(QString::number(today.year()), this, "label_year");
+
+    QLabel* versionCaption = plainLabel(QStringLiteral("Version"), this);
+    QLabel* version =
+        plainLabel(QString::fromLatin1(net::kVersionText.toByteArray()), this, "version");
+    QLabel* build = plainLabel(QStringLiteral(".0"), this, "label_build");
+
+    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    done->setObjectName(QStringLiteral("Button1"));
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, &Tabout::Button1Click);
+
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Quintara"), this);
-    QFont f = title->font();
-    f.setPixelSize(22);
-    f.setBold(true);
-    title->setFont(f);
-    title->setAlignment(Qt::AlignCenter);
-    auto* version = new QLabel(
-        QStringLiteral("Version ") + QString::fromLatin1(net::kVersionText.toByteArray()), this);
-    version->setObjectName(QStringLiteral("label_version"));
-    version->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
-    layout->addWidget(version);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(2);
+    layout->addWidget(banner, 0, Qt::AlignHCenter);
+    layout->addWidget(link);
+    layout->addWidget(credits, 0, Qt::AlignHCenter);
+    layout->addLayout(centredRow({copyright, year}, 4));
+    // "Version" then the version and its build number, read together as one.
+    auto* versionRow = centredRow({versionCaption, version, build}, 0);
+    versionRow->insertSpacing(2, 4);
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(versionRow, 1);
+    bottom->addWidget(done);
+    layout->addStretch();
+    layout->addLayout(bottom);
+}
+
+void Tabout::label_urlClick()
+{
+    openHomepage();
 }
 
 } // namespace quintara::app

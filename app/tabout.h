@@ -1,7 +1,8 @@
 #pragma once
 
-// The about window.
+// The about window: the banner, the game's web site, the credits and the version.
 
+#include <QDate>
 #include <QDialog>
 
 namespace quintara::app {
@@ -9,8 +10,13 @@ namespace quintara::app {
 class Tabout : public QDialog
 {
     Q_OBJECT
+
 public:
-    explicit Tabout(QWidget* parent);
+    // `today` gives the credits' year.
+    explicit Tabout(QWidget* parent, QDate today = QDate::currentDate());
+
+    void label_urlClick();
+    void Button1Click() { hide(); }
 };
 
 } // namespace quintara::app

@@ -2,6 +2,7 @@
 
 #include "app/mainmenu.h"
 #include "app/preferences.h"
+#include "app/weblink.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
@@ -78,6 +79,8 @@ Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
     logo->setObjectName(QStringLiteral("image_logo"));
     logo->setGeometry(QRect(QPoint(526, 5), client::pictures::logoSize()));
     logo->setSource(client::pictures::logo);
+    logo->setCursor(Qt::PointingHandCursor);
+    connect(logo, &client::PictureBox::clicked, this, &openHomepage);
 
     game_ = new client::GameClient(context_, panel_);
     talkLink_ = std::make_unique<client::TalkBridge>(context_, game_->session(), game_->seats());
@@ -99,7 +102,8 @@ Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
     connect(&game_->session(), &client::ClientSession::connectionEnded, this,
             &Tchat::connectionEnded);
     connect(&game_->session(), &client::ClientSession::gameFull, this, &Tchat::gameIsFull);
-    // The lobby window answers lobbyRequested once it offers the lobby; its shell stays hidden.
+    connect(&game_->session(), &client::ClientSession::lobbyRequested, this,
+            [this] { showWindow(windows_.download); });
 
     buildMenus();
     preferences_ = std::make_unique<Preferences>(*this, *menu_);

@@ -1,16 +1,51 @@
 #pragma once
 
-// The lobby window.
+// The lobby window: shown beside every solo game, it offers to download and install the lobby
+// program, to go on alone, or to close the game and open the lobby to play with others.
 
-#include <QWidget>
+#include "app/lobbysetup.h"
+#include "client/messageboxes.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
 
 namespace quintara::app {
 
-class Tdownload : public QWidget
+class LobbyDownload;
+
+class Tdownload : public QDialog
 {
     Q_OBJECT
+
 public:
     explicit Tdownload(QWidget* parent);
+
+    void setSetup(const LobbySetup& setup);
+    LobbyDownload& download() { return *download_; }
+
+    void getbuttonClick();
+    void abortbuttonClick();
+    void Button1Click() { hide(); }
+    void Button2Click();
+    // The game is closing: a running download ends and nothing is installed.
+    void cancelDownload();
+
+signals:
+    // The game should close the way File, Exit closes it.
+    void exitRequested();
+
+private:
+    LobbyDownload* download_;
+    client::MessageBoxes errors_;
+    client::MessageBoxes failures_;
+    client::MessageBoxes notices_;
+    QPushButton* getbutton_;
+    QPushButton* abortbutton_;
+    QLabel* infolabel_;
+    QLabel* infolabel2_;
+    QLabel* infolabel3_;
 };
 
 } // namespace quintara::app

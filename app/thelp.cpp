@@ -1,12 +1,164 @@
 #include "app/thelp.h"
 
+#include "app/helppages.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
 namespace quintara::app {
 
-Thelp::Thelp(QWidget* parent) : QDialog(parent)
+namespace {
+
+constexpr int kPageCount = 7;
+constexpr int kSidePanelWidth = 137;
+const QColor kCaptionBand(218, 216, 205);
+const QColor kPaper(245, 235, 216);
+
+QTextBrowser* makeMemo(int tag, const QString& html, QWidget* parent)
+{
+    auto* memo = new QTextBrowser(parent);
+    memo->setObjectName(QStringLiteral("memo%1").arg(tag));
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Clicks may focus a page so the keys scroll it; Tab passes it by.
+    memo->setFocusPolicy(Qt::ClickFocus);
+    memo->setOpenExternalLinks(true);
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, kPaper);
+    p.setColor(QPalette::Text, Qt::black);
+    memo->setPalette(p);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(10);
+    memo->document()->setDefaultFont(f);
+    memo->document()->setDocumentMargin(5);
+    memo->setHtml(html);
+    return memo;
+}
+
+QPushButton* sideButton(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumHeight(26);
+    return button;
+}
+
+} // namespace
+
+Thelp::Thelp(QWidget* parent, QDate today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(QStringLiteral("Quintara - Help File"));
-    resize(480, 400);
+    setSizeGripEnabled(true);
+    resize(521, 422);
+
+    auto* side = new QWidget(this);
+    side->setObjectName(QStringLiteral("panel_side"));
+    side->setFixedWidth(kSidePanelWidth);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(8, 8, 8, 8);
+    sideLayout->setSpacing(4);
+
+    auto* main = new QWidget(this);
+    main->setObjectName(QStringLiteral("panel_main"));
+    auto* mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    caption_ = new QLabel(main);
+    caption_->setObjectName(QStringLiteral("label_caption"));
+    caption_->setTextFormat(Qt::PlainText);
+    caption_->setAutoFillBackground(true);
+    caption_->setContentsMargins(8, 4, 8, 4);
+    QPalette band = caption_->palette();
+    band.setColor(QPalette::Window, kCaptionBand);
+    band.setColor(QPalette::WindowText, Qt::black);
+    caption_->setPalette(band);
+    QFont bold = caption_->font();
+    bold.setBold(true);
+    caption_->setFont(bold);
+    pages_ = new QStackedWidget(main);
+    pages_->setObjectName(QStringLiteral("pages"));
+    mainLayout->addWidget(caption_);
+    mainLayout->addWidget(pages_, 1);
+
+    // Page boxes in the order of their numbers, so box n sits at index n - 1.
+    const QList<HelpPage> pages = helpPages();
+    for (int tag = 1; tag <= kPageCount; ++tag) {
+        for (const HelpPage& page : pages) {
+            if (page.tag == tag)
+                memos_.append(makeMemo(tag, page.html, pages_));
+        }
+        pages_->addWidget(memos_.at(tag - 1));
+    }
+
+    auto* group = new QButtonGroup(this);
+    int number = 1;
+    for (const HelpPage& page : pages) {
+        QPushButton* button =
+            sideButton(page.button, QStringLiteral("SelButton%1").arg(number++).toLatin1(), side);
+        button->setProperty("tag", page.tag);
+        button->setCheckable(true);
+        group->addButton(button);
+        sideLayout->addWidget(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, tag = page.tag, caption = page.button] { SelButton1Click(tag, caption); });
+        if (page.tag == 1)
+            button->setChecked(true);
+    }
+    sideLayout->addSpacing(6);
+    QPushButton* about = sideButton(QStringLiteral("About"), "button_about", side);
+    sideLayout->addWidget(about);
+    connect(about, &QPushButton::clicked, this, &Thelp::button_aboutClick);
+
+    sideLayout->addSpacing(10);
+    for (const char* line : {"Quintara", "by the Quintara", "developers"}) {
+        auto* label = new QLabel(QString::fromUtf8(line), side);
+        label->setAlignment(Qt::AlignHCenter);
+        sideLayout->addWidget(label);
+    }
+    auto* copyright = new QWidget(side);
+    auto* copyrightLayout = new QHBoxLayout(copyright);
+    copyrightLayout->setContentsMargins(0, 0, 0, 0);
+    copyrightLayout->setSpacing(4);
+    copyrightLayout->addStretch();
+    copyrightLayout->addWidget(new QLabel(QStringLiteral("Copyright \u00a9"), copyright));
+    auto* year = new QLabel(QString::number(today.year()), copyright);
+    year->setObjectName(QStringLiteral("label_year"));
+    copyrightLayout->addWidget(year);
+    copyrightLayout->addStretch();
+    sideLayout->addWidget(copyright);
+
+    sideLayout->addStretch(1);
+    QPushButton* done = sideButton(QStringLiteral("Done"), "button_done", side);
+    sideLayout->addWidget(done);
+    connect(done, &QPushButton::clicked, this, &Thelp::button_doneClick);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(side);
+    layout->addWidget(main, 1);
+
+    SelButton1Click(1, pages.first().button);
+}
+
+void Thelp::SelButton1Click(int tag, const QString& caption)
+{
+    if (tag < 1 || tag > memos_.size())
+        return;
+    pages_->setCurrentWidget(memos_.at(tag - 1));
+    caption_->setText(caption);
+}
+
+QTextBrowser* Thelp::currentPage() const
+{
+    return qobject_cast<QTextBrowser*>(pages_->currentWidget());
 }
 
 } // namespace quintara::app

@@ -1,16 +1,39 @@
 #pragma once
 
-// The help window.
+// The help window: fixed pages of our own text chosen from a side panel, with a credits block.
 
+#include <QDate>
 #include <QDialog>
+
+class QLabel;
+class QStackedWidget;
+class QTextBrowser;
 
 namespace quintara::app {
 
 class Thelp : public QDialog
 {
     Q_OBJECT
+
 public:
-    explicit Thelp(QWidget* parent);
+    // `today` gives the credits' year.
+    explicit Thelp(QWidget* parent, QDate today = QDate::currentDate());
+
+    // Brings page box `tag` (1..7) to the front under `caption`; other tags change nothing.
+    void SelButton1Click(int tag, const QString& caption);
+    void button_aboutClick() { emit aboutRequested(); }
+    void button_doneClick() { hide(); }
+
+    // The page box in front.
+    QTextBrowser* currentPage() const;
+
+signals:
+    void aboutRequested();
+
+private:
+    QLabel* caption_;
+    QStackedWidget* pages_;
+    QList<QTextBrowser*> memos_; // memo1 .. memo7
 };
 
 } // namespace quintara::app

@@ -10,6 +10,7 @@
 //   felt.h           the seamless green baize tile behind every window
 //   buttons.h        START GAME (main window and options dialog) and DONE, in three states
 //   badges.h         logo, THE PLAYERS heading, REPLACEMENT marker, eyes, clock bar
+//   sidepictures.h   the about window's banner and the lobby window's poster
 //   smilies.h        the chat's 18 smiley faces and the chatter-sound button's note
 //   sheet.h          one review image of all of the above
 //   appicon.h        the program's icon, for windows and for the installed icon theme
@@ -21,4 +22,5 @@
 #include "assets/buttons.h"
 #include "assets/cardpainter.h"
 #include "assets/felt.h"
+#include "assets/sidepictures.h"
 #include "assets/smilies.h"

@@ -1,11 +1,14 @@
 // Renders the game's windows offscreen into PNG files, so anyone can look at the game without a
 // display:
 //   quintara-shots [folder] [--scale N]
-// writes start.png, gamestart.png, round.png, gameover.png and bestround.png (default folder:
-// shots).
+// writes start.png, lobby.png, help.png, about.png, gamestart.png, round.png, gameover.png and
+// bestround.png (default folder: shots).
 
 #include "app/program.h"
+#include "app/tabout.h"
 #include "app/tchat.h"
+#include "app/tdownload.h"
+#include "app/thelp.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
@@ -80,6 +83,14 @@ int main(int argc, char* argv[])
     while (you->text() != QLatin1String("You") && waited.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     bool ok = save(window, folder, QStringLiteral("start.png"));
+    ok = save(program.download(), folder, QStringLiteral("lobby.png")) && ok;
+    program.download().hide();
+    program.help().show();
+    ok = save(program.help(), folder, QStringLiteral("help.png")) && ok;
+    program.help().hide();
+    program.about().show();
+    ok = save(program.about(), folder, QStringLiteral("about.png")) && ok;
+    program.about().hide();
     program.gamestart().show();
     ok = save(program.gamestart(), folder, QStringLiteral("gamestart.png")) && ok;
     program.gamestart().hide();

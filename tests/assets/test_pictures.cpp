@@ -4,6 +4,7 @@
 #include "assets/buttons.h"
 #include "assets/felt.h"
 #include "assets/sheet.h"
+#include "assets/sidepictures.h"
 #include "imagechecks.h"
 
 #include <QFileInfo>
@@ -43,6 +44,8 @@ std::vector<Picture> everyPicture()
         {"players heading", kPlayersHeadingSize, paintPlayersHeading, playersHeading},
         {"replacement marker", kReplacementMarkerSize, paintReplacementMarker, replacementMarker},
         {"eyes", kEyesSize, paintEyes, eyes},
+        {"about banner", kAboutBannerSize, paintAboutBanner, aboutBanner},
+        {"lobby poster", kLobbyPosterSize, paintLobbyPoster, lobbyPoster},
         {"full clock bar", QSize(kClockBarMaxWidth, kClockBarHeight),
          [](qreal r) { return paintClockBar(kClockBarMaxWidth, r); },
          [](qreal r) { return clockBar(kClockBarMaxWidth, r); }},

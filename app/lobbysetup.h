@@ -1,0 +1,42 @@
+#pragma once
+
+// What the lobby window needs to know from outside: where the lobby installer comes from, the
+// digest it must have, the folder it goes to, and where an installed lobby program is.
+
+#include <QByteArray>
+#include <QString>
+
+namespace quintara::store {
+class IniFile;
+}
+
+namespace quintara::app {
+
+struct LobbySetup
+{
+    // The installer's address; its last path segment names the file.
+    QString address;
+    // Its SHA-256 digest as 64 hexadecimal digits; anything else means there is none.
+    QString sha256;
+    // The game's data folder, which receives the download.
+    QString dataFolder;
+    // The lobby program; empty to look for it beside the game and on PATH.
+    QString lobbyProgram;
+
+    // The values the game was built with, in the data folder of this run.
+    static LobbySetup fromBuild();
+    // The built-in values overridden by the keys "Lobbyurl", "Lobbysha256" and "Lobbyprogram"
+    // of the game's section of the settings file, where they hold anything.
+    static LobbySetup fromSettings(const store::IniFile& file);
+    // The same from the settings file in the data folder, read now.
+    static LobbySetup load();
+};
+
+// The digest's 32 bytes, or empty when `text` is not a SHA-256 digest in hexadecimal.
+QByteArray sha256FromHex(const QString& text);
+
+// The lobby program to start, or empty when none is installed: the configured path if it names
+// an executable file, else "quintara-lobby" beside the game's executable or on PATH.
+QString findLobbyProgram(const QString& configured);
+
+} // namespace quintara::app

@@ -1,0 +1,535 @@
+#include "app/lobbydownload.h"
+#include "app/tchat.h"
+#include "app/tdownload.h"
+#include "scriptedweb.h"
+#include "windowprobe.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace quintara;
+using namespace quintara::test;
+
+// The lobby window: its texts, the lobby installer's download against a scripted web server on
+// 127.0.0.1, the checks before anything downloaded runs, and "Play with Others".
+class TestDownloadWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void texts_data();
+    void texts();
+    void downloads_data();
+    void downloads();
+    void progressOfACompleteDownload();
+    void stopDuringTheTransfer();
+    void stopBeforeAnyDownload();
+    void setupFromTheSettingsFile_data();
+    void setupFromTheSettingsFile();
+    void nothingToFetch_data();
+    void nothingToFetch();
+    void playWithOthers_data();
+    void playWithOthers();
+    void soloStartShowsTheWindow();
+    void installerClosesTheGame();
+    void closingTheGameStopsTheDownload();
+
+private:
+    // An installer that notes its arguments beside itself, one to a line.
+    static QByteArray installerScript();
+    static QString digestOf(const QByteArray& bytes);
+    app::LobbySetup setupFor(const ScriptedWeb& web, const QByteArray& body) const;
+    QString markerPath() const { return data_->filePath(QStringLiteral("installer-ran")); }
+    QString installerPath() const { return data_->filePath(kInstaller); }
+    // What the data folder holds besides the installer and its marker: leftovers.
+    QStringList leftovers() const;
+
+    static inline const QString kInstaller = QStringLiteral("quintara-lobby-setup.run");
+    std::unique_ptr<QTemporaryDir> data_;
+    app::Tdownload* window_ = nullptr;
+};
+
+void TestDownloadWindow::init()
+{
+    data_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(data_->isValid());
+    qputenv("QUINTARA_DATA", data_->path().toLocal8Bit());
+    window_ = new app::Tdownload(nullptr);
+    window_->show();
+}
+
+void TestDownloadWindow::cleanup()
+{
+    delete window_;
+    window_ = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w))
+            delete w;
+    data_.reset();
+}
+
+QByteArray TestDownloadWindow::installerScript()
+{
+    return "#!/bin/sh\n"
+           "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/installer-ran.tmp\"\n"
+           "mv \"$(dirname \"$0\")/installer-ran.tmp\" \"$(dirname \"$0\")/installer-ran\"\n";
+}
+
+QString TestDownloadWindow::digestOf(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+app::LobbySetup TestDownloadWindow::setupFor(const ScriptedWeb& web, const QByteArray& body) const
+{
+    app::LobbySetup setup;
+    setup.address = web.address(kInstaller);
+    setup.sha256 = digestOf(body);
+    setup.dataFolder = data_->path();
+    return setup;
+}
+
+QStringList TestDownloadWindow::leftovers() const
+{
+    QStringList names = QDir(data_->path()).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(kInstaller);
+    names.removeAll(QStringLiteral("installer-ran"));
+    return names;
+}
+
+void TestDownloadWindow::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("invitation")
+        << "label_invitation"
+        << "Download The Vorbel Lobby Now to play this  and other exciting games online with "
+           "other players! ";
+    QTest::newRow("solo") << "label_solo"
+                          << "To proceed to the game without the ability to play against "
+                             "others click the button below.";
+    QTest::newRow("firewall")
+        << "label_firewall"
+        << "Note: Even if you are playing offline, you will need to configure your FIREWALL to "
+           "allow the game to access the internet components.";
+    QTest::newRow("others")
+        << "label_others"
+        << "If you already have The Vorbel Lobby and you wish to play with others then click "
+           "the button below to close this game and open The Vorbel Lobby.";
+    QTest::newRow("progress") << "infolabel"
+                              << "";
+    QTest::newRow("activity") << "infolabel3"
+                              << "";
+}
+
+void TestDownloadWindow::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QCOMPARE(textOf(*window_, name), text);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Download The Vorbel Lobby"));
+    QCOMPARE(element<QPushButton>(*window_, "getbutton")->text(),
+             QStringLiteral("Download And Install The Vorbel Lobby Now"));
+    QCOMPARE(element<QPushButton>(*window_, "abortbutton")->text(),
+             QStringLiteral("Stop Download"));
+    QCOMPARE(element<QPushButton>(*window_, "Button1")->text(), QStringLiteral("Play Solo Game"));
+    QCOMPARE(element<QPushButton>(*window_, "Button2")->text(), QStringLiteral("Play with Others"));
+    QVERIFY(element<QPushButton>(*window_, "Button1")->isDefault());
+    QVERIFY(element<QPushButton>(*window_, "abortbutton")->isEnabled());
+    QVERIFY(!element(*window_, "infolabel2")->isVisible());
+}
+
+namespace {
+enum Digest { Right, Wrong };
+}
+
+void TestDownloadWindow::downloads_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("closeAfter");
+    QTest::addColumn<int>("digest");
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<QString>("activity");
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<bool>("runs");
+
+    const int size = int(installerScript().size());
+    const QString received = QStringLiteral("Received %1 bytes").arg(size);
+    const QString downloading = QStringLiteral("Downloading: ") + kInstaller;
+    QTest::newRow("complete") << 200 << -1 << int(Right) << received << "Installing" << false
+                              << true;
+    QTest::newRow("not found") << 404 << -1 << int(Right) << "Download Aborted"
+                               << "" << false << false;
+    QTest::newRow("wrong digest") << 200 << -1 << int(Wrong) << received << "Installing" << true
+                                  << false;
+    QTest::newRow("closed mid-body") << 200 << 20 << int(Right) << "20 bytes"
+                                     << "Installing" << true << false;
+    QTest::newRow("nobody listening") << 0 << -1 << int(Right) << "Download Aborted"
+                                      << "" << false << false;
+    Q_UNUSED(downloading);
+}
+
+// Every download ends with the buttons back as they were and no partial file; a file of the
+// installer's name that was there before stays as it was unless a checked installer replaced it.
+void TestDownloadWindow::downloads()
+{
+    QFETCH(int, status);
+    QFETCH(int, closeAfter);
+    QFETCH(int, digest);
+    QFETCH(QString, progress);
+    QFETCH(QString, activity);
+    QFETCH(bool, errorBox);
+    QFETCH(bool, runs);
+
+    const QByteArray body = installerScript();
+    WebReply reply = status == 404 ? WebReply::notFound() : WebReply::ok(body);
+    reply.closeAfter = closeAfter;
+    auto web = std::make_unique<ScriptedWeb>(reply);
+    app::LobbySetup setup = setupFor(*web, body);
+    if (digest == Wrong)
+        setup.sha256 = digestOf(body + "tampered");
+    if (status == 0)
+        web.reset(); // the port is closed now: nobody answers there
+    window_->setSetup(setup);
+    {
+        QFile mine(installerPath());
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("the player's own file");
+    }
+    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+
+    auto* get = element<QPushButton>(*window_, "getbutton");
+    auto* abort = element<QPushButton>(*window_, "abortbutton");
+    QTest::mouseClick(get, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(get->isEnabled(), 30000);
+    QVERIFY(!abort->isEnabled());
+    QCOMPARE(textOf(*window_, "infolabel"), progress);
+    QCOMPARE(textOf(*window_, "infolabel3"), activity);
+    QCOMPARE(textOf(*window_, "infolabel2"), kInstaller);
+    QCOMPARE(bool(openBox(QStringLiteral("An Error has Occurred."))), errorBox);
+
+    if (runs) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
+        QFile marker(markerPath());
+        QVERIFY(marker.open(QIODevice::ReadOnly));
+        QCOMPARE(marker.readAll(), QByteArray("/SP-\n/silent\n/noicons\n"));
+        QCOMPARE(exits.count(), 1);
+    } else {
+        QCOMPARE(exits.count(), 0);
+        QVERIFY(!QFile::exists(markerPath()));
+    }
+    QFile installer(installerPath());
+    QVERIFY(installer.open(QIODevice::ReadOnly));
+    QCOMPARE(installer.readAll(), runs ? body : QByteArray("the player's own file"));
+    QCOMPARE(leftovers(), QStringList());
+    if (web) {
+        QVERIFY(web->lastRequest().contains("User-Agent: Mozilla/3.0 (compatible)\r\n"));
+        QCOMPARE(web->requests(), 1);
+    }
+}
+
+void TestDownloadWindow::progressOfACompleteDownload()
+{
+    const QByteArray body = installerScript();
+    ScriptedWeb web(WebReply::ok(body));
+    window_->setSetup(setupFor(web, body));
+    QSignalSpy progress(&window_->download(), &app::LobbyDownload::progressChanged);
+    QSignalSpy activity(&window_->download(), &app::LobbyDownload::activityChanged);
+    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+
+    click(*window_, "getbutton");
+    QVERIFY(!element<QPushButton>(*window_, "getbutton")->isEnabled());
+    QVERIFY(element<QPushButton>(*window_, "abortbutton")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(exits.count(), 1, 30000);
+
+    QStringList seen;
+    for (const QList<QVariant>& change : progress)
+        seen.append(change.at(0).toString());
+    // "Loading", a dot for each of the three header lines, then the bytes as they come.
+    QCOMPARE(seen.mid(0, 2), QStringList({"Loading", "Loading..."}));
+    QCOMPARE(seen.last(), QStringLiteral("Received %1 bytes").arg(body.size()));
+    QCOMPARE(seen.at(seen.size() - 2), QStringLiteral("%1 bytes").arg(body.size()));
+    qint64 last = 0;
+    for (const QString& text : seen.mid(2, seen.size() - 3)) {
+        QVERIFY2(text.endsWith(QLatin1String(" bytes")), qPrintable(text));
+        const qint64 count = text.section(QLatin1Char(' '), 0, 0).toLongLong();
+        QVERIFY(count > last);
+        last = count;
+    }
+    QVERIFY(seen.size() > 4); // the body came in more than one piece
+    QCOMPARE(activity.count(), 2);
+    QCOMPARE(activity.at(0).at(0).toString(), QStringLiteral("Downloading: ") + kInstaller);
+    QCOMPARE(activity.at(1).at(0).toString(), QStringLiteral("Installing"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
+}
+
+void TestDownloadWindow::stopDuringTheTransfer()
+{
+    const QByteArray body = installerScript();
+    WebReply reply = WebReply::ok(body);
+    reply.holdBack = true;
+    ScriptedWeb web(reply);
+    window_->setSetup(setupFor(web, body));
+    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+
+    click(*window_, "getbutton");
+    QTRY_VERIFY_WITH_TIMEOUT(textOf(*window_, "infolabel").endsWith(QLatin1String(" bytes")),
+                             30000);
+    click(*window_, "abortbutton");
+    QTRY_VERIFY_WITH_TIMEOUT(element<QPushButton>(*window_, "getbutton")->isEnabled(), 30000);
+    QCOMPARE(textOf(*window_, "infolabel"), QStringLiteral("Download Aborted"));
+    QCOMPARE(textOf(*window_, "infolabel3"), QStringLiteral("Download Aborted"));
+    QVERIFY(!element<QPushButton>(*window_, "abortbutton")->isEnabled());
+    web.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!web.clientConnected(), 30000);
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(!QFile::exists(installerPath()));
+    QCOMPARE(leftovers(), QStringList());
+    QVERIFY(!openBox(QStringLiteral("An Error has Occurred.")));
+}
+
+void TestDownloadWindow::stopBeforeAnyDownload()
+{
+    click(*window_, "abortbutton");
+    QCOMPARE(textOf(*window_, "infolabel"), QStringLiteral("Download has been aborted."));
+    QCOMPARE(textOf(*window_, "infolabel3"), QStringLiteral("Download Aborted"));
+    QVERIFY(element<QPushButton>(*window_, "getbutton")->isEnabled());
+    QVERIFY(element<QPushButton>(*window_, "abortbutton")->isEnabled());
+    QVERIFY(!window_->download().running());
+
+    // The next download starts afresh and installs.
+    const QByteArray body = installerScript();
+    ScriptedWeb web(WebReply::ok(body));
+    window_->setSetup(setupFor(web, body));
+    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+    click(*window_, "getbutton");
+    QTRY_COMPARE_WITH_TIMEOUT(exits.count(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
+}
+
+void TestDownloadWindow::setupFromTheSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("keys set") << QByteArray("[quintara]\r\nLOBBYURL=@\r\nLobbysha256=#\r\n"
+                                            "lobbyprogram=/opt/lobby/bin/lobby\r\n")
+                              << true;
+    QTest::newRow("keys empty") << QByteArray("[Quintara]\nLobbyurl=\nLobbysha256= \n") << false;
+    QTest::newRow("other section") << QByteArray("[Lobby]\nLobbyurl=@\nLobbysha256=#\n") << false;
+}
+
+// The address, the digest and the lobby's path come from the game's section of the settings
+// file where it has them, else from the build.
+void TestDownloadWindow::setupFromTheSettingsFile()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(bool, fromFile);
+    const QByteArray body = installerScript();
+    ScriptedWeb web(WebReply::ok(body));
+    section.replace('@', web.address(kInstaller).toLatin1());
+    section.replace('#', digestOf(body).toLatin1());
+    {
+        QFile ini(data_->filePath(QStringLiteral("vorbellobby.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(section);
+    }
+    app::Tdownload window(nullptr);
+    const app::LobbySetup setup = window.download().setup();
+    const app::LobbySetup built = app::LobbySetup::fromBuild();
+    QCOMPARE(setup.dataFolder, data_->path());
+    if (!fromFile) {
+        QCOMPARE(setup.address, built.address);
+        QCOMPARE(setup.sha256, built.sha256);
+        QCOMPARE(setup.lobbyProgram, QString());
+        return;
+    }
+    QCOMPARE(setup.address, web.address(kInstaller));
+    QCOMPARE(setup.sha256, digestOf(body));
+    QCOMPARE(setup.lobbyProgram, QStringLiteral("/opt/lobby/bin/lobby"));
+    QSignalSpy exits(&window, &app::Tdownload::exitRequested);
+    click(window, "getbutton");
+    QTRY_COMPARE_WITH_TIMEOUT(exits.count(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
+}
+
+void TestDownloadWindow::nothingToFetch_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("digest");
+    QTest::addColumn<QString>("activity");
+    const QString good = QStringLiteral("@/download/") + kInstaller;
+    const QString digest = digestOf("x");
+    const QString noAddress = QStringLiteral("No download address is configured.");
+    const QString badAddress = QStringLiteral("The download address is not valid.");
+    const QString noDigest = QStringLiteral("No checksum is configured for the download.");
+    QTest::newRow("no address") << "" << digest << noAddress;
+    QTest::newRow("blank address") << "  " << digest << noAddress;
+    QTest::newRow("not the web") << "ftp://127.0.0.1/x.run" << digest << badAddress;
+    QTest::newRow("no file name") << "@/download/" << digest << badAddress;
+    QTest::newRow("dot dot") << "@/download/.." << digest << badAddress;
+    QTest::newRow("no digest") << good << "" << noDigest;
+    QTest::newRow("short digest") << good << digest.left(63) << noDigest;
+    QTest::newRow("not hexadecimal") << good << QString(digest).replace(0, 1, "g") << noDigest;
+}
+
+// Without an address and a digest to check against, nothing is fetched and nothing changes.
+void TestDownloadWindow::nothingToFetch()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, digest);
+    QFETCH(QString, activity);
+    ScriptedWeb web(WebReply::ok("x"));
+    app::LobbySetup setup;
+    setup.address = QString(address).replace(QLatin1String("@"),
+                                             QStringLiteral("http://127.0.0.1:%1").arg(web.port()));
+    setup.sha256 = digest;
+    setup.dataFolder = data_->path();
+    window_->setSetup(setup);
+
+    click(*window_, "getbutton");
+    QCOMPARE(textOf(*window_, "infolabel3"), activity);
+    QCOMPARE(textOf(*window_, "infolabel"), QString());
+    QVERIFY(element<QPushButton>(*window_, "getbutton")->isEnabled());
+    QVERIFY(!window_->download().running());
+    QCoreApplication::processEvents();
+    QCOMPARE(web.requests(), 0);
+    QCOMPARE(QDir(data_->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestDownloadWindow::playWithOthers_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<bool>("onPath");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("none anywhere") << "" << false << false;
+    QTest::newRow("configured path missing") << "missing/quintara-lobby" << false << false;
+    QTest::newRow("configured, not executable") << "plain" << false << false;
+    QTest::newRow("configured") << "lobby" << false << true;
+    QTest::newRow("on PATH") << "" << true << true;
+}
+
+void TestDownloadWindow::playWithOthers()
+{
+    QFETCH(QString, configured);
+    QFETCH(bool, onPath);
+    QFETCH(bool, starts);
+    QTemporaryDir bin;
+    // Shell built-ins only: PATH is the test's own while it starts.
+    const QByteArray stand = "#!/bin/sh\necho started > \"" + markerPath().toLocal8Bit() + "\"\n";
+    const auto place = [&](const QString& path, bool executable) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stand);
+        file.close();
+        if (executable)
+            file.setPermissions(file.permissions() | QFile::ExeOwner);
+    };
+    place(bin.filePath("plain"), false);
+    place(bin.filePath("lobby"), true);
+    QTemporaryDir pathDir;
+    if (onPath)
+        place(pathDir.filePath("quintara-lobby"), true);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", pathDir.path().toLocal8Bit());
+    app::LobbySetup setup;
+    setup.dataFolder = data_->path();
+    setup.lobbyProgram = configured.isEmpty() ? QString() : bin.filePath(configured);
+    window_->setSetup(setup);
+    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+
+    click(*window_, "Button2");
+    qputenv("PATH", savedPath);
+    const QString absent =
+        QStringLiteral("Please close the game and open the Vorbel Lobby using the icon on your "
+                       "desktop or using the your Window's start-up menu.");
+    if (starts) {
+        QCOMPARE(exits.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
+        QVERIFY(!openBox(absent));
+    } else {
+        QCOMPARE(exits.count(), 0);
+        QVERIFY(openBox(absent));
+    }
+}
+
+namespace {
+app::Program* soloProgram()
+{
+    client::ClientOptions options;
+    options.port = 0;
+    auto* program = new app::Program(options, {});
+    program->start();
+    return program;
+}
+} // namespace
+
+void TestDownloadWindow::soloStartShowsTheWindow()
+{
+    std::unique_ptr<app::Program> program(soloProgram());
+    app::Tdownload& lobby = program->download();
+    QTRY_VERIFY(lobby.isVisible());
+    click(lobby, "Button1");
+    QVERIFY(!lobby.isVisible());
+    QVERIFY(program->chat().isVisible());
+
+    // A start that is not solo leaves it hidden.
+    client::ClientOptions options;
+    options.port = 0;
+    app::Program unconnected(options, {"Ann"});
+    unconnected.start();
+    QCoreApplication::processEvents();
+    QVERIFY(!unconnected.download().isVisible());
+    // Its close box only hides it too; the game goes on.
+    lobby.show();
+    lobby.close();
+    QVERIFY(!lobby.isVisible());
+    QVERIFY(program->chat().isVisible());
+}
+
+void TestDownloadWindow::installerClosesTheGame()
+{
+    std::unique_ptr<app::Program> program(soloProgram());
+    QSignalSpy finished(program.get(), &app::Program::finished);
+    const QByteArray body = installerScript();
+    ScriptedWeb web(WebReply::ok(body));
+    program->download().setSetup(setupFor(web, body));
+    click(program->download(), "getbutton");
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QVERIFY(!program->chat().isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
+}
+
+void TestDownloadWindow::closingTheGameStopsTheDownload()
+{
+    std::unique_ptr<app::Program> program(soloProgram());
+    QSignalSpy finished(program.get(), &app::Program::finished);
+    const QByteArray body = installerScript();
+    WebReply reply = WebReply::ok(body);
+    reply.holdBack = true;
+    ScriptedWeb web(reply);
+    program->download().setSetup(setupFor(web, body));
+    click(program->download(), "getbutton");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        textOf(program->download(), "infolabel").endsWith(QLatin1String(" bytes")), 30000);
+
+    program->chat().Exit1Click();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!program->download().download().running());
+    web.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!web.clientConnected(), 30000);
+    QCoreApplication::processEvents();
+    QVERIFY(!QFile::exists(markerPath()));
+    // The settings the closing game saved may be there; nothing of the download is.
+    QCOMPARE(
+        QDir(data_->path()).entryList({kInstaller + QLatin1Char('*')}, QDir::Files | QDir::Hidden),
+        QStringList());
+}
+
+QTEST_MAIN(TestDownloadWindow)
+#include "test_downloadwindow.moc"

@@ -1,0 +1,259 @@
+#include "app/mainmenu.h"
+#include "app/tabout.h"
+#include "app/tchat.h"
+#include "app/thelp.h"
+#include "app/weblink.h"
+#include "windowprobe.h"
+
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QTextBrowser>
+
+using namespace quintara;
+using namespace quintara::test;
+
+// Stands in for the browser: every address the game hands the desktop lands here.
+class Browser : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    Q_INVOKABLE void open(const QUrl& url) { opened.append(url); }
+};
+
+// The help window's pages and buttons, the about window, and the ways to both from the main
+// window.
+class TestHelpAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstShowingIsTheOverview();
+    void pages_data();
+    void pages();
+    void scoringPageWordForWord();
+    void optionsPageHasEveryHeading();
+    void creditsYearIsTodays_data();
+    void creditsYearIsTodays();
+    void aboutWindow();
+    void fromTheMainWindow();
+    void siteAddresses_data();
+    void siteAddresses();
+    void everyLinkOpensTheSiteOverHttps();
+
+private:
+    static QString firstLine(const QTextBrowser* page)
+    {
+        return page->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    }
+    static QPushButton* pageButton(QWidget& help, const QString& caption);
+    Browser browser_;
+};
+
+void TestHelpAbout::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser_, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser_, "open");
+}
+
+void TestHelpAbout::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+QPushButton* TestHelpAbout::pageButton(QWidget& help, const QString& caption)
+{
+    for (QPushButton* b : help.findChildren<QPushButton*>())
+        if (b->text() == caption)
+            return b;
+    qFatal("no button %s", qPrintable(caption));
+}
+
+void TestHelpAbout::firstShowingIsTheOverview()
+{
+    app::Thelp help(nullptr);
+    help.show();
+    QCOMPARE(help.windowTitle(), QStringLiteral("Quintara - Help File"));
+    QCOMPARE(textOf(help, "label_caption"), QStringLiteral("Overview"));
+    QCOMPARE(help.currentPage()->objectName(), QStringLiteral("memo1"));
+    QCOMPARE(firstLine(help.currentPage()), QStringLiteral("Overview"));
+}
+
+void TestHelpAbout::pages_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("Overview") << "Overview" << 1 << "Overview";
+    QTest::newRow("Connecting") << "Connecting" << 2 << "Connecting";
+    QTest::newRow("Game Play") << "Game Play" << 3 << "Game Play";
+    QTest::newRow("Scoring") << "Scoring" << 4 << "Scoring";
+    QTest::newRow("Options") << "Options" << 7 << "Options";
+    QTest::newRow("Documentation") << "Documentation" << 5 << "History";
+    QTest::newRow("License") << "License" << 6 << "License Agreement ";
+}
+
+// A button brings its own box forward under its own caption; the page stays for the next
+// showing.
+void TestHelpAbout::pages()
+{
+    QFETCH(QString, button);
+    QFETCH(int, box);
+    QFETCH(QString, first);
+    app::Thelp help(nullptr);
+    help.show();
+    QPushButton* b = pageButton(help, button);
+    QCOMPARE(b->property("tag").toInt(), box);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTextBrowser* page = help.currentPage();
+    QCOMPARE(page->objectName(), QStringLiteral("memo%1").arg(box));
+    QCOMPARE(textOf(help, "label_caption"), button);
+    QCOMPARE(firstLine(page), first);
+    QVERIFY(page->isReadOnly());
+    QVERIFY(!(page->focusPolicy() & Qt::TabFocus));
+
+    click(help, "button_done");
+    QVERIFY(!help.isVisible());
+    help.show();
+    QCOMPARE(help.currentPage(), page);
+    QCOMPARE(textOf(help, "label_caption"), button);
+}
+
+void TestHelpAbout::scoringPageWordForWord()
+{
+    app::Thelp help(nullptr);
+    const QString expected = QStringList{"Scoring",
+                                         "",
+                                         "You receive the following points for hands made:",
+                                         "   (American Scoring System)",
+                                         "",
+                                         "   Royal Flush - 100",
+                                         "   Straight Flush - 75",
+                                         "   Four of a Kind - 50",
+                                         "   Full House - 25",
+                                         "   Flush - 20",
+                                         "   Straight - 15",
+                                         "   Three of a Kind - 10",
+                                         "   Two Pair - 5",
+                                         "   Pair - 2"}
+                                 .join(QLatin1Char('\n'));
+    QCOMPARE(element<QTextBrowser>(help, "memo4")->toPlainText(), expected);
+}
+
+void TestHelpAbout::optionsPageHasEveryHeading()
+{
+    app::Thelp help(nullptr);
+    const QStringList lines =
+        element<QTextBrowser>(help, "memo7")->toPlainText().split(QLatin1Char('\n'));
+    for (const char* heading :
+         {"-Just Watch", "-Bot Speed", "-Sounds", "-Chat/Action Text", "-Screen Location",
+          "-Phrase Buttons", "-Tally List", "-Spy List", "-Phrase List"})
+        QVERIFY2(lines.contains(QString::fromLatin1(heading)), heading);
+}
+
+void TestHelpAbout::creditsYearIsTodays_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::newRow("now") << QDate::currentDate();
+    QTest::newRow("years later") << QDate(2041, 3, 9);
+}
+
+void TestHelpAbout::creditsYearIsTodays()
+{
+    QFETCH(QDate, today);
+    app::Thelp help(nullptr, today);
+    app::Tabout about(nullptr, today);
+    QCOMPARE(textOf(help, "label_year"), QString::number(today.year()));
+    QCOMPARE(textOf(about, "label_year"), QString::number(today.year()));
+}
+
+void TestHelpAbout::aboutWindow()
+{
+    app::Tabout about(nullptr);
+    about.show();
+    QCOMPARE(about.windowTitle(), QStringLiteral("Quintara - About"));
+    QCOMPARE(about.size(), QSize(304, 174));
+    QCOMPARE(textOf(about, "version") + textOf(about, "label_build"), QStringLiteral("2.0.1.0"));
+    QCOMPARE(textOf(about, "label_url"), app::homepageText());
+    QVERIFY(!app::homepageText().contains(QLatin1String("://")));
+    click(about, "Button1");
+    QVERIFY(!about.isVisible());
+}
+
+// Help, Content and F1 show the help window; its About button shows the about window.
+void TestHelpAbout::fromTheMainWindow()
+{
+    client::ClientOptions options;
+    options.port = 0;
+    app::Program program(options, {"Ann"}); // stays unconnected: nothing else opens
+    program.start();
+    QVERIFY(QTest::qWaitForWindowActive(&program.chat()));
+    app::Thelp& help = program.help();
+
+    menuItem(program.chat(), "Help2")->trigger();
+    QVERIFY(help.isVisible());
+    QTest::mouseClick(pageButton(help, "Scoring"), Qt::LeftButton);
+    click(help, "button_done");
+    QVERIFY(!help.isVisible());
+
+    program.chat().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.chat()));
+    QTest::keyClick(&program.chat(), Qt::Key_F1);
+    QVERIFY(help.isVisible());
+    QCOMPARE(textOf(help, "label_caption"), QStringLiteral("Scoring"));
+
+    click(help, "button_about");
+    QVERIFY(program.about().isVisible());
+    click(program.about(), "Button1");
+    menuItem(program.chat(), "About1")->trigger();
+    QVERIFY(program.about().isVisible());
+}
+
+void TestHelpAbout::siteAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("https") << "https://quintara.example.org/"
+                           << "quintara.example.org"
+                           << "https://quintara.example.org";
+    QTest::newRow("http") << "http://quintara.example.org/play"
+                          << "quintara.example.org/play"
+                          << "https://quintara.example.org/play";
+    QTest::newRow("bare") << "quintara.example.org"
+                          << "quintara.example.org"
+                          << "https://quintara.example.org";
+    QTest::newRow("capital scheme") << "HTTP://Example.org"
+                                    << "Example.org"
+                                    << "https://example.org";
+}
+
+void TestHelpAbout::siteAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, text);
+    QFETCH(QString, url);
+    QCOMPARE(app::siteText(address), text);
+    QCOMPARE(app::siteUrl(address), QUrl(url));
+}
+
+// The about window's link and banner and the main window's logo.
+void TestHelpAbout::everyLinkOpensTheSiteOverHttps()
+{
+    client::ClientOptions options;
+    options.port = 0;
+    app::Program program(options, {"Ann"});
+    program.start();
+    browser_.opened.clear();
+    click(program.about(), "label_url");
+    click(program.about(), "image_logo");
+    click(program.chat(), "image_logo");
+    QCOMPARE(browser_.opened, QList<QUrl>(3, app::homepageUrl()));
+    QCOMPARE(app::homepageUrl().scheme(), QStringLiteral("https"));
+}
+
+QTEST_MAIN(TestHelpAbout)
+#include "test_helpabout.moc"
