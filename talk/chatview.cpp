@@ -2,13 +2,18 @@
 
 #include "assets/smilies.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
 
 namespace quintara::talk {
 
@@ -84,7 +89,9 @@ ChatView::ChatView(QWidget* parent) : QTextBrowser(parent)
     for (int s = 0; s < kStyleCount; ++s) {
         QTextCharFormat& f = styles_[static_cast<unsigned>(s)];
         f.setFont(font);
-        f.setForeground(designColour(s));
+        colours_[static_cast<unsigned>(s)] = designColour(s);
+        // Links keep their green in the document; every other style is coloured while painting.
+        f.setForeground(s == kLinkStyle ? designColour(s) : QColor(Qt::transparent));
         f.setProperty(kStyleProperty, s);
         if (s == 1 || s == 2)
             f.setFontWeight(QFont::Bold);
@@ -104,21 +111,24 @@ void ChatView::addlinetochat(const QString& text, const QColor& colour)
     const auto line = formatChatLine(text);
     if (!line)
         return;
-    QTextCharFormat& format = styles_[static_cast<unsigned>(line->style)];
-    if (format.foreground().color() != colour || format.fontWeight() != QFont::Bold) {
-        format.setForeground(colour);
-        format.setFontWeight(QFont::Bold);
-        restyle(line->style);
+    const auto style = static_cast<unsigned>(line->style);
+    if (colours_[style] != colour) {
+        colours_[style] = colour;
+        // Every earlier line of the style follows; only the lines in sight need drawing again.
+        viewport()->update();
     }
+    // Bold, once set, stays: only lines added from now on are inserted with it, and every line
+    // of a style comes after its first, which set it.
+    QTextCharFormat& format = styles_[style];
+    format.setFontWeight(QFont::Bold);
 
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    if (!lineStyles_.empty())
+    if (lineCount_ > 0)
         cursor.insertBlock();
     cursor.insertText(line->leadIn, format);
     addPieces(cursor, *line);
-    styleLines_[static_cast<unsigned>(line->style)].push_back(firstLine_ + lineStyles_.size());
-    lineStyles_.push_back(static_cast<quint8>(line->style));
+    ++lineCount_;
     trim();
 
     if (!scrollOff_)
@@ -153,50 +163,23 @@ void ChatView::addPieces(QTextCursor& cursor, const ChatLine& line)
     }
 }
 
-// A style's colour applies to every line already shown in it, as the players know it. Only that
-// style's own lines are visited; links and smilies inside them keep their looks.
-void ChatView::restyle(int style)
-{
-    const std::deque<quint64>& lines = styleLines_[static_cast<unsigned>(style)];
-    if (lines.empty())
-        return;
-    const QTextCharFormat& format = styles_[static_cast<unsigned>(style)];
-    QTextCharFormat change;
-    change.setForeground(format.foreground());
-    change.setFontWeight(format.fontWeight());
-    QTextCursor cursor(document());
-    // One edit: the layout hears of the change once, not once per line.
-    cursor.beginEditBlock();
-    for (const quint64 number : lines) {
-        const QTextBlock block =
-            document()->findBlockByNumber(static_cast<int>(number - firstLine_));
-        // Ranges first, changes after: merging formats may join fragments under a live iterator.
-        QVarLengthArray<std::pair<int, int>, 8> ranges;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().intProperty(kStyleProperty) == style &&
-                !fragment.charFormat().isImageFormat())
-                ranges.append({fragment.position(), fragment.position() + fragment.length()});
-        }
-        for (const auto& [from, to] : ranges) {
-            cursor.setPosition(from);
-            cursor.setPosition(to, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(change);
-        }
-    }
-    cursor.endEditBlock();
-}
-
 void ChatView::trim()
 {
-    while (lineStyles_.size() > static_cast<size_t>(kMaxLines)) {
-        QTextCursor cursor(document());
-        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        styleLines_[lineStyles_.front()].pop_front();
-        lineStyles_.pop_front();
-        ++firstLine_;
-    }
+    if (lineCount_ <= kMaxLines)
+        return;
+    const QTextBlock firstKept = document()->findBlockByNumber(kTrimLines);
+    const qreal removedHeight =
+        document()->documentLayout()->blockBoundingRect(firstKept).top() -
+        document()->documentLayout()->blockBoundingRect(document()->begin()).top();
+    QScrollBar* bar = verticalScrollBar();
+    const int shownAt = bar->value();
+    QTextCursor cursor(document());
+    cursor.setPosition(firstKept.position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    lineCount_ -= kTrimLines;
+    // Someone reading older lines keeps them in place.
+    if (scrollOff_)
+        bar->setValue(qMax(0, shownAt - qRound(removedHeight)));
 }
 
 void ChatView::setPointSize(int points)
@@ -218,10 +201,7 @@ int ChatView::pointSize() const
 void ChatView::clearChat()
 {
     clear();
-    for (auto& lines : styleLines_)
-        lines.clear();
-    lineStyles_.clear();
-    firstLine_ = 0;
+    lineCount_ = 0;
     links_.clear();
 }
 
@@ -229,7 +209,95 @@ QColor ChatView::styleColour(int style) const
 {
     if (style < 0 || style >= kStyleCount)
         return {};
-    return styles_[static_cast<unsigned>(style)].foreground().color();
+    return colours_[static_cast<unsigned>(style)];
+}
+
+QColor ChatView::colourOf(const QTextCharFormat& format) const
+{
+    bool hasStyle = false;
+    const int style = format.property(kStyleProperty).toInt(&hasStyle);
+    if (!hasStyle || style < 0 || style >= kStyleCount || style == kLinkStyle ||
+        format.isImageFormat())
+        return format.foreground().color();
+    return colours_[static_cast<unsigned>(style)];
+}
+
+QColor ChatView::paintedColour(int position) const
+{
+    const QTextBlock block = document()->findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(position))
+            return colourOf(fragment.charFormat());
+    }
+    return {};
+}
+
+void ChatView::paintEvent(QPaintEvent* event)
+{
+    QTextBrowser::paintEvent(event);
+    QPainter painter(viewport());
+    // Only what the document drew again: drawing over text already coloured would thicken it.
+    painter.setClipRegion(event->region());
+    paintStyleColours(painter, event->rect());
+}
+
+// Draws the characters from..to of the block (document positions) with the painter's pen.
+void ChatView::paintRun(QPainter& painter, const QTextBlock& block, const QRectF& visible, int from,
+                        int to)
+{
+    const QTextLayout* lines = block.layout();
+    for (int l = 0; from < to && l < lines->lineCount(); ++l) {
+        const QTextLine line = lines->lineAt(l);
+        const int lineFrom = block.position() + line.textStart();
+        const int runFrom = qMax(from, lineFrom);
+        const int runTo = qMin(to, lineFrom + line.textLength());
+        const QRectF bounds = line.rect().translated(lines->position());
+        if (runFrom >= runTo || bounds.bottom() < visible.top() || bounds.top() > visible.bottom())
+            continue;
+        for (const QGlyphRun& run : line.glyphRuns(runFrom - block.position(), runTo - runFrom))
+            painter.drawGlyphRun(lines->position(), run);
+    }
+}
+
+// Draws the text of the seat and status styles in the lines in sight, in their styles' current
+// colours, over the transparent text the document drew. The selection keeps its own colours.
+void ChatView::paintStyleColours(QPainter& painter, const QRect& area)
+{
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRectF visible = QRectF(area).translated(scrolled);
+    painter.translate(-scrolled);
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const int first = layout->hitTest(visible.topLeft(), Qt::FuzzyHit);
+    const QTextCursor selection = textCursor();
+    const int selectedFrom = selection.selectionStart();
+    const int selectedTo = selection.selectionEnd();
+
+    for (QTextBlock block = document()->findBlock(qMax(0, first)); block.isValid();
+         block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);
+        if (bounds.top() > visible.bottom())
+            break;
+        const QTextLayout* lines = block.layout();
+        if (!lines || bounds.bottom() < visible.top())
+            continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat() || !format.hasProperty(kStyleProperty) ||
+                format.intProperty(kStyleProperty) == kLinkStyle)
+                continue;
+            const QColor colour = colourOf(format);
+            if (colour.alpha() == 0)
+                continue;
+            painter.setPen(colour);
+            const int from = fragment.position();
+            const int to = from + fragment.length();
+            // The fragment's text on either side of the selection.
+            paintRun(painter, block, visible, from, qMin(to, selectedFrom));
+            paintRun(painter, block, visible, qMax(from, selectedTo), to);
+        }
+    }
 }
 
 QString ChatView::selectedPlainText() const

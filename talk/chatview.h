@@ -7,7 +7,6 @@
 #include <QTextBrowser>
 #include <QTextCharFormat>
 #include <array>
-#include <deque>
 
 namespace quintara::talk {
 
@@ -15,9 +14,12 @@ namespace quintara::talk {
 // latest line of its seat, earlier lines included. Everything is inserted as plain text, so a
 // peer's markup is shown as typed; smilies are our own pictures and links carry their own slot.
 //
-// The view keeps the latest kMaxLines lines, and each style knows its own lines, so recolouring
-// a style touches only those: a peer flooding the table in changing colours cannot make every
-// window rescan a growing document.
+// The document holds no seat colours: each piece carries its style number, and the style's
+// colour is looked up while painting the lines in sight. A recolour is a repaint, never a change
+// to the document, so a peer flooding the table in changing colours costs no relayout.
+//
+// The view keeps at most the latest kMaxLines lines. Taking lines off the top moves every line
+// below, so it happens kTrimLines at a time, not once per new line.
 class ChatView : public QTextBrowser, public ChatSink
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
     static constexpr int kStyleCount = talk::kStyleCount;
     static constexpr int kLinkStyle = talk::kLinkStyle;
     static constexpr int kMaxLines = 5000;
+    static constexpr int kTrimLines = 500;
 
     explicit ChatView(QWidget* parent = nullptr);
 
@@ -44,7 +47,9 @@ public:
     void clearChat();
 
     QColor styleColour(int style) const;
-    int lineCount() const { return static_cast<int>(lineStyles_.size()); }
+    // The colour the text at the document position is painted with (a selection aside).
+    QColor paintedColour(int position) const;
+    int lineCount() const { return lineCount_; }
     const LinkTable& links() const { return links_; }
 
     // The selection as plain text with line breaks, pictures left out.
@@ -59,20 +64,23 @@ signals:
     void openAddress(const QUrl& address);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     QVariant loadResource(int type, const QUrl& name) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
     void addPieces(QTextCursor& cursor, const ChatLine& line);
-    void restyle(int style);
     void trim();
+    QColor colourOf(const QTextCharFormat& format) const;
+    void paintStyleColours(QPainter& painter, const QRect& area);
+    static void paintRun(QPainter& painter, const QTextBlock& block, const QRectF& visible,
+                         int from, int to);
 
+    // The formats pieces are inserted with; seat and status text is inserted transparent and
+    // painted in its style's colour.
     std::array<QTextCharFormat, kStyleCount> styles_;
-    // The line numbers (counted since the view was last emptied) of each style's lines, and the
-    // style of every line shown, oldest first.
-    std::array<std::deque<quint64>, kStyleCount> styleLines_;
-    std::deque<quint8> lineStyles_;
-    quint64 firstLine_ = 0;
+    std::array<QColor, kStyleCount> colours_;
+    int lineCount_ = 0;
     LinkTable links_;
     bool scrollOff_ = false;
 };

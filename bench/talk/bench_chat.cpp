@@ -2,15 +2,19 @@
 // the median and 99th percentile time per line, once with every seat keeping its colour and once
 // with every line changing its seat's colour, and the resident memory the lines cost.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/talk/bench_chat [lines]
+// Each line is timed twice: adding it alone, and adding it followed by drawing the view at once
+// (the worst case, a window that gets to paint between every two lines). Times are the thread's
+// CPU time, so other work on a shared machine does not count.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/talk/bench_chat [lines] [steady|recolour]
 
 #include "talk/chatview.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using quintara::talk::ChatView;
@@ -18,6 +22,27 @@ using quintara::talk::ChatView;
 namespace {
 
 int kLines = 10000; // or the first argument
+
+qint64 threadNanos()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+struct Spread
+{
+    double median, p99, max;
+};
+
+Spread spread(std::vector<qint64> nanos)
+{
+    std::sort(nanos.begin(), nanos.end());
+    const auto at = [&](double q) {
+        return nanos[static_cast<size_t>(q * double(nanos.size() - 1))] / 1e6;
+    };
+    return {at(0.5), at(0.99), nanos.back() / 1e6};
+}
 
 long residentKiB()
 {
@@ -60,31 +85,37 @@ void run(const char* title, bool changeColours)
     QCoreApplication::processEvents();
     const long before = residentKiB();
 
-    std::vector<qint64> nanos;
-    nanos.reserve(kLines);
-    QElapsedTimer clock;
+    std::vector<qint64> adding;
+    std::vector<qint64> addingAndPainting;
+    adding.reserve(kLines);
+    addingAndPainting.reserve(kLines);
     for (int i = 0; i < kLines; ++i) {
         const int seat = i % 9 + 1;
         // A seat's colour either stays put or flips on each of its lines.
         const QColor colour =
             changeColours && (i / 9) % 2 ? QColor(0, 0, 128 + seat * 10) : QColor(seat * 20, 0, 0);
         const QString line = lineFor(i);
-        clock.start();
+        const qint64 start = threadNanos();
         view.addlinetochat(line, colour);
-        nanos.push_back(clock.nsecsElapsed());
+        const qint64 added = threadNanos();
+        view.viewport()->repaint();
+        const qint64 painted = threadNanos();
+        adding.push_back(added - start);
+        addingAndPainting.push_back(painted - start);
         if (i % 25 == 0)
             QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
     const long after = residentKiB();
-    std::sort(nanos.begin(), nanos.end());
-    const auto at = [&](double q) {
-        return nanos[static_cast<size_t>(q * (nanos.size() - 1))] / 1e6;
-    };
-    std::printf("%s: median %.3f ms, p99 %.3f ms, max %.3f ms per line; lines kept %d; "
-                "resident memory +%.1f MB\n",
-                title, at(0.5), at(0.99), nanos.back() / 1e6, view.lineCount(),
-                (after - before) / 1024.0);
+    const Spread add = spread(adding);
+    const Spread both = spread(addingAndPainting);
+    std::printf("%s, %d lines (%d kept):\n"
+                "  adding:            median %.3f ms, p99 %.3f ms, max %.3f ms per line\n"
+                "  adding and drawing: median %.3f ms, p99 %.3f ms, max %.3f ms per line\n"
+                "  resident memory +%.1f MB\n",
+                title, kLines, view.lineCount(), add.median, add.p99, add.max, both.median,
+                both.p99, both.max, (after - before) / 1024.0);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -94,7 +125,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc > 1)
         kLines = qMax(1, QByteArray(argv[1]).toInt());
-    run("steady colours", false);
-    run("every line recolours its seat", true);
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (only.isEmpty() || only == "steady")
+        run("steady colours", false);
+    if (only.isEmpty() || only == "recolour")
+        run("every line recolours its seat", true);
     return 0;
 }

@@ -15,6 +15,7 @@ private slots:
     void statusLineIsPlainBoldStatusColour();
     void peerMarkupStaysText();
     void seatStyleFollowsLatestColour();
+    void drawsEarlierLinesInTheLatestColour();
     void linesWithoutSeatAreNotShown_data();
     void linesWithoutSeatAreNotShown();
     void linksAndSmiliesKeepTheirLooks();
@@ -42,11 +43,52 @@ QList<QUrl> anchors(const ChatView& view)
     return all;
 }
 
+int positionIn(const ChatView& view, int block, int offset)
+{
+    return view.document()->findBlockByNumber(block).position() + offset;
+}
+
 QTextCharFormat formatAt(const ChatView& view, int block, int offset)
 {
-    QTextCursor c(view.document()->findBlockByNumber(block));
-    c.setPosition(c.block().position() + offset + 1);
+    QTextCursor c(view.document());
+    c.setPosition(positionIn(view, block, offset) + 1);
     return c.charFormat();
+}
+
+QColor paintedAt(const ChatView& view, int block, int offset)
+{
+    return view.paintedColour(positionIn(view, block, offset));
+}
+
+// Where the text from..to (on one visual line) is drawn, in viewport coordinates.
+QRect textRect(const ChatView& view, int from, int to)
+{
+    QTextCursor c(view.document());
+    c.setPosition(from);
+    const QRect start = view.cursorRect(c);
+    c.setPosition(to);
+    return start.united(view.cursorRect(c)).adjusted(2, 0, -2, 0);
+}
+
+QRect wordRect(const ChatView& view, const QString& word)
+{
+    const int at = view.document()->toPlainText().indexOf(word);
+    return at < 0 ? QRect() : textRect(view, at, at + int(word.size()));
+}
+
+// Some pixel in the rectangle is drawn in the colour (glyph edges blend into the background, so
+// only the strokes' inner pixels are expected to match).
+bool drawnIn(const QImage& image, const QRect& rect, const QColor& colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) < 24 &&
+                qAbs(pixel.green() - colour.green()) < 24 &&
+                qAbs(pixel.blue() - colour.blue()) < 24)
+                return true;
+        }
+    return false;
 }
 } // namespace
 
@@ -55,9 +97,8 @@ void TestChatView::statusLineIsPlainBoldStatusColour()
     ChatView view;
     view.addlinetochat(QStringLiteral("0+You are Connected."), kStatus);
     QCOMPARE(view.toPlainText().trimmed(), QStringLiteral("You are Connected."));
-    const QTextCharFormat f = formatAt(view, 0, 2);
-    QCOMPARE(f.foreground().color(), kStatus);
-    QCOMPARE(f.fontWeight(), int(QFont::Bold));
+    QCOMPARE(paintedAt(view, 0, 2), kStatus);
+    QCOMPARE(formatAt(view, 0, 2).fontWeight(), int(QFont::Bold));
 }
 
 void TestChatView::peerMarkupStaysText()
@@ -76,10 +117,57 @@ void TestChatView::seatStyleFollowsLatestColour()
     view.addlinetochat(QStringLiteral("2+Ann chats: again"), QColor(0, 0, 128));
     QCOMPARE(view.document()->blockCount(), 3);
     QVERIFY(view.document()->findBlockByNumber(0).text().startsWith(QStringLiteral("Ann chats: ")));
-    QCOMPARE(formatAt(view, 0, 0).foreground().color(), QColor(0, 0, 128));
-    QCOMPARE(formatAt(view, 0, 12).foreground().color(), QColor(0, 0, 128));
-    QCOMPARE(formatAt(view, 1, 0).foreground().color(), QColor(Qt::black));
+    QCOMPARE(paintedAt(view, 0, 0), QColor(0, 0, 128));
+    QCOMPARE(paintedAt(view, 0, 12), QColor(0, 0, 128));
+    QCOMPARE(paintedAt(view, 1, 0), QColor(Qt::black));
     QCOMPARE(view.styleColour(ChatView::styleForSeat(2)), QColor(0, 0, 128));
+}
+
+void TestChatView::drawsEarlierLinesInTheLatestColour()
+{
+    ChatView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QColor red(255, 0, 0);
+    view.addlinetochat(QStringLiteral("2+Ann chats: earliest"), red);
+    for (int i = 0; i < 30; ++i)
+        view.addlinetochat(QStringLiteral("3+Bob chats: filler %1").arg(i), Qt::black);
+    view.addlinetochat(QStringLiteral("2+Ann chats: recent www.ann.org :)#12 tail"), red);
+    QVERIFY(wordRect(view, QStringLiteral("earliest")).bottom() < 0);
+    QVERIFY(
+        drawnIn(view.viewport()->grab().toImage(), wordRect(view, QStringLiteral("recent")), red));
+
+    // A line in navy: the earlier line in sight turns navy at once, its link stays green.
+    view.addlinetochat(QStringLiteral("2+Ann chats: latest"), kNavy);
+    QImage shown = view.viewport()->grab().toImage();
+    for (const QString& word :
+         {QStringLiteral("recent"), QStringLiteral("tail"), QStringLiteral("latest")}) {
+        QVERIFY2(drawnIn(shown, wordRect(view, word), kNavy), qPrintable(word));
+        QVERIFY2(!drawnIn(shown, wordRect(view, word), red), qPrintable(word));
+    }
+    QVERIFY(drawnIn(shown, wordRect(view, QStringLiteral("www.ann.org")), kLinkGreen));
+    QVERIFY(!drawnIn(shown, wordRect(view, QStringLiteral("www.ann.org")), kNavy));
+    QVERIFY(drawnIn(shown, wordRect(view, QStringLiteral("filler 29")), Qt::black));
+
+    // The line scrolled out of sight shows the new colour when scrolled back.
+    view.verticalScrollBar()->setValue(0);
+    shown = view.viewport()->grab().toImage();
+    QVERIFY(drawnIn(shown, wordRect(view, QStringLiteral("earliest")), kNavy));
+    QVERIFY(!drawnIn(shown, wordRect(view, QStringLiteral("earliest")), red));
+
+    // A selection is drawn in the selection's colours, over the style's.
+    QTextCursor selection(view.document());
+    const int at = view.document()->toPlainText().indexOf(QStringLiteral("earliest"));
+    selection.setPosition(at);
+    selection.setPosition(at + 8, QTextCursor::KeepAnchor);
+    view.setTextCursor(selection);
+    shown = view.viewport()->grab().toImage();
+    const QRect selected = wordRect(view, QStringLiteral("earliest"));
+    QVERIFY(!drawnIn(shown, selected, kNavy));
+    QVERIFY(
+        drawnIn(shown, selected, view.palette().color(QPalette::Inactive, QPalette::Highlight)) ||
+        drawnIn(shown, selected, view.palette().color(QPalette::Active, QPalette::Highlight)));
 }
 
 void TestChatView::linesWithoutSeatAreNotShown_data()
@@ -111,10 +199,10 @@ void TestChatView::linksAndSmiliesKeepTheirLooks()
         if (f.charFormat().isImageFormat()) {
             ++images;
         } else if (f.text().contains(QStringLiteral("www."))) {
-            QCOMPARE(f.charFormat().foreground().color(), kLinkGreen);
+            QCOMPARE(view.paintedColour(f.position()), kLinkGreen);
             QVERIFY(f.charFormat().fontUnderline());
         } else {
-            QCOMPARE(f.charFormat().foreground().color(), kNavy);
+            QCOMPARE(view.paintedColour(f.position()), kNavy);
         }
     }
     QCOMPARE(images, 1);
@@ -169,23 +257,37 @@ void TestChatView::linkWhoseSlotWasReusedOpensNothing()
 void TestChatView::keepsTheLatestLinesOnly()
 {
     ChatView view;
-    const int extra = 7;
-    for (int i = 0; i < ChatView::kMaxLines + extra; ++i)
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto add = [&](int i) {
         view.addlinetochat(QStringLiteral("%1+P chats: line %2").arg(i % 3 + 1).arg(i), Qt::red);
+    };
+    for (int i = 0; i < ChatView::kMaxLines; ++i)
+        add(i);
     QCOMPARE(view.lineCount(), ChatView::kMaxLines);
-    QCOMPARE(view.document()->blockCount(), ChatView::kMaxLines);
-    QVERIFY(view.document()->firstBlock().text().endsWith(QStringLiteral("line %1 ").arg(extra)));
+    QVERIFY(view.document()->firstBlock().text().endsWith(QStringLiteral("line 0 ")));
 
-    // The seat's earlier lines, trimmed or not, still follow its colour; the others keep theirs.
+    // One line more takes a batch off the top; someone reading older lines keeps their place.
+    view.setScrollOff(true);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    const QString shownLine = view.cursorForPosition(QPoint(10, 10)).block().text();
+    add(ChatView::kMaxLines);
+    QCOMPARE(view.lineCount(), ChatView::kMaxLines - ChatView::kTrimLines + 1);
+    QCOMPARE(view.document()->blockCount(), view.lineCount());
+    QVERIFY(view.document()->firstBlock().text().endsWith(
+        QStringLiteral("line %1 ").arg(ChatView::kTrimLines)));
+    QCOMPARE(view.cursorForPosition(QPoint(10, 10)).block().text(), shownLine);
+
+    // The seat's earlier lines still follow its colour; the others keep theirs.
     view.addlinetochat(QStringLiteral("2+P chats: last"), kNavy);
-    for (int block = 0; block < view.document()->blockCount(); block += 499) {
+    const int last = view.document()->blockCount() - 1;
+    for (int block = 0; block < last; block += 97) {
         const QTextBlock b = view.document()->findBlockByNumber(block);
         const int seat = b.text().section(QLatin1Char(' '), 4, 4).toInt() % 3 + 1;
-        const QColor expected =
-            seat == 2 || block == view.document()->blockCount() - 1 ? kNavy : QColor(Qt::red);
-        QCOMPARE(formatAt(view, block, 3).foreground().color(), expected);
+        QCOMPARE(paintedAt(view, block, 3), seat == 2 ? kNavy : QColor(Qt::red));
     }
-    QCOMPARE(formatAt(view, view.document()->blockCount() - 1, 3).foreground().color(), kNavy);
+    QCOMPARE(paintedAt(view, last, 3), kNavy);
 }
 
 void TestChatView::copyIsPlainTextWithoutPictures()
