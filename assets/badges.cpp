@@ -87,7 +87,7 @@ QImage paintPlayersHeading(qreal devicePixelRatio)
 
     const QPainterPath text =
         fittedText(QStringLiteral("THE PLAYERS"), letterFont(Typeface::Serif),
-                   QRectF(20, 5.5, all.width() - 40, 9), Qt::AlignHCenter, 0.3);
+                   QRectF(20, 5, all.width() - 40, 10), Qt::AlignHCenter, 0.3);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 140));
     painter.drawPath(text.translated(0.8, 0.8));
@@ -126,8 +126,8 @@ QImage paintReplacementMarker(qreal devicePixelRatio)
     painter.drawRoundedRect(tag, tag.height() / 2, tag.height() / 2);
 
     // A circular arrow: one card may be swapped.
-    const QPointF centre(tag.left() + 8.5, tag.center().y());
-    const qreal r = 4.0;
+    const QPointF centre(tag.left() + 9.5, tag.center().y());
+    const qreal r = 4.5;
     painter.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 60 * 16, 270 * 16);
@@ -142,8 +142,8 @@ QImage paintReplacementMarker(qreal devicePixelRatio)
 
     const QPainterPath text =
         fittedText(QStringLiteral("REPLACEMENT"), letterFont(Typeface::Sans),
-                   QRectF(tag.left() + 16, tag.center().y() - 3.5, tag.width() - 21, 7),
-                   Qt::AlignHCenter, 0.06);
+                   QRectF(tag.left() + 18, tag.center().y() - 4.5, tag.width() - 23, 9),
+                   Qt::AlignHCenter, 0.04);
     painter.setBrush(QColor(0x6e, 0x38, 0x02, 150));
     painter.drawPath(text.translated(0, 0.8));
     painter.setBrush(Qt::white);

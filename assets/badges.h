@@ -12,7 +12,7 @@ namespace quintara::assets {
 
 inline constexpr QSize kLogoSize{243, 24};
 inline constexpr QSize kPlayersHeadingSize{180, 20};
-inline constexpr QSize kReplacementMarkerSize{85, 18};
+inline constexpr QSize kReplacementMarkerSize{104, 20};
 inline constexpr QSize kEyesSize{16, 12};
 inline constexpr int kClockBarMaxWidth = 131;
 inline constexpr int kClockBarHeight = 8;

@@ -79,8 +79,7 @@ void paintTotalBox(QPainter& painter, const QRectF& box, const QRectF& value)
     painter.setBrush(gold);
     painter.drawPath(strip);
     painter.setBrush(QColor(0x3b, 0x2a, 0x08));
-    const QRectF letters =
-        caption.adjusted(6, caption.height() * 0.28, -6, -caption.height() * 0.26);
+    const QRectF letters(caption.left() + 6, caption.center().y() - 4.5, caption.width() - 12, 9);
     painter.drawPath(fittedText(QStringLiteral("TOTAL"), letterFont(Typeface::Sans), letters,
                                 Qt::AlignHCenter, 0.25));
 }

@@ -30,6 +30,8 @@ struct CardLayout
     QRectF courtPanel;
 };
 
+// The pips keep clear of the corner indices: the outer columns start to the right of the index
+// and the pips of the top and bottom rows stand beside it, never under it.
 CardLayout layoutFor(CardSize size)
 {
     if (size == CardSize::Big)
@@ -37,20 +39,20 @@ CardLayout layoutFor(CardSize size)
                 3.0,
                 QRectF(2.5, 3.5, 12.0, 12.5),
                 QRectF(3.5, 18.5, 10.0, 10.0),
-                QRectF(22.0, 16.0, 27.0, 64.0),
-                QSizeF(13.5, 14.5),
-                0.95,
-                QRectF(16.5, 26.0, 38.0, 44.0),
-                QRectF(17.0, 8.5, 37.0, 79.0)};
+                QRectF(23.5, 11.75, 24.0, 72.5),
+                QSizeF(12.5, 13.5),
+                0.86,
+                QRectF(19.5, 26.0, 32.0, 44.0),
+                QRectF(18.5, 6.0, 34.0, 84.0)};
     return {4.0,
             2.5,
-            QRectF(1.8, 3.0, 11.0, 12.0),
-            QRectF(2.4, 17.0, 9.5, 9.0),
-            QRectF(19.5, 12.5, 15.0, 47.0),
-            QSizeF(10.5, 11.0),
-            0.85,
-            QRectF(12.0, 19.0, 30.0, 34.0),
-            QRectF(13.5, 5.5, 27.0, 61.0)};
+            QRectF(2.0, 3.0, 10.0, 11.0),
+            QRectF(2.5, 16.5, 9.0, 8.5),
+            QRectF(19.0, 7.75, 16.0, 56.5),
+            QSizeF(9.0, 9.5),
+            0.86,
+            QRectF(15.5, 20.5, 23.0, 31.0),
+            QRectF(15.0, 4.0, 24.0, 64.0)};
 }
 
 void paintBlank(QPainter& painter, const QRectF& card, qreal radius)
@@ -72,6 +74,17 @@ void paintIndex(QPainter& painter, const CardIdentity& id, const CardLayout& lay
     paintSuit(painter, id.suit, layout.suitBox);
 }
 
+void paintCentre(QPainter& painter, const CardIdentity& id, const CardLayout& layout)
+{
+    if (id.rank == kAce)
+        paintAce(painter, id.suit, layout.acePip);
+    else if (isCourt(id.rank))
+        paintCourtPanel(painter, id.suit, id.rank, layout.courtPanel);
+    else
+        paintPips(painter, id.suit, id.rank, layout.pipField,
+                  id.rank >= 9 ? layout.pipSize * layout.crowdedPipScale : layout.pipSize);
+}
+
 void paintFace(QPainter& painter, int code, const CardLayout& layout, QSizeF cardSize)
 {
     const CardIdentity id = identify(code);
@@ -81,14 +94,7 @@ void paintFace(QPainter& painter, int code, const CardLayout& layout, QSizeF car
     painter.rotate(180);
     paintIndex(painter, id, layout);
     painter.restore();
-
-    if (id.rank == kAce)
-        paintAce(painter, id.suit, layout.acePip);
-    else if (isCourt(id.rank))
-        paintCourtPanel(painter, id.suit, id.rank, layout.courtPanel);
-    else
-        paintPips(painter, id.suit, id.rank, layout.pipField,
-                  id.rank >= 9 ? layout.pipSize * layout.crowdedPipScale : layout.pipSize);
+    paintCentre(painter, id, layout);
 }
 
 } // namespace
@@ -105,6 +111,18 @@ void drawCard(QPainter& painter, int code, CardSize size)
         const qreal m = layout.backMargin;
         paintCardBack(painter, cardRect.adjusted(m, m, -m, -m), layout.radius);
     }
+}
+
+QRectF cardIndexBox(CardSize size)
+{
+    const CardLayout layout = layoutFor(size);
+    return layout.rankBox.united(layout.suitBox);
+}
+
+void drawCardCentre(QPainter& painter, int code, CardSize size)
+{
+    if (isCard(code))
+        paintCentre(painter, identify(code), layoutFor(size));
 }
 
 QImage paintCard(int code, CardSize size, qreal devicePixelRatio)

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <array>
 
@@ -27,6 +28,13 @@ constexpr QSize cardLogicalSize(CardSize size)
 // Draws one card with its top-left corner at the painter's origin, in the painter's units, so
 // it can be turned and scaled onto anything that paints (the program's icon does).
 void drawCard(QPainter& painter, int code, CardSize size);
+
+// The top-left corner index (rank over suit) of a face; the bottom-right one is the same box
+// turned half a turn about the card's centre. Nothing else on the card comes near it.
+QRectF cardIndexBox(CardSize size);
+
+// Only what lies between the indices (pips, the ace, a court figure), as drawCard() paints it.
+void drawCardCentre(QPainter& painter, int code, CardSize size);
 
 // Paints one card afresh. Codes outside 1..52 give the back. The image is logical size times
 // the ratio and carries the ratio, so it stays crisp on HiDPI screens.

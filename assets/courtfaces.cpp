@@ -1,8 +1,6 @@
 #include "assets/courtfaces.h"
 
-#include "assets/fittedtext.h"
 #include "assets/palette.h"
-#include "assets/pathops.h"
 #include "assets/suitpaths.h"
 
 #include <QLinearGradient>
@@ -14,199 +12,429 @@ namespace quintara::assets {
 
 namespace {
 
-struct CourtColours
+// Each half figure is drawn in a design box of 100 by 124 units: the head near the top, the
+// waist on the bottom edge, which is the card's middle line.
+constexpr qreal kHalfWidth = 100.0;
+constexpr qreal kHalfHeight = 124.0;
+
+// The figure's clothes: red suits dress in red, black suits in black, both with gold and blue
+// as real court cards have. No pure red on a black suit, so the suit colour is never in doubt.
+struct Garb
 {
-    QColor deep;
-    QColor tintTop;
-    QColor tintBottom;
+    QColor robe;
+    QColor robeDeep;
+    QColor tunic;
+    QColor ink;
 };
 
-CourtColours coloursOf(int rank)
+Garb garbOf(Suit suit)
+{
+    if (isRed(suit))
+        return {palette::color(palette::kCardRed), palette::color(palette::kCardRedDeep),
+                QColor(0x1d, 0x3f, 0x8a), palette::color(palette::kCardRed)};
+    return {QColor(0x2a, 0x2d, 0x36), palette::color(palette::kCardBlack), QColor(0x2b, 0x5c, 0xb8),
+            palette::color(palette::kCardBlack)};
+}
+
+const QColor kSkin(0xf6, 0xd9, 0xbc);
+const QColor kSkinShade(0xdf, 0xb8, 0x94);
+const QColor kFeatures(0x3a, 0x26, 0x14);
+const QColor kLips(0xc0, 0x6e, 0x5e);
+const QColor kErmine(0xfb, 0xfa, 0xf4);
+
+QColor hairOf(int rank)
 {
     switch (rank) {
-    case kJack:
-        return {QColor(0x21, 0x4f, 0x9c), QColor(0xee, 0xf5, 0xfd), QColor(0xc8, 0xdc, 0xf2)};
+    case kKing:
+        return QColor(0xd9, 0xd3, 0xc4); // grey with age
     case kQueen:
-        return {QColor(0x6b, 0x2d, 0x8f), QColor(0xf7, 0xef, 0xfc), QColor(0xe2, 0xcf, 0xef)};
+        return QColor(0xb0, 0x74, 0x2c); // auburn, not red
     default:
-        return {QColor(0x13, 0x61, 0x48), QColor(0xee, 0xf8, 0xf1), QColor(0xc9, 0xe6, 0xd3)};
+        return QColor(0x6b, 0x45, 0x1f);
     }
 }
 
-QPainterPath kingCrown()
+QPen outline(qreal width = 1.6)
 {
-    QPainterPath crown;
-    crown.moveTo(0.10, 0.95);
-    crown.lineTo(0.08, 0.36);
-    crown.lineTo(0.31, 0.60);
-    crown.lineTo(0.50, 0.20);
-    crown.lineTo(0.69, 0.60);
-    crown.lineTo(0.92, 0.36);
-    crown.lineTo(0.90, 0.95);
-    crown.closeSubpath();
-    QPainterPath tips;
-    tips.addEllipse(QPointF(0.08, 0.30), 0.075, 0.075);
-    tips.addEllipse(QPointF(0.92, 0.30), 0.075, 0.075);
-    tips.addEllipse(QPointF(0.50, 0.12), 0.085, 0.085);
-    return unitePaths(crown, tips);
+    return QPen(palette::color(palette::kCardBlack), width, Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin);
 }
 
-QPainterPath queenCoronet()
-{
-    QPainterPath coronet;
-    coronet.moveTo(0.12, 0.95);
-    coronet.lineTo(0.10, 0.50);
-    coronet.quadTo(0.22, 0.66, 0.30, 0.40);
-    coronet.quadTo(0.40, 0.62, 0.50, 0.32);
-    coronet.quadTo(0.60, 0.62, 0.70, 0.40);
-    coronet.quadTo(0.78, 0.66, 0.90, 0.50);
-    coronet.lineTo(0.88, 0.95);
-    coronet.closeSubpath();
-    return coronet;
-}
-
-// A knight's shield for the jack: no points on top, so it never reads as a crown.
-QPainterPath jackShield()
-{
-    QPainterPath shield;
-    shield.moveTo(0.24, 0.08);
-    shield.quadTo(0.5, 0.16, 0.76, 0.08);
-    shield.lineTo(0.76, 0.46);
-    shield.cubicTo(0.76, 0.72, 0.62, 0.86, 0.5, 0.97);
-    shield.cubicTo(0.38, 0.86, 0.24, 0.72, 0.24, 0.46);
-    shield.closeSubpath();
-    return shield;
-}
-
-void paintGold(QPainter& painter, const QPainterPath& shape, qreal outline)
+void fillGold(QPainter& painter, const QPainterPath& shape)
 {
     const QRectF bounds = shape.boundingRect();
     QLinearGradient gold(bounds.topLeft(), bounds.bottomLeft());
     gold.setColorAt(0.0, palette::color(palette::kGoldLight));
-    gold.setColorAt(0.55, palette::color(palette::kGold));
+    gold.setColorAt(0.6, palette::color(palette::kGold));
     gold.setColorAt(1.0, QColor(0xc0, 0x8f, 0x2a));
     painter.setBrush(gold);
-    painter.setPen(QPen(palette::color(palette::kGoldDeep), outline, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(palette::color(palette::kGoldDeep), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(shape);
 }
 
-void paintJewel(QPainter& painter, QPointF centre, qreal radius, const QColor& colour)
+void jewel(QPainter& painter, QPointF centre, qreal radius, const QColor& colour)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawEllipse(centre, radius, radius * 0.85);
+    painter.drawEllipse(centre, radius, radius);
     painter.setBrush(QColor(255, 255, 255, 170));
-    painter.drawEllipse(centre - QPointF(radius * 0.3, radius * 0.3), radius * 0.3, radius * 0.3);
+    painter.drawEllipse(centre - QPointF(radius * 0.35, radius * 0.35), radius * 0.35,
+                        radius * 0.35);
 }
 
-void paintEmblem(QPainter& painter, int rank, const QRectF& box, const QColor& suitInk)
+// Shoulders and chest down to the waist: the robe, a tunic in the second colour down the
+// middle and gold trim along the opening.
+void paintBody(QPainter& painter, int rank, const Garb& garb)
 {
-    const QTransform toBox = unitSquareTo(box);
-    const qreal outline = qMax(0.5, box.height() / 18.0);
+    QPainterPath robe;
+    robe.moveTo(36, 72);
+    robe.cubicTo(20, 74, 8, 80, 4, 94);
+    robe.lineTo(3, kHalfHeight);
+    robe.lineTo(97, kHalfHeight);
+    robe.lineTo(96, 94);
+    robe.cubicTo(92, 80, 80, 74, 64, 72);
+    robe.closeSubpath();
+    QLinearGradient shade(0, 72, 0, kHalfHeight);
+    shade.setColorAt(0.0, garb.robe);
+    shade.setColorAt(1.0, garb.robeDeep);
+    painter.setPen(outline());
+    painter.setBrush(shade);
+    painter.drawPath(robe);
+
+    // Sleeves in the second colour break the robe into shoulders and arms.
+    for (const bool right : {false, true}) {
+        QPainterPath sleeve;
+        const auto x = [right](qreal v) { return right ? kHalfWidth - v : v; };
+        sleeve.moveTo(x(5), 92);
+        sleeve.cubicTo(x(10), 86, x(16), 84, x(22), 84);
+        sleeve.lineTo(x(24), kHalfHeight);
+        sleeve.lineTo(x(3), kHalfHeight);
+        sleeve.closeSubpath();
+        painter.setPen(outline(1.2));
+        painter.setBrush(garb.tunic);
+        painter.drawPath(sleeve);
+        painter.setPen(QPen(palette::color(palette::kGold), 2.4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(x(4), 110), QPointF(x(23.3), 108));
+    }
+
+    QPainterPath tunic;
+    tunic.moveTo(41, 78);
+    tunic.lineTo(59, 78);
+    tunic.lineTo(68, kHalfHeight);
+    tunic.lineTo(32, kHalfHeight);
+    tunic.closeSubpath();
+    painter.setPen(outline());
+    painter.setBrush(garb.tunic);
+    painter.drawPath(tunic);
+
+    // Gold edging down both sides of the opening, with a row of buttons.
+    painter.setPen(QPen(palette::color(palette::kGold), 3.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(41, 80), QPointF(32.5, kHalfHeight));
+    painter.drawLine(QPointF(59, 80), QPointF(67.5, kHalfHeight));
+    for (const qreal y : {92.0, 104.0, 116.0})
+        jewel(painter, QPointF(50, y), 2.6, palette::color(palette::kGold));
+
+    // The collar: ermine for the king, a gold necklace for the queen, a white ruff for the jack.
     if (rank == kKing) {
-        paintGold(painter, toBox.map(kingCrown()), outline);
-        const qreal y = box.top() + box.height() * 0.80;
-        for (const qreal x : {0.28, 0.5, 0.72})
-            paintJewel(painter, QPointF(box.left() + x * box.width(), y), box.height() * 0.085,
-                       suitInk);
+        QPainterPath collar;
+        collar.moveTo(24, 80);
+        collar.cubicTo(34, 92, 66, 92, 76, 80);
+        collar.cubicTo(70, 74, 30, 74, 24, 80);
+        collar.closeSubpath();
+        painter.setPen(outline(1.2));
+        painter.setBrush(kErmine);
+        painter.drawPath(collar);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette::color(palette::kCardBlack));
+        for (const qreal x : {31.0, 42.0, 58.0, 69.0})
+            painter.drawEllipse(QPointF(x, 83), 1.4, 2.2);
     } else if (rank == kQueen) {
-        paintGold(painter, toBox.map(queenCoronet()), outline);
-        painter.setPen(QPen(palette::color(palette::kGoldDeep), outline * 0.6));
-        painter.setBrush(QColor(0xfb, 0xfa, 0xf4));
-        const qreal r = box.height() * 0.08;
-        for (const QPointF tip : {QPointF(0.10, 0.45), QPointF(0.30, 0.34), QPointF(0.50, 0.25),
-                                  QPointF(0.70, 0.34), QPointF(0.90, 0.45)})
-            painter.drawEllipse(toBox.map(tip), r, r);
-        paintJewel(painter, toBox.map(QPointF(0.5, 0.76)), box.height() * 0.1, suitInk);
-    } else {
-        const QPainterPath shield = toBox.map(jackShield());
-        paintGold(painter, shield, outline);
-        // A bend across the shield in the suit's ink, and a jewel on it.
-        painter.save();
-        painter.setClipPath(shield);
-        painter.setPen(QPen(suitInk, box.height() * 0.16));
-        painter.drawLine(toBox.map(QPointF(0.2, 0.12)), toBox.map(QPointF(0.8, 0.86)));
-        painter.restore();
+        painter.setPen(QPen(palette::color(palette::kGold), 2.4));
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(palette::color(palette::kGoldDeep), outline));
-        painter.drawPath(shield);
-        paintJewel(painter, toBox.map(QPointF(0.5, 0.48)), box.height() * 0.09,
-                   palette::color(palette::kGoldLight));
+        painter.drawArc(QRectF(36, 62, 28, 24), 200 * 16, 140 * 16);
+        jewel(painter, QPointF(50, 86), 3.2, garb.tunic.lighter(130));
+    } else {
+        QPainterPath ruff;
+        ruff.moveTo(30, 78);
+        for (int i = 0; i <= 8; ++i) {
+            const qreal x = 30 + i * 5;
+            ruff.quadTo(x + 2.5, 86, x + 5, 78);
+        }
+        ruff.lineTo(30, 78);
+        painter.setPen(outline(1.0));
+        painter.setBrush(kErmine);
+        painter.drawPath(ruff);
     }
 }
 
-// A faint diagonal diaper on the tinted ground, as printed court cards have.
-void paintDiaper(QPainter& painter, const QRectF& panel, qreal radius, QColor ink)
+// Long hair behind the queen's face.
+void paintHairBehind(QPainter& painter, int rank)
 {
-    painter.save();
-    QPainterPath inside;
-    inside.addRoundedRect(panel, radius, radius);
-    painter.setClipPath(inside);
-    ink.setAlpha(28);
-    painter.setPen(QPen(ink, qMax(0.5, panel.width() / 60.0)));
-    const qreal step = panel.width() / 6.0;
-    for (qreal d = -panel.height(); d < panel.width(); d += step) {
-        painter.drawLine(QPointF(panel.left() + d, panel.top()),
-                         QPointF(panel.left() + d + panel.height(), panel.bottom()));
-        painter.drawLine(QPointF(panel.right() - d, panel.top()),
-                         QPointF(panel.right() - d - panel.height(), panel.bottom()));
+    if (rank != kQueen)
+        return;
+    QPainterPath hair;
+    hair.moveTo(50, 28);
+    hair.cubicTo(30, 28, 26, 48, 28, 66);
+    hair.cubicTo(29, 76, 24, 82, 22, 86);
+    hair.lineTo(38, 84);
+    hair.lineTo(50, 74);
+    hair.lineTo(62, 84);
+    hair.lineTo(78, 86);
+    hair.cubicTo(76, 82, 71, 76, 72, 66);
+    hair.cubicTo(74, 48, 70, 28, 50, 28);
+    hair.closeSubpath();
+    painter.setPen(outline(1.2));
+    painter.setBrush(hairOf(rank));
+    painter.drawPath(hair);
+}
+
+void paintFace(QPainter& painter)
+{
+    // Neck, then the face.
+    painter.setPen(outline(1.2));
+    painter.setBrush(kSkinShade);
+    painter.drawRect(QRectF(44, 60, 12, 16));
+    QRadialGradient skin(QPointF(47, 45), 21);
+    skin.setColorAt(0.0, kSkin);
+    skin.setColorAt(1.0, kSkinShade);
+    painter.setBrush(skin);
+    painter.drawEllipse(QPointF(50, 48), 15.5, 19);
+
+    // Eyes, brows, nose and mouth.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kFeatures);
+    painter.drawEllipse(QPointF(44, 47), 1.8, 1.5);
+    painter.drawEllipse(QPointF(56, 47), 1.8, 1.5);
+    painter.setPen(QPen(kFeatures, 1.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(40.5, 43), QPointF(46.5, 42.5));
+    painter.drawLine(QPointF(53.5, 42.5), QPointF(59.5, 43));
+    QPainterPath nose;
+    nose.moveTo(50, 47);
+    nose.lineTo(48, 55);
+    nose.lineTo(51, 56);
+    painter.drawPath(nose);
+    painter.setPen(QPen(kLips, 1.8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(45, 56, 10, 6), 200 * 16, 140 * 16);
+}
+
+// The king's beard and the jack's moustache, over the face.
+void paintFacialHair(QPainter& painter, int rank)
+{
+    if (rank == kQueen)
+        return;
+    painter.setPen(outline(1.1));
+    painter.setBrush(hairOf(rank));
+    if (rank == kKing) {
+        QPainterPath beard;
+        beard.moveTo(35.5, 52);
+        beard.cubicTo(36, 64, 42, 76, 50, 82);
+        beard.cubicTo(58, 76, 64, 64, 64.5, 52);
+        beard.cubicTo(60, 60, 55, 59, 50, 59);
+        beard.cubicTo(45, 59, 40, 60, 35.5, 52);
+        beard.closeSubpath();
+        painter.drawPath(beard);
+        // Side hair under the crown.
+        painter.drawEllipse(QRectF(32, 36, 6, 18));
+        painter.drawEllipse(QRectF(62, 36, 6, 18));
+    } else {
+        painter.drawEllipse(QRectF(33, 36, 5, 12));
+        painter.drawEllipse(QRectF(62, 36, 5, 12));
     }
-    painter.restore();
+    QPainterPath moustache;
+    moustache.moveTo(50, 56.5);
+    moustache.cubicTo(46, 54, 41, 56, 40, 60);
+    moustache.cubicTo(44, 58.5, 47, 59, 50, 58.5);
+    moustache.cubicTo(53, 59, 56, 58.5, 60, 60);
+    moustache.cubicTo(59, 56, 54, 54, 50, 56.5);
+    moustache.closeSubpath();
+    painter.drawPath(moustache);
+}
+
+void paintHeadgear(QPainter& painter, int rank, const Garb& garb)
+{
+    if (rank == kKing) {
+        QPainterPath crown;
+        crown.moveTo(33, 35);
+        crown.lineTo(31, 14);
+        crown.lineTo(40, 24);
+        crown.lineTo(50, 8);
+        crown.lineTo(60, 24);
+        crown.lineTo(69, 14);
+        crown.lineTo(67, 35);
+        crown.closeSubpath();
+        fillGold(painter, crown);
+        for (const QPointF tip : {QPointF(31, 12), QPointF(50, 6), QPointF(69, 12)})
+            jewel(painter, tip, 2.6, palette::color(palette::kGoldLight));
+        for (const qreal x : {40.0, 50.0, 60.0})
+            jewel(painter, QPointF(x, 30), 2.4, x == 50.0 ? garb.tunic : garb.robe);
+    } else if (rank == kQueen) {
+        QPainterPath coronet;
+        coronet.moveTo(35, 35);
+        coronet.lineTo(35, 25);
+        coronet.quadTo(39, 30, 42.5, 21);
+        coronet.quadTo(46, 28, 50, 17);
+        coronet.quadTo(54, 28, 57.5, 21);
+        coronet.quadTo(61, 30, 65, 25);
+        coronet.lineTo(65, 35);
+        coronet.closeSubpath();
+        fillGold(painter, coronet);
+        painter.setPen(QPen(palette::color(palette::kGoldDeep), 0.8));
+        painter.setBrush(kErmine);
+        for (const QPointF pearl : {QPointF(35, 23), QPointF(42.5, 19), QPointF(50, 15),
+                                    QPointF(57.5, 19), QPointF(65, 23)})
+            painter.drawEllipse(pearl, 2.2, 2.2);
+        jewel(painter, QPointF(50, 30), 2.6, garb.tunic);
+    } else {
+        // A soft cap with a brim, in the suit's colour, and a plume.
+        QPainterPath plume;
+        plume.moveTo(62, 26);
+        plume.cubicTo(70, 14, 80, 8, 92, 6);
+        plume.cubicTo(86, 14, 76, 22, 64, 30);
+        plume.closeSubpath();
+        painter.setPen(outline(1.0));
+        painter.setBrush(kErmine);
+        painter.drawPath(plume);
+        painter.setPen(QPen(palette::color(palette::kGoldDeep), 0.8));
+        painter.drawLine(QPointF(64, 28), QPointF(90, 7));
+
+        QPainterPath cap;
+        cap.moveTo(30, 34);
+        cap.cubicTo(28, 18, 44, 12, 56, 14);
+        cap.cubicTo(66, 16, 72, 24, 70, 34);
+        cap.closeSubpath();
+        painter.setPen(outline(1.2));
+        painter.setBrush(garb.robe);
+        painter.drawPath(cap);
+        QPainterPath brim;
+        brim.addRoundedRect(QRectF(27, 30, 46, 7), 3.5, 3.5);
+        fillGold(painter, brim);
+        jewel(painter, QPointF(63, 25), 2.4, palette::color(palette::kGold));
+    }
+}
+
+// What each figure holds up at its side: the king a sceptre, the queen a flower, the jack a
+// spear.
+void paintAttribute(QPainter& painter, int rank, const Garb& garb)
+{
+    if (rank == kKing) {
+        painter.setPen(QPen(palette::color(palette::kGoldDeep), 4.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(84, 40), QPointF(80, kHalfHeight - 6));
+        painter.setPen(QPen(palette::color(palette::kGold), 2.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(84, 40), QPointF(80, kHalfHeight - 6));
+        QPainterPath orb;
+        orb.addEllipse(QPointF(84.5, 36), 6, 6);
+        fillGold(painter, orb);
+        painter.setPen(QPen(palette::color(palette::kGoldDeep), 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(84.5, 30), QPointF(84.5, 24));
+        painter.drawLine(QPointF(81.5, 26.5), QPointF(87.5, 26.5));
+    } else if (rank == kQueen) {
+        painter.setPen(QPen(QColor(0x2f, 0x6b, 0x2f), 2.4, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath stem;
+        stem.moveTo(80, kHalfHeight - 10);
+        stem.cubicTo(84, 90, 80, 70, 84, 52);
+        painter.drawPath(stem);
+        QPainterPath leaf;
+        leaf.moveTo(82, 84);
+        leaf.quadTo(92, 78, 94, 68);
+        leaf.quadTo(86, 72, 82, 84);
+        painter.setPen(outline(0.8));
+        painter.setBrush(QColor(0x3e, 0x8a, 0x3a));
+        painter.drawPath(leaf);
+        QPainterPath bloom;
+        bloom.moveTo(84, 54);
+        bloom.cubicTo(76, 52, 75, 42, 77, 36);
+        bloom.lineTo(80.5, 41);
+        bloom.lineTo(84, 34);
+        bloom.lineTo(87.5, 41);
+        bloom.lineTo(91, 36);
+        bloom.cubicTo(93, 42, 92, 52, 84, 54);
+        bloom.closeSubpath();
+        painter.setPen(outline(1.0));
+        painter.setBrush(garb.robe);
+        painter.drawPath(bloom);
+    } else {
+        painter.setPen(QPen(QColor(0x6b, 0x45, 0x1f), 3.0, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(86, 30), QPointF(86, kHalfHeight - 4));
+        QPainterPath head;
+        head.moveTo(86, 8);
+        head.lineTo(91, 24);
+        head.lineTo(86, 30);
+        head.lineTo(81, 24);
+        head.closeSubpath();
+        painter.setPen(QPen(QColor(0x4a, 0x4f, 0x5a), 1.0));
+        painter.setBrush(QColor(0xc9, 0xcf, 0xd8));
+        painter.drawPath(head);
+        painter.setPen(QPen(palette::color(palette::kGold), 2.0, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(81, 31), QPointF(91, 31));
+    }
+}
+
+// The hand that holds the attribute.
+void paintHand(QPainter& painter, int rank)
+{
+    painter.setPen(outline(1.0));
+    painter.setBrush(kSkin);
+    const QPointF at = rank == kJack    ? QPointF(86, 102)
+                       : rank == kQueen ? QPointF(82, 100)
+                                        : QPointF(81.5, 104);
+    painter.drawEllipse(at, 5.5, 4.8);
+}
+
+void paintHalfFigure(QPainter& painter, Suit suit, int rank)
+{
+    const Garb garb = garbOf(suit);
+    paintHairBehind(painter, rank);
+    paintBody(painter, rank, garb);
+    paintAttribute(painter, rank, garb);
+    paintHand(painter, rank);
+    paintFace(painter);
+    paintFacialHair(painter, rank);
+    paintHeadgear(painter, rank, garb);
+    paintSuit(painter, suit, QRectF(5, 5, 17, 17));
 }
 
 } // namespace
 
 void paintCourtPanel(QPainter& painter, Suit suit, int rank, const QRectF& panel)
 {
-    const CourtColours colours = coloursOf(rank);
-    const QColor suitInk = palette::color(isRed(suit) ? palette::kCardRed : palette::kCardBlack);
-    const qreal line = qMax(0.8, panel.width() / 32.0);
-    const qreal radius = panel.width() / 10.0;
+    const QColor ink = garbOf(suit).ink;
+    const qreal line = qMax(0.7, panel.width() / 40.0);
+    const qreal radius = panel.width() / 12.0;
+    QPainterPath frame;
+    frame.addRoundedRect(panel, radius, radius);
 
     painter.save();
-    QLinearGradient tint(panel.topLeft(), panel.bottomLeft());
-    tint.setColorAt(0.0, colours.tintTop);
-    tint.setColorAt(1.0, colours.tintBottom);
-    painter.setPen(QPen(colours.deep, line));
-    painter.setBrush(tint);
-    painter.drawRoundedRect(panel, radius, radius);
-    paintDiaper(painter, panel, radius, colours.deep);
-
-    // The coloured band carrying the emblem.
-    const QRectF band(panel.left(), panel.top(), panel.width(), panel.height() * 0.36);
-    QPainterPath bandShape;
-    bandShape.addRoundedRect(band, radius, radius);
-    QPainterPath squareBottom;
-    squareBottom.addRect(band.adjusted(0, band.height() / 2, 0, 0));
-    bandShape = unitePaths(bandShape, squareBottom);
-    QLinearGradient bandShade(band.topLeft(), band.bottomLeft());
-    bandShade.setColorAt(0.0, colours.deep.lighter(135));
-    bandShade.setColorAt(1.0, colours.deep);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(bandShade);
-    painter.drawPath(bandShape);
-    painter.setPen(QPen(palette::color(palette::kGold), line * 0.8));
-    painter.drawLine(QPointF(band.left() + line / 2, band.bottom()),
-                     QPointF(band.right() - line / 2, band.bottom()));
+    painter.setBrush(QColor(0xfb, 0xf6, 0xe8));
+    painter.drawPath(frame);
+    painter.setClipPath(frame);
 
-    const qreal emblemHeight = band.height() * 0.78;
-    const qreal emblemWidth = qMin(band.width() * 0.78, emblemHeight * 1.3);
-    const QRectF emblem(band.center().x() - emblemWidth / 2,
-                        band.top() + (band.height() - emblemHeight) / 2, emblemWidth, emblemHeight);
-    paintEmblem(painter, rank, emblem, suitInk);
+    // The top half is drawn upright; the bottom half is the same figure turned half a turn
+    // about the card's centre, so the card reads the same either way up.
+    const QRectF half(panel.left(), panel.top(), panel.width(), panel.height() / 2);
+    for (const bool turned : {false, true}) {
+        painter.save();
+        if (turned) {
+            painter.translate(panel.center());
+            painter.rotate(180);
+            painter.translate(-panel.center());
+        }
+        painter.translate(half.topLeft());
+        painter.scale(half.width() / kHalfWidth, half.height() / kHalfHeight);
+        paintHalfFigure(painter, suit, rank);
+        painter.restore();
+    }
+    painter.setClipping(false);
 
-    // The big letter, then the suit under it.
-    const QRectF letterBox(panel.left() + panel.width() * 0.12, panel.top() + panel.height() * 0.45,
-                           panel.width() * 0.76, panel.height() * 0.27);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(suitInk);
-    painter.drawPath(fittedText(rankText(rank), letterFont(Typeface::Serif), letterBox));
-
-    const qreal suitHeight = panel.height() * 0.12;
-    const QRectF suitBox(panel.center().x() - suitHeight, panel.top() + panel.height() * 0.80,
-                         suitHeight * 2, suitHeight);
-    paintSuit(painter, suit, suitBox);
+    painter.setPen(QPen(ink, line * 0.8));
+    painter.drawLine(QPointF(panel.left(), panel.center().y()),
+                     QPointF(panel.right(), panel.center().y()));
+    painter.setPen(QPen(ink, line));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(frame);
     painter.restore();
 }
 

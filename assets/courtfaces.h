@@ -1,8 +1,10 @@
 #pragma once
 
-// The framed picture panel of a jack, queen or king. Each court has its own colour (jack blue,
-// queen plum, king emerald) and its own gold emblem (shield, pearl coronet, spiked
-// crown), so the three are told apart at a glance before the letter is read.
+// The framed figure of a jack, queen or king, as on printed court cards: head and shoulders,
+// drawn upright in the top half and turned half a turn in the bottom half, dressed in the
+// suit's colours (red or black, with gold and blue). The three are told apart by the head: the
+// king's spiked crown and grey beard, the queen's pearl coronet and long hair, the jack's
+// plumed cap; each holds his or her own attribute (sceptre, flower, spear).
 
 #include "assets/cardidentity.h"
 

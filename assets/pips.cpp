@@ -91,8 +91,8 @@ void paintAce(QPainter& painter, Suit suit, const QRectF& box)
 {
     const QColor ink = palette::color(isRed(suit) ? palette::kCardRed : palette::kCardBlack);
     const qreal ringWidth = qMax(0.6, box.width() / 60.0);
-    const QRectF ring = box.adjusted(-box.width() * 0.16, -box.height() * 0.12, box.width() * 0.16,
-                                     box.height() * 0.12);
+    const QRectF ring = box.adjusted(-box.width() * 0.12, -box.height() * 0.08, box.width() * 0.12,
+                                     box.height() * 0.08);
     painter.save();
     QColor faint = ink;
     faint.setAlpha(70);

@@ -1,8 +1,10 @@
+#include "assets/canvas.h"
 #include "assets/cardidentity.h"
 #include "assets/cardpainter.h"
 #include "assets/pips.h"
 #include "imagechecks.h"
 
+#include <QPainter>
 #include <QTest>
 
 using namespace quintara::assets;
@@ -75,6 +77,8 @@ private slots:
     void codesOutsideTheDeckShowTheBack();
     void pipArrangement_data();
     void pipArrangement();
+    void centreKeepsClearOfTheIndices_data();
+    void centreKeepsClearOfTheIndices();
     void cardPicturesFollowTheRatio();
     void highRatioPaintsFinerDetail_data();
     void highRatioPaintsFinerDetail();
@@ -319,6 +323,67 @@ void TestCards::pipArrangement()
     for (std::size_t a = 0; a < spots.size(); ++a)
         for (std::size_t b = a + 1; b < spots.size(); ++b)
             QVERIFY(spots[a].centre != spots[b].centre);
+}
+
+void TestCards::centreKeepsClearOfTheIndices_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<CardSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 2.0})
+        for (const CardSize size : {CardSize::Big, CardSize::Small})
+            for (int code = 1; code < kCardPictureCount; ++code)
+                QTest::addRow("%s %s at %g", qPrintable(sizeName(size)), qPrintable(cardName(code)),
+                              ratio)
+                    << code << size << ratio;
+}
+
+// Pips, aces and court figures leave clear paper around both corner indices, and the index
+// itself stays inside the box it claims.
+void TestCards::centreKeepsClearOfTheIndices()
+{
+    QFETCH(int, code);
+    QFETCH(CardSize, size);
+    QFETCH(qreal, ratio);
+    constexpr qreal kMargin = 1.5;
+    const QSizeF logical(cardLogicalSize(size));
+    const QRectF box = cardIndexBox(size);
+    const QRectF turnedBox(logical.width() - box.right(), logical.height() - box.bottom(),
+                           box.width(), box.height());
+    const QRectF zones[] = {box.adjusted(-kMargin, -kMargin, kMargin, kMargin),
+                            turnedBox.adjusted(-kMargin, -kMargin, kMargin, kMargin)};
+    const auto pixelArea = [ratio](int x, int y) {
+        return QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+    };
+
+    QImage centre = makeCanvas(cardLogicalSize(size), ratio);
+    {
+        QPainter painter(&centre);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawCardCentre(painter, code, size);
+    }
+    centre = centre.convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(countPixels(centre, [](QColor c) { return c.alpha() > 0; }) > 0);
+    for (int y = 0; y < centre.height(); ++y)
+        for (int x = 0; x < centre.width(); ++x)
+            if (qAlpha(centre.pixel(x, y)) > 0)
+                for (const QRectF& zone : zones)
+                    QVERIFY2(!pixelArea(x, y).intersects(zone),
+                             qPrintable(QStringLiteral("centre pixel at %1,%2").arg(x).arg(y)));
+
+    const QImage whole = paintCard(code, size, ratio).convertToFormat(QImage::Format_ARGB32);
+    const QRectF honest = box.adjusted(-0.5, -0.5, 0.5, 0.5);
+    int inked = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRectF pixel = pixelArea(x, y);
+            if (!pixel.intersects(zones[0]) || !isInk(QColor::fromRgba(whole.pixel(x, y))))
+                continue;
+            ++inked;
+            QVERIFY2(honest.contains(pixel.center()),
+                     qPrintable(QStringLiteral("index ink at %1,%2").arg(x).arg(y)));
+        }
+    QVERIFY2(inked >= 20 * ratio * ratio, qPrintable(QString::number(inked)));
 }
 
 void TestCards::cardPicturesFollowTheRatio()

@@ -145,6 +145,8 @@ private slots:
     void buttonStatesDiffer();
     void picturesOnTransparentGround_data();
     void picturesOnTransparentGround();
+    void smallLettersStayReadable_data();
+    void smallLettersStayReadable();
     void sheet_data();
     void sheet();
 };
@@ -391,6 +393,40 @@ void TestPictures::picturesOnTransparentGround()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     const int drawn = countPixels(image, [](QColor c) { return c.alpha() > 128; });
     QVERIFY(drawn > image.width() * image.height() / 20);
+}
+
+using InkTest = std::function<bool(QColor)>;
+Q_DECLARE_METATYPE(InkTest)
+
+void TestPictures::smallLettersStayReadable_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QRect>("letters");
+    QTest::addColumn<InkTest>("ink");
+    const auto white = [](QColor c) {
+        return c.alpha() > 200 && c.red() > 200 && c.green() > 200 && c.blue() > 200;
+    };
+    const auto dark = [](QColor c) { return c.alpha() > 200 && c.lightness() < 90; };
+    const auto cream = [](QColor c) { return c.alpha() > 200 && c.red() > 200 && c.blue() > 140; };
+    QTest::newRow("REPLACEMENT") << paintReplacementMarker(1.0)
+                                 << QRect(QPoint(18, 0), kReplacementMarkerSize) << InkTest(white);
+    const QRect total = mainboard::kTotalBoxRect.translated(-mainboard::kPictureRect.topLeft());
+    QTest::newRow("TOTAL") << paintMainBoard(1.0)
+                           << QRect(total.topLeft(), QSize(total.width(), 18)) << InkTest(dark);
+    QTest::newRow("THE PLAYERS") << paintPlayersHeading(1.0)
+                                 << QRect(QPoint(0, 0), kPlayersHeadingSize) << InkTest(cream);
+}
+
+// Printed words on the small pictures are at least nine pixels high at 1x.
+void TestPictures::smallLettersStayReadable()
+{
+    QFETCH(QImage, image);
+    QFETCH(QRect, letters);
+    QFETCH(InkTest, ink);
+    int rows = 0;
+    for (int y = letters.top(); y <= letters.bottom(); ++y)
+        rows += countPixels(image, ink, QRect(letters.left(), y, letters.width(), 1)) > 0 ? 1 : 0;
+    QVERIFY2(rows >= 9, qPrintable(QStringLiteral("%1 rows of letters").arg(rows)));
 }
 
 void TestPictures::sheet_data()
