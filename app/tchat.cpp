@@ -8,6 +8,7 @@
 #include "client/gameclient.h"
 #include "client/pictures.h"
 #include "client/picturewidgets.h"
+#include "client/scaledpanel.h"
 #include "client/seatsview.h"
 #include "client/talkbridge.h"
 #include "client/tbestround.h"
@@ -46,6 +47,26 @@ protected:
     }
 };
 
+// Tab goes round the table: the grid, START GAME, the phrase and sound buttons, the chat entry,
+// the smiley button and the chat itself.
+void orderTabStops(QWidget* panel)
+{
+    QStringList stops{QStringLiteral("image_card55"), QStringLiteral("button_start")};
+    for (int n = 1; n <= 10; ++n)
+        stops.append(QStringLiteral("b_phrase%1").arg(n));
+    stops << QStringLiteral("mychat") << QStringLiteral("button_smilies")
+          << QStringLiteral("mainchat");
+    QWidget* previous = nullptr;
+    for (const QString& name : stops) {
+        auto* stop = panel->findChild<QWidget*>(name);
+        if (!stop)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
 void showWindow(QWidget* window)
 {
     if (!window)
@@ -71,9 +92,10 @@ Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
     ground->setMinimumSize(kPanelSize.width() + 4, kPanelSize.height() + 4);
     setCentralWidget(ground);
 
-    panel_ = new QWidget(ground);
+    // The whole table, chat included, grows with the window as one picture; the chat keeps its
+    // reader's text size and shows more lines.
+    panel_ = new client::ScaledPanel(kPanelSize, QMargins(1, 1, 3, 3), ground);
     panel_->setObjectName(QStringLiteral("panel_board"));
-    panel_->setGeometry(QRect(QPoint(1, 1), kPanelSize));
 
     auto* logo = new client::PictureBox(panel_);
     logo->setObjectName(QStringLiteral("image_logo"));
@@ -110,6 +132,9 @@ Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
     context_.setSettings(preferences_.get());
     connect(phrases_, &talk::PhraseController::phrasesSaved, this,
             [this](const QStringList& texts) { preferences_->savePhrases(texts); });
+    orderTabStops(panel_);
+    // Typing goes to the chat until the player moves elsewhere.
+    chat_->entry().setFocus();
     setBounds(QRect(3, 3, kDefaultWidth, kDefaultHeight));
 }
 

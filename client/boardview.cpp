@@ -1,8 +1,10 @@
 #include "client/boardview.h"
 
+#include "client/gridkeys.h"
 #include "client/hostmessages.h"
 #include "client/labels.h"
 #include "client/picturewidgets.h"
+#include "client/scaledpanel.h"
 #include "client/seatsview.h"
 
 #include <QLabel>
@@ -18,12 +20,21 @@ const QColor kFeltText(244, 241, 228);
 const QColor kScoreText(251, 233, 176);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, int pixels,
-                  const QColor& colour, Qt::Alignment align)
+                  const QColor& colour, Qt::Alignment align, const QString& description)
 {
     QLabel* label = plainLabel(parent, name, geometry, pixels, colour, align);
     label->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks belong to the squares below
+    label->setAccessibleDescription(description);
     return label;
 }
+
+constexpr QRect kClockBar{2, 19, 0, 8};
+
+const QString kSquareHelp = QStringLiteral("Places the waiting card here");
+
+const QString kReplacementHelp =
+    QStringLiteral("Replacement available: one card of this round may still go onto a square "
+                   "that already holds a card, and the card there leaves the grid.");
 
 // The cream plate the clock text and its bar sit on.
 class ClockPlate : public QWidget
@@ -34,11 +45,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const qreal scale = ScaledPanel::scaleOf(this);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(141, 106, 30));
+        p.setPen(QPen(QColor(141, 106, 30), scale));
         p.setBrush(QColor(250, 244, 226));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        const qreal edge = 0.5 * scale;
+        p.drawRoundedRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge), 5 * scale, 5 * scale);
     }
 };
 
@@ -55,55 +68,68 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
     board->setGeometry(layout::boardPicture());
     board->setSource(pictures::mainBoard);
 
+    std::array<PictureBox*, kGridSize * kGridSize> squares{};
     for (int r = 1; r <= kGridSize; ++r) {
         for (int c = 1; c <= kGridSize; ++c) {
             auto* square = new CardImage(pictures::CardSize::Big, panel);
             const QString code = QString::number(cellCode(r, c));
             square->setObjectName(QStringLiteral("image_card") + code);
             square->setToolTip(code);
+            square->setAccessibleDescription(kSquareHelp);
             square->move(layout::square(r, c).topLeft());
             square->setCursor(Qt::PointingHandCursor);
             connect(square, &CardImage::clicked, this, [this, r, c] { image_card11Click(r, c); });
-            squares_[static_cast<unsigned>((r - 1) * kGridSize + (c - 1))] = square;
+            const unsigned index = static_cast<unsigned>((r - 1) * kGridSize + (c - 1));
+            squares_[index] = square;
+            squares[index] = square;
         }
     }
+    keys_ = new GridKeys(squares, this);
     for (int line = 1; line <= kLineCount; ++line) {
         const QRect box = line <= 5 ? layout::rowScore(line) : layout::columnScore(line - 5);
         lines_[static_cast<unsigned>(line - 1)] = makeLabel(
-            panel, QStringLiteral("label_line%1").arg(line), box, 15, kScoreText, Qt::AlignCenter);
+            panel, QStringLiteral("label_line%1").arg(line), box, 15, kScoreText, Qt::AlignCenter,
+            line <= 5 ? QStringLiteral("Points of row %1").arg(line)
+                      : QStringLiteral("Points of column %1").arg(line - 5));
     }
     thisturn_ = makeLabel(panel, QStringLiteral("label_thisturn"), layout::totalValue(), 17,
-                          kScoreText, Qt::AlignCenter);
+                          kScoreText, Qt::AlignCenter, QStringLiteral("Total of this round"));
 
     auto* plate = new ClockPlate(panel);
     plate->setObjectName(QStringLiteral("panel_clock"));
     plate->setGeometry(388, 3, 135, 29);
     timerText_ = makeLabel(plate, QStringLiteral("label_timer"), QRect(2, 1, 131, 17), 12,
-                           Qt::black, Qt::AlignCenter);
+                           Qt::black, Qt::AlignCenter, QStringLiteral("Time left in the round"));
     timerText_->setText(clockText(0));
     timerBar_ = new PictureBox(plate);
     timerBar_->setObjectName(QStringLiteral("image_timer"));
-    timerBar_->setGeometry(2, 19, 0, 8);
+    timerBar_->setGeometry(kClockBar);
 
     roundnum_ = makeLabel(panel, QStringLiteral("label_roundnum"), QRect(472, 40, 112, 16), 12,
-                          kFeltText, Qt::AlignLeft | Qt::AlignVCenter);
+                          kFeltText, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Round"));
     roundnum_->setText(QStringLiteral("Round: 0 of 0"));
     cardcount_ = makeLabel(panel, QStringLiteral("label_cardcount"), QRect(472, 56, 112, 16), 12,
-                           kFeltText, Qt::AlignLeft | Qt::AlignVCenter);
+                           kFeltText, Qt::AlignLeft | Qt::AlignVCenter,
+                           QStringLiteral("Cards still to come in this round"));
     cardcount_->setText(QStringLiteral("Cards Left: "));
 
     topcard_ = new CardImage(pictures::CardSize::Big, panel);
     topcard_->setObjectName(QStringLiteral("image_topcard"));
     topcard_->move(490, 77);
+    topcard_->setAccessibleDescription(QStringLiteral("The card to place next"));
 
     replace_ = new PictureBox(panel);
     replace_->setObjectName(QStringLiteral("image_replace"));
     replace_->setGeometry(QRect(QPoint(477, 177), pictures::replacementMarkerSize()));
     replace_->setSource(pictures::replacementMarker);
+    replace_->setToolTip(kReplacementHelp);
+    replace_->setAccessibleName(QStringLiteral("Replacement available"));
+    replace_->setAccessibleDescription(kReplacementHelp);
     replace_->hide();
 
     status_ = makeLabel(panel, QStringLiteral("label_status"), QRect(468, 198, 299, 16), 12,
-                        QColor(251, 222, 120), Qt::AlignLeft | Qt::AlignVCenter);
+                        QColor(251, 222, 120), Qt::AlignLeft | Qt::AlignVCenter,
+                        QStringLiteral("Status"));
     status_->setText(QStringLiteral("Welcome to Quintara"));
 
     clearall();
@@ -200,15 +226,21 @@ void BoardView::timeup()
 void BoardView::showcard(int seat, int card)
 {
     board_.topcard = card;
-    topcard_->setCard(card);
+    showWaitingCard(card);
     context_.state.currentplayer = seat;
+}
+
+void BoardView::showWaitingCard(int card)
+{
+    topcard_->setCard(card);
+    topcard_->setAccessibleName(QStringLiteral("Waiting card: ") + spokenCard(card));
 }
 
 void BoardView::clearall()
 {
     board_.topcard = 0;
     thisturn_->clear();
-    topcard_->setCard(0);
+    showWaitingCard(0);
     seats_.resetScores();
     emptySquares();
     for (QLabel* line : lines_)
@@ -255,8 +287,19 @@ void BoardView::drawSquare(int row, int column, int card)
     if (!isGridIndex(row) || !isGridIndex(column))
         return;
     board_.board.set(row, column, card);
-    squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))]->setCard(
-        card == 0 ? CardImage::kNoPicture : card);
+    CardImage* square = squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))];
+    square->setCard(card == 0 ? CardImage::kNoPicture : card);
+    describeSquare(row, column);
+}
+
+void BoardView::describeSquare(int row, int column)
+{
+    const int card = board_.board.at(row, column);
+    squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))]->setAccessibleName(
+        QStringLiteral("row %1, column %2: %3")
+            .arg(row)
+            .arg(column)
+            .arg(card == 0 ? QStringLiteral("empty") : spokenCard(card)));
 }
 
 void BoardView::restartClock()
@@ -269,7 +312,8 @@ void BoardView::turntimeTimer()
 {
     const ClockStep step = clockStep(context_.state.timeleft, board_.barstep);
     context_.state.timeleft = step.timeleft;
-    timerBar_->resize(step.barWidth, timerBar_->height());
+    ScaledPanel::place(timerBar_,
+                       QRect(kClockBar.topLeft(), QSize(step.barWidth, kClockBar.height())));
     if (step.barWidth > 0)
         timerBar_->setSource([w = step.barWidth](qreal dpr) { return pictures::clockBar(w, dpr); });
     else
@@ -287,7 +331,7 @@ void BoardView::turntimeTimer()
 void BoardView::removeWaitingCard()
 {
     board_.topcard = 0;
-    topcard_->setCard(0);
+    showWaitingCard(0);
     context_.state.currentplayer = 0;
 }
 
@@ -296,6 +340,9 @@ void BoardView::emptySquares()
     board_.board.clear();
     for (CardImage* square : squares_)
         square->setCard(CardImage::kNoPicture);
+    for (int r = 1; r <= kGridSize; ++r)
+        for (int c = 1; c <= kGridSize; ++c)
+            describeSquare(r, c);
 }
 
 void BoardView::setReplaceShown(bool shown)

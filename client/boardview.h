@@ -13,6 +13,7 @@ class QWidget;
 namespace quintara::client {
 
 class CardImage;
+class GridKeys;
 class PictureBox;
 class SeatsView;
 
@@ -50,6 +51,8 @@ public:
     void stopClock() { turntime_.stop(); }
 
     const BoardState& state() const { return board_; }
+    // Keyboard play on the grid.
+    GridKeys& keys() { return *keys_; }
     bool clockRunning() const { return turntime_.isActive(); }
 
 signals:
@@ -61,6 +64,9 @@ private:
     void removeWaitingCard();
     void emptySquares();
     void setReplaceShown(bool shown);
+    void showWaitingCard(int card);
+    // The square's name for screen readers: "row 2, column 3: queen of hearts".
+    void describeSquare(int row, int column);
     QLabel* label(int line) { return lines_[static_cast<unsigned>(line - 1)]; }
 
     ClientContext& context_;
@@ -68,6 +74,7 @@ private:
     BoardState board_;
     QTimer turntime_;
     std::array<CardImage*, 25> squares_{};
+    GridKeys* keys_;
     std::array<QLabel*, 10> lines_{};
     QLabel* thisturn_;
     CardImage* topcard_;

@@ -22,6 +22,7 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
     startButton_ = new PictureButton(pictures::startGameButton, panel);
     startButton_->setObjectName(QStringLiteral("button_start"));
     startButton_->setGeometry(QRect(QPoint(388, 3), pictures::startGameSize()));
+    startButton_->setAccessibleName(QStringLiteral("Start Game"));
     startButton_->hide();
     connect(startButton_, &PictureButton::clicked, this, &GameClient::button_startClick);
 

@@ -1,5 +1,7 @@
 #include "client/labels.h"
 
+#include "rules/cards.h"
+
 #include <QLabel>
 
 namespace quintara::client {
@@ -20,6 +22,18 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QRect& geometry, 
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
     return label;
+}
+
+QString spokenCard(int code)
+{
+    if (!isCard(code))
+        return QStringLiteral("no card");
+    static const char* const ranks[] = {"two",  "three", "four", "five",  "six",  "seven", "eight",
+                                        "nine", "ten",   "jack", "queen", "king", "ace"};
+    static const char* const suits[] = {"clubs", "diamonds", "hearts", "spades"};
+    return QStringLiteral("%1 of %2")
+        .arg(QLatin1String(ranks[straightValue(code) - 1]),
+             QLatin1String(suits[suitNumber(code) - 1]));
 }
 
 } // namespace quintara::client

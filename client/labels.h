@@ -15,4 +15,7 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QRect& geometry, 
                    const QColor& colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
                    bool bold = true);
 
+// A card as it is read out: "queen of hearts"; "no card" for a code that is no card.
+QString spokenCard(int code);
+
 } // namespace quintara::client

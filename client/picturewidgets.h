@@ -2,13 +2,19 @@
 
 #include "client/pictures.h"
 
+#include <QAbstractButton>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
 namespace quintara::client {
 
-// A picture painted for the screen it is on, so it stays crisp at any device pixel ratio.
-// A click inside it (press and release) emits clicked().
+// A picture painted for the screen it is on and for the scale of the table it sits on, so it
+// stays crisp at any device pixel ratio and any window size. A click inside it (press and
+// release) emits clicked().
+//
+// A pressable picture (a square of the grid) also answers Enter and Space when it has the
+// keyboard focus, shows a focus frame then, and reads as a button to screen readers.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -22,6 +28,11 @@ public:
     void clearPicture();
     bool hasPicture() const { return bool(source_); }
 
+    void setPressable(bool pressable) { pressable_ = pressable; }
+    bool isPressable() const { return pressable_; }
+    // What a click does; also the screen reader's press action.
+    void press() { emit clicked(); }
+
 signals:
     void clicked();
 
@@ -29,10 +40,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Source source_;
+    QPixmap shown_;
+    qreal shownRatio_ = 0;
     bool pressed_ = false;
+    bool pressable_ = false;
 };
 
 // One card picture: no picture at all, the back, or a face.
@@ -54,8 +69,10 @@ private:
     int card_ = kNoPicture;
 };
 
-// A picture button that lights up under the pointer and sinks while pressed.
-class PictureButton : public QWidget
+// A picture button that lights up under the pointer and sinks while pressed. It takes the
+// keyboard focus by Tab (a click leaves the focus where it was), shows a focus frame, and
+// presses on Space, Enter or Return.
+class PictureButton : public QAbstractButton
 {
     Q_OBJECT
 
@@ -64,20 +81,17 @@ public:
 
     PictureButton(Source source, QWidget* parent = nullptr);
 
-signals:
-    void clicked();
+    QSize sizeHint() const override { return size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Source source_;
-    bool hover_ = false;
-    bool pressed_ = false;
 };
+
+// The keyboard focus frame of the table, drawn inside `area` of a widget at the table's scale.
+void paintFocusFrame(QPainter& painter, const QRectF& area, qreal scale);
 
 } // namespace quintara::client

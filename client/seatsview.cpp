@@ -33,18 +33,24 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel) : QObject(panel), c
         s.name = plainLabel(panel, QStringLiteral("label_playername%1").arg(n),
                             QRect(605, top, 86, 16), 12, nameColour);
         s.name->setText(kWaiting);
+        s.name->setAccessibleDescription(QStringLiteral("Player in seat %1").arg(n));
         s.name->setProperty("tag", n);
         if (n == 2)
             s.name->setToolTip(kKlot);
         s.score = plainLabel(panel, QStringLiteral("label_score%1").arg(n), QRect(693, top, 36, 16),
                              12, nameColour, Qt::AlignRight | Qt::AlignVCenter);
         s.score->setText(QStringLiteral("0"));
+        s.score->setAccessibleDescription(QStringLiteral("Game total of seat %1").arg(n));
         s.bonus = plainLabel(panel, QStringLiteral("label_bonus%1").arg(n), QRect(733, top, 38, 16),
-                             11, bonusColour, Qt::AlignLeft | Qt::AlignVCenter);
+                             12, bonusColour, Qt::AlignLeft | Qt::AlignVCenter);
+        s.bonus->setAccessibleDescription(
+            QStringLiteral("Points of seat %1 in the last round").arg(n));
         s.eyes = new PictureBox(panel);
         s.eyes->setObjectName(QStringLiteral("image_eyes%1").arg(n));
         s.eyes->setGeometry(QRect(QPoint(587, top + 2), pictures::eyesSize()));
         s.eyes->setSource(pictures::eyes);
+        s.eyes->setAccessibleName(QStringLiteral("Just watching"));
+        s.eyes->setToolTip(QStringLiteral("Just watching: the computer plays this seat"));
         s.eyes->hide();
     }
 

@@ -3,6 +3,7 @@
 #include "client/labels.h"
 #include "client/pictures.h"
 #include "client/picturewidgets.h"
+#include "rules/cards.h"
 #include "rules/grid.h"
 
 #include <QLabel>
@@ -16,6 +17,8 @@ Tbestround::Tbestround(QWidget* parent) : QWidget(parent, Qt::Tool)
     setObjectName(QStringLiteral("bestround"));
     setWindowTitle(QStringLiteral("Quintara - Best Round"));
     setFixedSize(layout::kBestWindow);
+    // It comes up by itself after every round; the keyboard stays with the game.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     const QColor text(251, 233, 176);
     name_ = plainLabel(this, QStringLiteral("label_pname"), layout::bestName(), 14, text,
@@ -39,6 +42,7 @@ Tbestround::Tbestround(QWidget* parent) : QWidget(parent, Qt::Tool)
     auto* done = new PictureButton(pictures::doneButton, this);
     done->setObjectName(QStringLiteral("Image26"));
     done->setGeometry(layout::bestDone());
+    done->setAccessibleName(QStringLiteral("Done"));
     connect(done, &PictureButton::clicked, this, &Tbestround::Image26Click);
 }
 
@@ -48,9 +52,14 @@ void Tbestround::setcards(const QString& name, int points, const BestRound& boar
     for (const BestSquare& square : board.squares) {
         if (!isCellCode(square.cell))
             continue;
-        cards_[static_cast<unsigned>((cellRow(square.cell) - 1) * kGridSize +
-                                     (cellColumn(square.cell) - 1))]
-            ->setCard(square.card);
+        CardImage* card = cards_[static_cast<unsigned>((cellRow(square.cell) - 1) * kGridSize +
+                                                       (cellColumn(square.cell) - 1))];
+        card->setCard(square.card);
+        card->setAccessibleName(
+            QStringLiteral("row %1, column %2: %3")
+                .arg(cellRow(square.cell))
+                .arg(cellColumn(square.cell))
+                .arg(isCard(square.card) ? spokenCard(square.card) : QStringLiteral("empty")));
     }
     for (const LinePoints& line : board.lines) {
         if (isLineNumber(line.line))

@@ -3,6 +3,7 @@
 #include "client/picturewidgets.h"
 #include "client/updown.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -53,7 +54,27 @@ Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
     start->setObjectName(QStringLiteral("button_start"));
     start->setGeometry(QRect(QPoint((kWidth - pictures::dialogStartGameSize().width()) / 2, 90),
                              pictures::dialogStartGameSize()));
+    start->setAccessibleName(QStringLiteral("Start Game"));
     connect(start, &PictureButton::clicked, this, &Tgamestart::button_startClick);
+    start->setFocus();
+}
+
+void Tgamestart::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        setRounds(rounds() + 1);
+        return;
+    case Qt::Key_Down:
+        setRounds(rounds() - 1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button_startClick();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 int Tgamestart::rounds() const

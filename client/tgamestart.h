@@ -27,6 +27,11 @@ signals:
     // Once the dialog has closed after a start.
     void started();
 
+protected:
+    // Up and Down step the rounds as the arrows do; Enter starts the game, as the start
+    // button (which has the focus) does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLineEdit* edit_;
     UpDown* updown_;

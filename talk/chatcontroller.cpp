@@ -1,5 +1,6 @@
 #include "talk/chatcontroller.h"
 
+#include "assets/paintedicon.h"
 #include "assets/smilies.h"
 #include "talk/chatcolour.h"
 #include "talk/chatentry.h"
@@ -62,7 +63,8 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
     smilies_->setGeometry(742, 512, 27, 21);
     smilies_->setToolTip(QStringLiteral("See ya!"));
     smilies_->setAutoRaise(true);
-    smilies_->setIcon(QIcon(assets::smiley(0, panel->devicePixelRatioF())));
+    smilies_->setIcon(assets::paintedIcon(assets::kSmileySize,
+                                          [](qreal ratio) { return assets::smiley(0, ratio); }));
     smilies_->setIconSize(assets::kSmileySize);
     connect(smilies_, &QToolButton::clicked, this, &ChatController::button_smiliesClick);
     smileyMenu_ = new QMenu(smilies_);

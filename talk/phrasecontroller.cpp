@@ -1,5 +1,6 @@
 #include "talk/phrasecontroller.h"
 
+#include "assets/paintedicon.h"
 #include "assets/smilies.h"
 #include "talk/chatcontroller.h"
 #include "talk/tablelink.h"
@@ -51,7 +52,7 @@ PhraseController::PhraseController(TableLink& link, const ChatController& chat, 
 
     soundButton_ = flatButton(panel, QStringLiteral("b_phrase10"), 740);
     soundButton_->setToolTip(QStringLiteral("Chatter Sounds"));
-    soundButton_->setIcon(QIcon(assets::note(panel->devicePixelRatioF())));
+    soundButton_->setIcon(assets::paintedIcon(assets::kNoteSize, assets::note));
     soundButton_->setIconSize(assets::kNoteSize);
     soundButton_->installEventFilter(this);
     soundMenu_ = new QMenu(soundButton_);

@@ -1,8 +1,10 @@
 // Renders the game's windows offscreen into PNG files, so anyone can look at the game without a
 // display:
-//   quintara-shots [folder] [--scale N]
+//   quintara-shots [folder] [--scale N] [--size WIDTHxHEIGHT]
 // writes start.png, lobby.png, help.png, about.png, gamestart.png, round.png, gameover.png and
-// bestround.png (default folder: shots).
+// bestround.png (default folder: shots). --scale is the screen's pixel ratio; --size the main
+// window's client area in logical pixels (at least 779x541, the default), so the table is shown
+// enlarged.
 
 #include "app/program.h"
 #include "app/tabout.h"
@@ -46,11 +48,21 @@ int main(int argc, char* argv[])
 {
     const char* folderName = "shots";
     const char* scale = nullptr;
+    QSize clientSize;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
             scale = argv[++i];
-        else
+        } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            const QStringList parts = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char('x'));
+            clientSize = parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+            if (clientSize.width() < 1 || clientSize.height() < 1 || clientSize.width() > 8000 ||
+                clientSize.height() > 8000) {
+                std::fprintf(stderr, "--size wants WIDTHxHEIGHT, for example 1554x1078\n");
+                return 2;
+            }
+        } else {
             folderName = argv[i];
+        }
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -82,6 +94,12 @@ int main(int argc, char* argv[])
     waited.start();
     while (you->text() != QLatin1String("You") && waited.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // Once seated: the settings loaded then put the window at its remembered bounds.
+    if (clientSize.isValid()) {
+        QWidget* client = window.centralWidget();
+        window.resize(clientSize + (window.size() - client->size()));
+        QApplication::processEvents();
+    }
     bool ok = save(window, folder, QStringLiteral("start.png"));
     ok = save(program.download(), folder, QStringLiteral("lobby.png")) && ok;
     program.download().hide();

@@ -4,7 +4,7 @@
 #include <QTest>
 
 // The screenshot command writes its pictures, at the window's size and, asked for twice the
-// pixels, at twice the size.
+// pixels, at twice the size; asked for a larger window, at that size.
 class TestShots : public QObject
 {
     Q_OBJECT
@@ -17,18 +17,24 @@ private slots:
 void TestShots::writesEveryPicture_data()
 {
     QTest::addColumn<int>("scale");
-    QTest::newRow("1x") << 1;
-    QTest::newRow("2x") << 2;
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("1x") << 1 << QSize();
+    QTest::newRow("2x") << 2 << QSize();
+    QTest::newRow("1x enlarged") << 1 << QSize(1200, 840);
 }
 
 void TestShots::writesEveryPicture()
 {
     QFETCH(int, scale);
+    QFETCH(QSize, client);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QProcess shots;
-    shots.start(QStringLiteral(QUINTARA_SHOTS_EXE),
-                {dir.path(), QStringLiteral("--scale"), QString::number(scale)});
+    QStringList arguments{dir.path(), QStringLiteral("--scale"), QString::number(scale)};
+    if (client.isValid())
+        arguments << QStringLiteral("--size")
+                  << QStringLiteral("%1x%2").arg(client.width()).arg(client.height());
+    shots.start(QStringLiteral(QUINTARA_SHOTS_EXE), arguments);
     QVERIFY(shots.waitForFinished(120000));
     QCOMPARE(shots.exitStatus(), QProcess::NormalExit);
     QCOMPARE(shots.exitCode(), 0);
@@ -37,6 +43,10 @@ void TestShots::writesEveryPicture()
         QVERIFY2(!image.isNull(), name);
         QVERIFY(image.width() >= 779 * scale);
         QVERIFY(image.height() >= 541 * scale);
+        if (client.isValid()) {
+            QCOMPARE(image.width(), client.width() * scale);
+            QVERIFY(image.height() >= client.height() * scale);
+        }
     }
     QVERIFY(!QImage(dir.filePath(QStringLiteral("gamestart.png"))).isNull());
     const QImage best(dir.filePath(QStringLiteral("bestround.png")));
