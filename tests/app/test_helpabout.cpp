@@ -6,6 +6,8 @@
 #include "windowprobe.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -35,6 +37,7 @@ private slots:
     void pages();
     void scoringPageWordForWord();
     void optionsPageHasEveryHeading();
+    void licensePageHoldsTheWholeLicence();
     void creditsYearIsTodays_data();
     void creditsYearIsTodays();
     void aboutWindow();
@@ -152,6 +155,26 @@ void TestHelpAbout::optionsPageHasEveryHeading()
          {"-Just Watch", "-Bot Speed", "-Sounds", "-Chat/Action Text", "-Screen Location",
           "-Phrase Buttons", "-Tally List", "-Spy List", "-Phrase List"})
         QVERIFY2(lines.contains(QString::fromLatin1(heading)), heading);
+}
+
+// The page carries the root LICENSE file word for word, under the notice that it applies in
+// version 3 or any later one.
+void TestHelpAbout::licensePageHoldsTheWholeLicence()
+{
+    // The test data folder sits two levels below the source root.
+    QFile file(QDir::cleanPath(qEnvironmentVariable("QUINTARA_TEST_DATA") +
+                               QStringLiteral("/../../LICENSE")));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString licence = QString::fromUtf8(file.readAll()).simplified();
+    QVERIFY(
+        licence.startsWith(QLatin1String("GNU GENERAL PUBLIC LICENSE Version 3, 29 June 2007")));
+    QVERIFY(licence.endsWith(QLatin1String("<https://www.gnu.org/licenses/why-not-lgpl.html>.")));
+
+    app::Thelp help(nullptr);
+    const QString page = element<QTextBrowser>(help, "memo6")->toPlainText().simplified();
+    QVERIFY(page.contains(licence));
+    QVERIFY(page.contains(QLatin1String("either version 3 of the License, or (at your option) "
+                                        "any later version")));
 }
 
 void TestHelpAbout::creditsYearIsTodays_data()

@@ -5,9 +5,12 @@
 #include "client/tbestround.h"
 #include "client/tgamestart.h"
 #include "store/inifile.h"
+#include "talk/chatcontroller.h"
 #include "talk/chatview.h"
+#include "talk/phrasecontroller.h"
 #include "windowprobe.h"
 
+#include <QColorDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QScreen>
@@ -35,6 +38,7 @@ private slots:
     void menuChangesSaveAtOnce();
     void closingSavesTheBounds();
     void phrasesComeBackFromTheEditor();
+    void talkSettingsSurviveARestart();
     void unwritableFileIsReported();
     void placeOffEveryScreenComesBack();
 
@@ -270,6 +274,43 @@ void TestSettings::phrasesComeBackFromTheEditor()
     // The phrase keys are the editor's alone: a settings save leaves them as they are.
     menuItem(window(), "Fast1")->trigger();
     QCOMPARE(stored("Phrase3"), QStringLiteral("/me bows"));
+}
+
+// The chat's colour and size, the chatter switch and an edited phrase, each saved the way a player
+// changes it, are what the next program finds once the host seats the player again.
+void TestSettings::talkSettingsSurviveARestart()
+{
+    seat();
+    menuItem(window(), "TextColor1")->trigger();
+    auto* dialog = window().findChild<QColorDialog*>(QStringLiteral("ColorDialog1"));
+    QVERIFY(dialog && dialog->isVisible());
+    dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+    dialog->accept();
+    QCOMPARE(stored("Textcolor"), QStringLiteral("$00563412"));
+    menuItem(window(), "N14")->trigger();
+    menuItem(window(), "PlayerPhraseSounds1")->trigger();
+    menuItem(window(), "PrhaseList1")->trigger();
+    auto* editor = window().findChild<QWidget*>(QStringLiteral("phrases"));
+    QVERIFY(editor);
+    element<QLineEdit>(*editor, "phrase9")->setText(QStringLiteral("/me waves goodbye"));
+    click(*editor, "button_done");
+
+    program_.reset(); // the same data folder, a new program
+    client::ClientOptions options;
+    options.port = 0;
+    program_ = std::make_unique<app::Program>(options, QStringList{"Ann"});
+    window().context().setNotifier(&notices_);
+    program_->start();
+    seat();
+    QCOMPARE(element<QLineEdit>(window(), "mychat")->palette().color(QPalette::Text),
+             QColor(0x12, 0x34, 0x56));
+    QCOMPARE(window().talk().chatColour(), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(window().chat().pointSize(), 14);
+    QVERIFY(menuItem(window(), "N14")->isChecked());
+    QVERIFY(!menuItem(window(), "PlayerPhraseSounds1")->isChecked());
+    QVERIFY(!window().phrases().chatterSounds());
+    QCOMPARE(element<QWidget>(window(), "b_phrase9")->toolTip(),
+             QStringLiteral("/me waves goodbye"));
 }
 
 void TestSettings::unwritableFileIsReported()

@@ -108,6 +108,7 @@ private slots:
     void hostingSkipsATakenPort();
     void refusals_data();
     void refusals();
+    void typedAddressThatAnswers_data();
     void typedAddressThatAnswers();
     void typedAddressThatDoesNot();
     void nameKeptBetweenRuns();
@@ -482,15 +483,24 @@ void TestLobby::refusals()
     QCOMPARE(lobby.lastGamePid(), 0);
 }
 
+void TestLobby::typedAddressThatAnswers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("address") << "127.0.0.1:%1";
+    // Looked up first; the name stands for loopback addresses only.
+    QTest::newRow("host name") << "localhost:%1";
+}
+
 void TestLobby::typedAddressThatAnswers()
 {
+    QFETCH(QString, form);
     auto table = startTable();
     QVERIFY(table);
     Lobby lobby(fastOptions({}), nullptr);
     QSignalSpy statuses(&lobby, &Lobby::status);
     QSignalSpy problems(&lobby, &Lobby::problem);
     lobby.setVisible(true);
-    const QString typed = QStringLiteral("127.0.0.1:%1").arg(table->serverPort());
+    const QString typed = form.arg(table->serverPort());
     lobby.addAddress(typed);
     QVERIFY(waitUntil([&] { return lobby.tables().rowCount() == 1; }));
     QVERIFY(waitUntil([&] {
