@@ -85,11 +85,15 @@ public:
     int seat() const { return seat_; }
     std::function<void(const QByteArray&)> onMessage;
     qint64 bytesReceived = 0;
+    // A game has at most ten rounds; sent again whenever one is won, so the rounds go on.
+    QByteArray startOnWinner;
 
 private:
     void received(const QByteArray& m)
     {
         bytesReceived += m.size() + 1;
+        if (!startOnWinner.isEmpty() && nameOf(m) == cmd::winner)
+            send(startOnWinner);
         if (seat_ == 0 && nameOf(m) == cmd::sendlogininfo)
             seat_ = m.mid(m.indexOf('+') + 1).toInt();
         else if (nameOf(m) == cmd::newplayerinfo &&
@@ -202,7 +206,8 @@ int roundtrip()
                 place();
         }
     };
-    me.send(net::buildMessage(cmd::startgame, {"P1", 1000}, net::Closing::Plus));
+    me.startOnWinner = net::buildMessage(cmd::startgame, {"P1", 10}, net::Closing::Plus);
+    me.send(me.startOnWinner);
     const int wanted = 2000;
     if (!runUntil([&] { return samples.size() >= std::size_t(wanted); }, 300000))
         return 1;
@@ -340,7 +345,8 @@ int discovery()
     Client me(host.port());
     if (!me.join("P1"))
         return 1;
-    me.send(net::buildMessage(cmd::startgame, {"P1", 1000}, net::Closing::Plus));
+    me.startOnWinner = net::buildMessage(cmd::startgame, {"P1", 10}, net::Closing::Plus);
+    me.send(me.startOnWinner);
     const std::size_t count = 1000;
     std::vector<double> quiet;
     if (!placements(me, count, quiet))
