@@ -42,6 +42,11 @@ void HostLog::removed(int seat, const QByteArray& name)
     emit line(who(seat, name) + QStringLiteral(" removed by seat 1"));
 }
 
+void HostLog::cutOff(int seat, const QByteArray& name)
+{
+    emit line(who(seat, name) + QStringLiteral(" cut off for flooding the table with chat"));
+}
+
 void HostLog::gameStarted(const QByteArray& starter, int rounds)
 {
     emit line(QStringLiteral("game started by %1: %2 %3")

@@ -22,6 +22,7 @@ public:
     void joined(int seat, const QString& address);
     void left(int seat, const QByteArray& name);
     void removed(int seat, const QByteArray& name);
+    void cutOff(int seat, const QByteArray& name);
     void gameStarted(const QByteArray& starter, int rounds);
     void roundEnded(int round, int rounds);
     void tie(int round);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/relaybudget.h"
 #include "net/protocol.h"
 
 #include <QString>
@@ -32,6 +33,10 @@ struct HostOptions
     std::function<int()> botSpeed;
     // Read at each computer move; Classic when unset.
     std::function<BotSkill()> botSkill;
+    // How much chat, action and sound one seat may have relayed, and the clock that measures
+    // it (a steady clock unless a test steps its own).
+    RelayLimits relayLimits;
+    RelayBudget::Clock relayClock;
 };
 
 } // namespace quintara::host

@@ -33,6 +33,15 @@ RoundFlow::RoundFlow(SeatTable& seats, const Outbox& outbox, RandomSource& rando
     connect(thinker_, &ExpertThinker::answered, this, &RoundFlow::expertAnswered);
 }
 
+namespace {
+
+int botSpeedOf(const std::function<int()>& botSpeed)
+{
+    return botSpeed ? botSpeed() : static_cast<int>(BotSpeed::Normal);
+}
+
+} // namespace
+
 int RoundFlow::scaled(int milliseconds) const
 {
     return std::max(1, static_cast<int>(std::lround(milliseconds * timeScale_)));
@@ -333,7 +342,13 @@ void RoundFlow::seatLeft(int s)
     if (!gamerunning_ || phase_ != Phase::Placing || !net::isPlayerSeat(s) || seats_[s].done)
         return;
     if (s == 2) {
-        restartComputer(); // the computer carries on from the card where the player stopped
+        // The computer carries on from the card where the player stopped, on its next tick.
+        // A running timer keeps its rhythm unless the bot speed has changed: connections that
+        // come and go on seat 2 every few milliseconds would otherwise restart it forever, and
+        // it would never tick.
+        const int interval = scaled(botSpeedOf(botSpeed_));
+        if (!computertimer_.isActive() || computertimer_.interval() != interval)
+            computertimer_.start(interval);
         return;
     }
     seats_[s].done = true;
@@ -381,8 +396,7 @@ void RoundFlow::restartTimer1(Phase phase, int countdown)
 
 void RoundFlow::restartComputer()
 {
-    const int interval = botSpeed_ ? botSpeed_() : static_cast<int>(BotSpeed::Normal);
-    computertimer_.start(scaled(interval));
+    computertimer_.start(scaled(botSpeedOf(botSpeed_)));
 }
 
 void RoundFlow::stopClocks()

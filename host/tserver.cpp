@@ -2,6 +2,7 @@
 
 #include "host/discoveryresponder.h"
 #include "host/hostlog.h"
+#include "host/relaygate.h"
 #include "host/roundflow.h"
 #include "host/seatconnections.h"
 #include "net/acceptance.h"
@@ -23,12 +24,26 @@ TServer::TServer(HostOptions options, QObject* parent)
       outbox_(seats_, [this](int seat, const QByteArray& m) { connections_->send(seat, m); }),
       flow_(new RoundFlow(seats_, outbox_, random_, options_.timeScale, options_.botSpeed, this)),
       log_(new HostLog(seats_, this)), listener_(new net::Listener(this)),
-      discovery_(new DiscoveryResponder([this] { return describeTable(seats_, *flow_); }, this))
+      discovery_(new DiscoveryResponder([this] { return describeTable(seats_, *flow_); }, this)),
+      relayGate_(std::make_unique<RelayGate>(
+          seats_, outbox_,
+          [this](int s) {
+              log_->cutOff(s, seats_[s].name);
+              disconnectsock(s);
+          },
+          options_.relayLimits, options_.relayClock))
 {
     flow_->setBotSkillSource(options_.botSkill);
     connect(listener_, &net::Listener::accepted, this, &TServer::Sock1Accept);
     connect(connections_, &SeatConnections::seatClosed, this, &TServer::tempsockInfo);
-    connect(connections_, &SeatConnections::messageReady, this, &TServer::socktimerTimer);
+    connect(connections_, &SeatConnections::seatClosed, this,
+            [this](int s) { relayGate_->forget(s); });
+    // Table talk over a seat's budget is dropped before it reaches the handlers.
+    connect(connections_, &SeatConnections::messageReady, this,
+            [this](int seat, const QByteArray& message) {
+                if (relayGate_->admit(seat, message))
+                    socktimerTimer(seat, message);
+            });
     connect(log_, &HostLog::line, this, &TServer::logged);
     connect(flow_, &RoundFlow::gameStarted, log_, &HostLog::gameStarted);
     connect(flow_, &RoundFlow::roundEnded, log_, &HostLog::roundEnded);

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 namespace quintara::net {
 class Connection;
@@ -18,6 +19,7 @@ namespace quintara::host {
 
 class DiscoveryResponder;
 class HostLog;
+class RelayGate;
 class RoundFlow;
 class SeatConnections;
 
@@ -91,6 +93,7 @@ private:
     HostLog* log_;
     net::Listener* listener_;
     DiscoveryResponder* discovery_;
+    std::unique_ptr<RelayGate> relayGate_;
 };
 
 } // namespace quintara::host

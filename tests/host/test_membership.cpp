@@ -269,7 +269,10 @@ void TestMembership::unterminatedFloodIsCutOff()
 
 void TestMembership::floodingClientIsSlowedNotDropped()
 {
-    host::TServer server(fastHost());
+    // The chat budget would drop nearly all of this; here the queue's back-pressure is tested.
+    host::HostOptions options = fastHost();
+    options.relayLimits = host::RelayLimits::unlimited();
+    host::TServer server(options);
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -297,7 +300,9 @@ void TestMembership::floodingClientIsSlowedNotDropped()
 
 void TestMembership::messagesOfALeaverDoNotReachTheNextOccupant()
 {
-    host::TServer server(fastHost());
+    host::HostOptions options = fastHost();
+    options.relayLimits = host::RelayLimits::unlimited(); // Ann's burst must all go through
+    host::TServer server(options);
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");

@@ -1,0 +1,89 @@
+#include "host/relaygate.h"
+
+#include "host/outbox.h"
+#include "host/seattable.h"
+#include "net/message.h"
+#include "net/protocol.h"
+
+namespace quintara::host {
+
+namespace cmd = net::cmd;
+
+namespace {
+
+bool isNamed(const QByteArray& message, QByteArrayView name)
+{
+    return message.size() > name.size() && message.startsWith(name) &&
+           message.at(name.size()) == net::kSeparator;
+}
+
+} // namespace
+
+RelayGate::RelayGate(const SeatTable& seats, const Outbox& outbox, CutOff cutOff,
+                     RelayLimits limits, RelayBudget::Clock clock)
+    : seats_(seats), outbox_(outbox), cutOff_(std::move(cutOff)), budget_(limits, std::move(clock))
+{
+}
+
+QByteArray RelayGate::notice()
+{
+    // A status line (seat 0) in the status colour; no colon, or the chat would take the text
+    // before it for a speaker.
+    return net::buildMessage(cmd::chat,
+                             {0, "You are sending chat, actions or sounds too fast, so the table "
+                                 "did not get all of them|clGreen"},
+                             net::Closing::None);
+}
+
+void RelayGate::forget(int seat)
+{
+    budget_.forget(seat);
+    if (net::isSeat(seat))
+        loggedIn_[static_cast<unsigned>(seat)] = false;
+}
+
+bool RelayGate::isCharged(int seat, const QByteArray& message)
+{
+    if (isNamed(message, cmd::chat) || isNamed(message, cmd::action) ||
+        isNamed(message, cmd::playasound))
+        return true;
+    if (isNamed(message, cmd::logininfo)) {
+        bool& seen = loggedIn_[static_cast<unsigned>(seat)];
+        const bool again = seen;
+        seen = true;
+        return again;
+    }
+    if (isNamed(message, cmd::justwatch)) {
+        net::FieldReader fields(QByteArrayView(message).sliced(cmd::justwatch.size() + 1));
+        const int target = fields.number().value_or(0);
+        const QByteArray code = fields.rest();
+        if (!net::isPlayerSeat(target))
+            return false; // dropped by the handler anyway
+        const bool watching = seats_[target].autoplay;
+        return (code == "1" && watching) || (code == "2" && !watching);
+    }
+    return false;
+}
+
+bool RelayGate::admit(int seat, const QByteArray& message)
+{
+    if (!net::isSeat(seat) || !isCharged(seat, message))
+        return true;
+    switch (budget_.charge(seat, message.size())) {
+    case RelayBudget::Verdict::Relay:
+        return true;
+    case RelayBudget::Verdict::Drop:
+        return false;
+    case RelayBudget::Verdict::DropAndTell:
+        outbox_.sendTo(seat, notice());
+        return false;
+    case RelayBudget::Verdict::CutOff:
+        // The hosting player's own window is never cut off: the table would end with it.
+        if (seat != 1 && cutOff_)
+            cutOff_(seat);
+        return false;
+    }
+    return false;
+}
+
+} // namespace quintara::host
