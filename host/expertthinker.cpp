@@ -25,8 +25,13 @@ ExpertQuestion questionFor(int seat, const tplayer& player, std::span<const int>
     return q;
 }
 
-ExpertThinker::ExpertThinker(QObject* parent) : QObject(parent)
+ExpertThinker::ExpertThinker(QObject* parent, Search search)
+    : QObject(parent), search_(std::move(search))
 {
+    if (!search_)
+        search_ = [](const ExpertQuestion& q) {
+            return ai::expertplay(q.board, q.card, q.canreplace, q.seen, q.seed);
+        };
     // One search at a time: answers keep their order and a busy machine loses one core at most.
     pool_.setMaxThreadCount(1);
 }
@@ -40,7 +45,7 @@ ExpertThinker::~ExpertThinker()
 void ExpertThinker::ask(int seat, quint64 ticket, ExpertQuestion question)
 {
     pool_.start([this, seat, ticket, q = std::move(question)] {
-        const int cell = ai::expertplay(q.board, q.card, q.canreplace, q.seen, q.seed);
+        const int cell = search_(q);
         // Queued to this object's thread; dropped if the object is gone by then.
         QMetaObject::invokeMethod(
             this, [this, seat, ticket, cell] { emit answered(seat, ticket, cell); },

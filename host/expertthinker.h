@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QThreadPool>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -34,7 +35,10 @@ class ExpertThinker : public QObject
     Q_OBJECT
 
 public:
-    explicit ExpertThinker(QObject* parent = nullptr);
+    // The search run for each question; the expert's own unless a test stands in for it.
+    using Search = std::function<int(const ExpertQuestion&)>;
+
+    explicit ExpertThinker(QObject* parent = nullptr, Search search = {});
     // Waits for the search under way; answers not yet delivered are dropped.
     ~ExpertThinker() override;
 
@@ -45,6 +49,7 @@ signals:
     void answered(int seat, quint64 ticket, int cell);
 
 private:
+    Search search_;
     QThreadPool pool_;
 };
 

@@ -9,8 +9,12 @@
 #include "host/seattable.h"
 #include "rules/cards.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <array>
 
 using namespace quintara;
@@ -74,6 +78,7 @@ class TestExpertPlay : public QObject
 private slots:
     void questionHoldsOnlyWhatWasDealt_data();
     void questionHoldsOnlyWhatWasDealt();
+    void slowSearchLeavesTheHostThreadFree();
     void placedOnceTickAndAnswerAreIn();
     void skillIsReadAtEachMove();
     void staleAnswerIsDropped();
@@ -116,6 +121,45 @@ void TestExpertPlay::questionHoldsOnlyWhatWasDealt()
     QCOMPARE(b.seed, a.seed);
     QVERIFY(b.board == a.board);
     QCOMPARE(questionFor(3, seat, deck).seen, a.seen);
+}
+
+// However long a search takes, the host's thread (the window's, in a solo game) goes on
+// handling events, and the answer comes back on it.
+void TestExpertPlay::slowSearchLeavesTheHostThreadFree()
+{
+    QSemaphore finish;
+    QThread* searchThread = nullptr;
+    ExpertThinker thinker(nullptr, [&](const ExpertQuestion& q) {
+        searchThread = QThread::currentThread();
+        // Bounded, so a search run within ask() fails the test instead of hanging it.
+        finish.tryAcquire(1, 30000);
+        return q.card == 5 ? 33 : 0;
+    });
+    const auto unblock = qScopeGuard([&] { finish.release(); });
+    QThread* answerThread = nullptr;
+    connect(&thinker, &ExpertThinker::answered, this,
+            [&] { answerThread = QThread::currentThread(); });
+    QSignalSpy answers(&thinker, &ExpertThinker::answered);
+
+    ExpertQuestion question;
+    question.card = 5;
+    thinker.ask(2, 7, question);
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+    timer.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 30000);
+    QCOMPARE(answers.count(), 0);
+
+    finish.release();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 30000);
+    QCOMPARE(answers.at(0).at(0).toInt(), 2);
+    QCOMPARE(answers.at(0).at(1).toULongLong(), 7u);
+    QCOMPARE(answers.at(0).at(2).toInt(), 33);
+    QVERIFY(searchThread != nullptr);
+    QVERIFY(searchThread != QThread::currentThread());
+    QCOMPARE(answerThread, QThread::currentThread());
 }
 
 void TestExpertPlay::placedOnceTickAndAnswerAreIn()

@@ -118,6 +118,7 @@ private slots:
     void newcomerIsBroughtIntoTheGame();
     void computerPlaysSeatTwoAndJustWatchers();
     void botSpeedIsReadAtEachRestart();
+    void seededGameIsReproducible_data();
     void seededGameIsReproducible();
 };
 
@@ -541,9 +542,20 @@ void TestRoundFlow::botSpeedIsReadAtEachRestart()
     QCOMPARE(t.botSpeedReads, 2);
 }
 
+void TestRoundFlow::seededGameIsReproducible_data()
+{
+    QTest::addColumn<bool>("askSkill");
+    QTest::newRow("no skill setting") << false;
+    // Asking for the skill at each move must not disturb Klot's draws.
+    QTest::newRow("Classic skill") << true;
+}
+
 void TestRoundFlow::seededGameIsReproducible()
 {
+    QFETCH(bool, askSkill);
     Table t({1}, 2024);
+    if (askSkill)
+        t.flow.setBotSkillSource([] { return BotSkill::Classic; });
     t.flow.startgame("You+5+");
     QList<int> deck;
     for (int p = 1; p <= 26; ++p)
