@@ -45,7 +45,12 @@ int expertplay(const Grid& board, int card, bool canreplace, std::span<const int
     if (p.empties == 0 && !p.canReplace)
         return 0;
 
-    const auto worth = lookaheadWorths(learnedValues(), p, card);
+    // While the replacement is due every reply is weighed both ways, which doubles the cost of
+    // the second ply; two candidates then keep a decision within a few tens of milliseconds.
+    DeepSearch reach;
+    if (p.canReplace)
+        reach.candidates = 2;
+    const auto worth = deepWorths(learnedValues(), p, card, reach);
     float best = -INFINITY;
     for (const float w : worth)
         best = std::max(best, w);

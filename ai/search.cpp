@@ -120,7 +120,7 @@ class Lookahead
 {
 public:
     Lookahead(const ValueTable& table, const Position& p, int card);
-    std::array<float, kSquares> worths();
+    std::array<float, kSquares> worths(std::uint32_t moves);
 
 private:
     // Two placements from now: both on empty squares (A), or one of them the replacement (B).
@@ -257,23 +257,83 @@ float Lookahead::moveWorth(int m)
     return static_cast<float>(total / nextCount_);
 }
 
-std::array<float, kSquares> Lookahead::worths()
+std::array<float, kSquares> Lookahead::worths(std::uint32_t moves)
 {
     std::array<float, kSquares> worth;
     worth.fill(kNoMove);
     for (int m = 0; m < kSquares; ++m)
-        if (p_.canTake(m))
+        if (((moves >> m) & 1u) && p_.canTake(m))
             worth[m] = moveWorth(m);
     return worth;
 }
 
 } // namespace
 
-std::array<float, kSquares> lookaheadWorths(const ValueTable& table, const Position& p, int card)
+std::array<float, kSquares> lookaheadWorths(const ValueTable& table, const Position& p, int card,
+                                            std::uint32_t moves)
 {
     // The cache is large; keep it off the stack.
     auto search = std::make_unique<Lookahead>(table, p, card);
-    return search->worths();
+    return search->worths(moves);
+}
+
+namespace {
+
+// The best squares by worth, best first; ties go to the lower square.
+int bestSquares(const std::array<float, kSquares>& worth, int most, std::array<int, kSquares>& out)
+{
+    int n = 0;
+    for (int s = 0; s < kSquares; ++s)
+        if (worth[s] != kNoMove)
+            out[n++] = s;
+    std::stable_sort(out.begin(), out.begin() + n,
+                     [&](int a, int b) { return worth[a] > worth[b]; });
+    return std::min(n, most);
+}
+
+} // namespace
+
+std::array<float, kSquares> deepWorths(const ValueTable& table, const Position& p, int card,
+                                       const DeepSearch& reach)
+{
+    const auto shallow = lookaheadWorths(table, p, card);
+    // With one card or none to come after this one, one ply is already exact.
+    if (p.cardsToCome() <= 2)
+        return shallow;
+    std::array<int, kSquares> order;
+    const int n = bestSquares(shallow, reach.candidates, order);
+    int close = 0;
+    while (close < n && shallow[order[close]] >= shallow[order[0]] - reach.margin)
+        ++close;
+    if (close < 2)
+        return shallow;
+
+    std::array<float, kSquares> worth;
+    worth.fill(kNoMove);
+    for (int i = 0; i < close; ++i) {
+        const int m = order[i];
+        Position after = p;
+        after.place(m, card);
+        double total = 0;
+        int count = 0;
+        std::uint64_t bits = after.unseen.bits();
+        while (bits) {
+            const int next = std::countr_zero(bits) + 1;
+            bits &= bits - 1;
+            Position dealt = after;
+            dealt.unseen.remove(next);
+            std::array<int, kSquares> replies;
+            const int r = bestSquares(greedyWorths(table, dealt, next), reach.replies, replies);
+            std::uint32_t mask = 0;
+            for (int k = 0; k < r; ++k)
+                mask |= 1u << replies[k];
+            const auto reply = lookaheadWorths(table, dealt, next, mask);
+            total += *std::max_element(reply.begin(), reply.end());
+            ++count;
+        }
+        worth[m] = static_cast<float>(total / count);
+    }
+    return worth;
 }
 
 } // namespace quintara::ai

@@ -1,12 +1,13 @@
 #pragma once
 
-// The expert's look at a position: the learned worth of each line summed over the grid, and one
-// ply of expectation over the card that comes next.
+// The expert's look at a position: the learned worth of each line summed over the grid, one ply
+// of expectation over the card that comes next, and a second ply where the best moves are close.
 
 #include "ai/linekey.h"
 #include "ai/unseen.h"
 
 #include <array>
+#include <cstdint>
 
 namespace quintara::ai {
 
@@ -53,6 +54,23 @@ int finalPoints(const Position& p);
 // the learned values alone, or by the average over the next card of the best placement of
 // that card.
 std::array<float, kSquares> greedyWorths(const ValueTable& table, const Position& p, int card);
-std::array<float, kSquares> lookaheadWorths(const ValueTable& table, const Position& p, int card);
+// moves limits the squares looked at (bit per square); the others come out -infinity.
+std::array<float, kSquares> lookaheadWorths(const ValueTable& table, const Position& p, int card,
+                                            std::uint32_t moves = 0x1FFFFFFu);
+
+// How far a second ply reaches: the moves within margin points of the best one-ply worth, at
+// most candidates of them, are judged again by the average over the next card of its best
+// one-ply worth, the next card trying only its replies best squares by the learned values.
+struct DeepSearch
+{
+    int candidates = 3;
+    float margin = 3.0f;
+    int replies = 2;
+};
+
+// The one-ply worths; where two or more moves are close, those moves carry their two-ply worth
+// and every other move is left out (-infinity), since worths of different depths do not compare.
+std::array<float, kSquares> deepWorths(const ValueTable& table, const Position& p, int card,
+                                       const DeepSearch& reach);
 
 } // namespace quintara::ai

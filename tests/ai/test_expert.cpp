@@ -68,6 +68,8 @@ class TestExpert : public QObject
 private slots:
     void lookaheadIsTheExpectation_data();
     void lookaheadIsTheExpectation();
+    void secondPlyWhereMovesAreClose_data();
+    void secondPlyWhereMovesAreClose();
     void wholeRounds_data();
     void wholeRounds();
     void lastCardTakesTheBestReplacement();
@@ -90,6 +92,27 @@ void TestExpert::lookaheadIsTheExpectation_data()
     QTest::newRow("25-card form, two empty squares") << false << 23 << 0;
 }
 
+// The position of a table row: placed cards of a seeded deal, the replacement taken at
+// replaceAt, and the card to place next.
+Position positionOf(bool replacement, int placed, int replaceAt, std::uint32_t seed, int& card)
+{
+    const auto deck = shuffledDeck(100 + seed);
+    Position p;
+    p.canReplace = replacement;
+    std::size_t next = 0;
+    for (int square = 0; next < static_cast<std::size_t>(placed); ++next) {
+        const int c = deck[next];
+        p.unseen.remove(c);
+        if (replaceAt != 0 && static_cast<int>(next) == replaceAt)
+            p.place(0, c);
+        else
+            p.place(square++, c);
+    }
+    card = deck[next];
+    p.unseen.remove(card);
+    return p;
+}
+
 // The search works out line values once and reuses them across moves; the plain expectation,
 // averaged over every unseen card and its best placement, must come out the same.
 void TestExpert::lookaheadIsTheExpectation()
@@ -99,21 +122,8 @@ void TestExpert::lookaheadIsTheExpectation()
     QFETCH(int, replaceAt);
     static const ValueTable table = arbitraryValues();
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-        const auto deck = shuffledDeck(100 + seed);
-        Position p;
-        p.canReplace = replacement;
-        std::size_t next = 0;
-        for (int square = 0; next < static_cast<std::size_t>(placed); ++next) {
-            const int card = deck[next];
-            p.unseen.remove(card);
-            if (replaceAt != 0 && static_cast<int>(next) == replaceAt)
-                p.place(0, card);
-            else
-                p.place(square++, card);
-        }
-        const int card = deck[next];
-        p.unseen.remove(card);
-
+        int card = 0;
+        const Position p = positionOf(replacement, placed, replaceAt, seed, card);
         const auto worth = lookaheadWorths(table, p, card);
         for (int m = 0; m < kSquares; ++m) {
             if (!p.canTake(m)) {
@@ -141,6 +151,74 @@ void TestExpert::lookaheadIsTheExpectation()
                 std::fabs(worth[m] - expected) < 1e-3,
                 qPrintable(
                     QStringLiteral("square %1: %2 against %3").arg(m).arg(worth[m]).arg(expected)));
+        }
+    }
+}
+
+void TestExpert::secondPlyWhereMovesAreClose_data()
+{
+    lookaheadIsTheExpectation_data();
+}
+
+// The second ply judges only the moves close to the best by one ply, each by the average over
+// the next card of the best one-ply worth among that card's best squares by the learned values.
+void TestExpert::secondPlyWhereMovesAreClose()
+{
+    QFETCH(bool, replacement);
+    QFETCH(int, placed);
+    QFETCH(int, replaceAt);
+    static const ValueTable table = arbitraryValues();
+    DeepSearch reach;
+    reach.candidates = 3;
+    reach.margin = 1000; // every row has close moves
+    reach.replies = 2;
+    for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+        int card = 0;
+        const Position p = positionOf(replacement, placed, replaceAt, seed, card);
+        const auto shallow = lookaheadWorths(table, p, card);
+        const auto deep = deepWorths(table, p, card, reach);
+        if (p.cardsToCome() <= 2) {
+            QCOMPARE(deep, shallow); // one ply is exact there
+            continue;
+        }
+        // The three best by one ply; ties to the lower square.
+        std::vector<int> order;
+        for (int s = 0; s < kSquares; ++s)
+            if (std::isfinite(shallow[s]))
+                order.push_back(s);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return shallow[a] > shallow[b]; });
+        order.resize(std::min<std::size_t>(order.size(), 3));
+        for (int m = 0; m < kSquares; ++m) {
+            if (std::find(order.begin(), order.end(), m) == order.end()) {
+                QVERIFY(std::isinf(deep[m]) && deep[m] < 0);
+                continue;
+            }
+            Position after = p;
+            after.place(m, card);
+            double expected = 0;
+            int n = 0;
+            for (int c = 1; c <= 52; ++c) {
+                if (!after.unseen.has(c))
+                    continue;
+                Position dealt = after;
+                dealt.unseen.remove(c);
+                const auto greedy = greedyWorths(table, dealt, c);
+                std::vector<int> replies;
+                for (int s = 0; s < kSquares; ++s)
+                    if (std::isfinite(greedy[s]))
+                        replies.push_back(s);
+                std::stable_sort(replies.begin(), replies.end(),
+                                 [&](int a, int b) { return greedy[a] > greedy[b]; });
+                const auto reply = lookaheadWorths(table, dealt, c);
+                expected += std::max(reply[replies[0]], reply[replies[1]]);
+                ++n;
+            }
+            expected /= n;
+            QVERIFY2(
+                std::fabs(deep[m] - expected) < 1e-3,
+                qPrintable(
+                    QStringLiteral("square %1: %2 against %3").arg(m).arg(deep[m]).arg(expected)));
         }
     }
 }
