@@ -67,12 +67,15 @@ QString connecting()
            heading("Playing with others") +
            para("Games with other players are reached through the lobby program. The lobby "
                 "window that opens with every solo game starts it with \"Play with Others\", "
-                "or downloads and installs it. The lobby starts Quintara with your name, the "
-                "address of the host and whether you host the table yourself.") +
+                "or downloads and installs it. The lobby lists the tables on your local network, "
+                "and any other table you add by its address, and starts Quintara with your "
+                "name, the address of the host and whether you host the table yourself.") +
            heading("Hosting a table") +
            para("The host's game accepts the other players on TCP port 7772. A firewall or "
                 "router in front of the host must let incoming connections on that port "
-                "through, or nobody can join. The host is usually the first player in the "
+                "through, or nobody can join. The table also answers the lobbies' searches on "
+                "UDP port 7772; a firewall that holds those back keeps the table out of their "
+                "lists. The host is usually the first player in the "
                 "list; only the host starts games, chooses the number of rounds and can remove "
                 "players.") +
            para("A table can also run without any window: the program "
