@@ -264,7 +264,7 @@ bool RoundFlow::checkforwin()
 void RoundFlow::computertimerTimer()
 {
     for (int s = 1; s <= net::kPlayerSeats; ++s)
-        if ((s == 2 && !seats_.inuse(2)) || seats_[s].autoplay)
+        if (computerPlays(s))
             computerplay(s);
 }
 
@@ -282,7 +282,9 @@ void RoundFlow::computerplay(int s)
 
 bool RoundFlow::computerPlays(int s) const
 {
-    return (s == 2 && !seats_.inuse(2)) || seats_[s].autoplay;
+    // Seat 2 is Klot's until a player has logged in there: a connection that only holds the
+    // seat (one that never logs in, or a loop that comes and goes) takes nobody's grid.
+    return (s == 2 && !seats_[2].loggedin) || seats_[s].autoplay;
 }
 
 quint64 RoundFlow::expertTicket(int s) const

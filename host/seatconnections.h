@@ -22,8 +22,10 @@ class SeatConnections : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kPauseAbove = 256;
-    static constexpr int kResumeBelow = 64;
+    // Low, so that a seat that sends as fast as it can has only a few messages ahead of
+    // everybody else's in the one queue: a placement waits behind at most a handful per seat.
+    static constexpr int kPauseAbove = 16;
+    static constexpr int kResumeBelow = 4;
 
     explicit SeatConnections(QObject* parent = nullptr);
 

@@ -42,6 +42,7 @@ void SeatTable::release(int seat)
 {
     tplayer& p = (*this)[seat];
     p.inuse = false;
+    p.loggedin = false;
     p.name.clear();
     p.autoplay = false;
 }

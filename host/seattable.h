@@ -16,6 +16,7 @@ struct tplayer
 {
     QByteArray name; // empty while free or not yet logged in
     bool inuse = false;
+    bool loggedin = false; // the others have heard of this seat's player
     int total = 0;
     int roundscore = 0;
     bool autoplay = false; // just-watch: the computer plays this grid

@@ -129,8 +129,11 @@ void TServer::tempsockInfo(int s)
         return;
     if (!seats_[s].name.isEmpty())
         log_->left(s, seats_[s].name);
-    outbox_.sendToOthers(s,
-                         buildMessage(cmd::playerdisconnected, {s, seats_[s].name}, Closing::None));
+    // Nobody heard of a connection that never logged in, so its end is not news: a loop that
+    // connects and disconnects must not send every player a message each time.
+    if (seats_[s].loggedin)
+        outbox_.sendToOthers(
+            s, buildMessage(cmd::playerdisconnected, {s, seats_[s].name}, Closing::None));
     seats_.release(s);
     flow_->seatLeft(s);
 }
@@ -170,6 +173,7 @@ void TServer::receivedlogininfo(QByteArrayView data)
         return;
     const bool first = seats_[s].name.isEmpty();
     seats_[s].name = name;
+    seats_[s].loggedin = true;
     if (first)
         log_->joined(s, connections_->peerAddress(s));
     outbox_.sendToAll(buildMessage(cmd::newplayerinfo, {s, name}, Closing::None));

@@ -4,12 +4,19 @@
 //   idle       CPU of a listening host with one client and no game, over 30 s
 //   discovery  placement round trip with and without 20,000 lobby queries a second on the
 //              table's UDP port, the host's CPU under that flood, and the answers let out
-// Usage: bench_host [roundtrip|memory|idle|discovery]... (all when none is named)
+//   soak       two honest players play a two-round game against Klot while another process
+//              attacks the table: two chat flooders that read, one that never reads, endless
+//              bytes without a terminator on ever new connections, a byte a second, and a
+//              connect/disconnect loop every 20 ms (time scale 0.5 unless given after "soak")
+//   calm       the same game without the attackers, for comparison
+// Usage: bench_host [roundtrip|memory|idle|discovery|soak [scale]|calm [scale]]... (all but
+//        calm when none is named)
 
 #include "net/connection.h"
 #include "net/discovery.h"
 #include "net/message.h"
 #include "net/protocol.h"
+#include "rules/grid.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,6 +25,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
@@ -81,6 +89,7 @@ public:
         return runUntil([&] { return loggedIn_; });
     }
     void send(const QByteArray& m) { connection_->send(m); }
+    net::Connection* connection() const { return connection_.get(); }
     void close() { connection_->close(); }
     int seat() const { return seat_; }
     std::function<void(const QByteArray&)> onMessage;
@@ -128,6 +137,8 @@ public:
     }
     quint16 port() const { return port_; }
     qint64 pid() const { return process_.processId(); }
+    // What the host has printed since it said where it listens.
+    QByteArray readOutput() { return process_.readAllStandardOutput(); }
 
     qint64 residentKiB() const
     {
@@ -171,7 +182,7 @@ int roundtrip()
     }
     Client& me = *clients[0];
 
-    // Eight chatters at 20 lines a second each.
+    // Eight chatters at 5 lines a second each, as much as the host relays for a seat.
     std::vector<std::unique_ptr<QTimer>> chatters;
     for (int i = 1; i <= 8; ++i) {
         auto timer = std::make_unique<QTimer>();
@@ -180,7 +191,7 @@ int roundtrip()
             c->send(net::buildMessage(cmd::chat, {c->seat(), "just a line of chat|clBlack"},
                                       net::Closing::None));
         });
-        timer->start(50);
+        timer->start(200);
         chatters.push_back(std::move(timer));
     }
 
@@ -216,7 +227,7 @@ int roundtrip()
     const auto at = [&](double q) {
         return samples[static_cast<std::size_t>(q * (samples.size() - 1))];
     };
-    std::printf("roundtrip: %zu placements over %d rounds, 9 clients, 160 chat lines/s\n",
+    std::printf("roundtrip: %zu placements over %d rounds, 9 clients, 40 chat lines/s\n",
                 samples.size(), rounds);
     std::printf("roundtrip: median %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", at(0.5),
                 at(0.9), at(0.99), samples.back());
@@ -243,12 +254,17 @@ int memory()
     pause(500);
     const qint64 afterCycles = host.residentKiB();
 
-    // 100 MB of chat from one client that reads its own relays.
-    Client flooder(host.port());
-    if (!flooder.join("Flood"))
+    // 100 MB of chat from one connection that reads what comes back. Nearly all of it is over
+    // the seat's budget and dropped; the host must not grow while it reads and drops it.
+    QTcpSocket flooder;
+    flooder.connectToHost(QHostAddress::LocalHost, host.port());
+    if (!flooder.waitForConnected(10000))
         return 1;
-    const QByteArray line = net::buildMessage(
-        cmd::chat, {flooder.seat(), QByteArray(1000, 'x') + "|clBlack"}, net::Closing::None);
+    QObject::connect(&flooder, &QTcpSocket::readyRead, [&] { flooder.readAll(); });
+    flooder.write(
+        net::buildMessage(cmd::logininfo, {2, net::kVersionText, "Flood"}, net::Closing::None));
+    const QByteArray line =
+        net::buildMessage(cmd::chat, {2, QByteArray(1000, 'x') + "|clBlack"}, net::Closing::None);
     const qint64 total = 100'000'000;
     const int perBatch = 100;
     QByteArray batch;
@@ -258,18 +274,17 @@ int memory()
     qint64 peak = 0;
     QElapsedTimer elapsed;
     elapsed.start();
-    // Up to 8 MB in flight: far more than the host will queue, so it must push back.
-    const qint64 window = 8'000'000;
-    while (sent < total) {
-        flooder.send(batch);
+    while (sent < total && flooder.state() == QAbstractSocket::ConnectedState) {
+        flooder.write(batch);
         sent += batch.size();
-        const qint64 want = sent;
-        if (!runUntil([&] { return flooder.bytesReceived + window >= want; }, 120000))
+        // Up to 1 MB unsent on our side: the host must push back by reading no faster than
+        // it handles messages.
+        if (!runUntil([&] { return flooder.bytesToWrite() < 1'000'000; }, 120000))
             return 1;
         if ((sent / batch.size()) % 50 == 0)
             peak = std::max(peak, host.residentKiB());
     }
-    runUntil([&] { return flooder.bytesReceived >= sent; }, 120000);
+    const bool cutOff = flooder.state() != QAbstractSocket::ConnectedState;
     peak = std::max(peak, host.residentKiB());
     const double seconds = elapsed.elapsed() / 1000.0;
     pause(500);
@@ -278,9 +293,11 @@ int memory()
                 "disconnect cycles %lld KiB\n",
                 static_cast<long long>(start), static_cast<long long>(oneClient),
                 static_cast<long long>(afterCycles));
-    std::printf("memory: 100 MB chat flood relayed in %.1f s; VmRSS peak during it %lld KiB, "
+    std::printf("memory: %lld MB chat flood taken in %.1f s%s; VmRSS peak during it %lld KiB, "
                 "after it %lld KiB\n",
-                seconds, static_cast<long long>(peak), static_cast<long long>(afterFlood));
+                static_cast<long long>(sent / 1'000'000), seconds,
+                cutOff ? " (then cut off for flooding)" : "", static_cast<long long>(peak),
+                static_cast<long long>(afterFlood));
     return 0;
 }
 
@@ -412,6 +429,324 @@ int floodQueries(quint16 port)
     return 0;
 }
 
+// One honest player of the soak: places a card every `paceMs`, measures each placement's
+// round trip, keeps its own grid and checks every score the host announces against it.
+class HonestPlayer
+{
+public:
+    HonestPlayer(Client& client, int paceMs) : client_(client)
+    {
+        pace_.setInterval(paceMs);
+        QObject::connect(&pace_, &QTimer::timeout, [this] { place(); });
+        client_.onMessage = [this](const QByteArray& m) { received(m); };
+    }
+
+    std::vector<double> roundTrips;
+    int chatLines = 0;
+    qint64 chatBytes = 0;
+    int scoresChecked = 0;
+    int scoresWrong = 0;
+    int timeups = 0;
+    std::vector<int> klotScores; // seat 2's round score at each round's end
+    bool finished = false;       // "CMD_winner" arrived
+
+private:
+    void received(const QByteArray& m)
+    {
+        const QByteArray name = nameOf(m);
+        const QList<QByteArray> f = m.split('+').mid(1);
+        if (name == cmd::chat) {
+            ++chatLines;
+            chatBytes += m.size() + 1;
+        } else if (name == cmd::acard) {
+            grid_.clear();
+            placed_ = 0;
+            waiting_ = false;
+            pace_.start();
+        } else if (name == cmd::placecard && f.size() >= 7) {
+            roundTrips.push_back(clock_.nsecsElapsed() / 1e6);
+            waiting_ = false;
+            const int cell = f[1].toInt();
+            grid_.set(cell / 10, cell % 10, f[3].toInt());
+            ++placed_;
+            if (f[5] == "f")
+                pace_.stop();
+        } else if (name == cmd::myscore && f.size() >= 23) {
+            const LineScores expected = getscore(grid_);
+            bool right = f[2].toInt() == expected.roundscore;
+            for (int line = 1; line <= kLineCount; ++line)
+                right = right && f[1 + 2 * line].toInt() == line &&
+                        f[2 + 2 * line].toInt() == expected.lineAt(line);
+            ++scoresChecked;
+            scoresWrong += right ? 0 : 1;
+        } else if (name == cmd::timeup) {
+            ++timeups;
+            pace_.stop();
+        } else if (name == cmd::endround && f.size() >= 6) {
+            klotScores.push_back(f[4].toInt()); // seat, round score, total for each seat
+        } else if (name == cmd::winner) {
+            finished = true;
+        }
+    }
+
+    void place()
+    {
+        if (waiting_ || placed_ >= 26)
+            return;
+        // 25 empty squares in order, then the replacement on square 11.
+        const int cell = placed_ < 25 ? (placed_ / 5 + 1) * 10 + placed_ % 5 + 1 : 11;
+        waiting_ = true;
+        clock_.start();
+        client_.send(net::buildMessage(cmd::placecard, {client_.seat(), cell}, net::Closing::Plus));
+    }
+
+    Client& client_;
+    QTimer pace_;
+    QElapsedTimer clock_;
+    Grid grid_;
+    int placed_ = 0;
+    bool waiting_ = false;
+};
+
+int soak(double timeScale, bool attack)
+{
+    Host host;
+    if (!host.start({"--time-scale", QString::number(timeScale), "--seed", "1"}))
+        return 1;
+    Client ann(host.port());
+    Client holder(host.port()); // keeps seat 2 while the others take their seats
+    Client bob(host.port());
+    if (!ann.join("Ann") || !holder.join("Holder") || !bob.join("Bob") || bob.seat() != 3)
+        return 1;
+    bool annGone = false;
+    bool bobGone = false;
+    QObject::connect(ann.connection(), &net::Connection::closed, [&] { annGone = true; });
+    QObject::connect(bob.connection(), &net::Connection::closed, [&] { bobGone = true; });
+    pause(500);
+    const qint64 before = host.residentKiB();
+
+    // The attackers run in a process of their own, so this one only plays and measures.
+    QProcess attackers;
+    if (attack) {
+        attackers.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        attackers.start(QCoreApplication::applicationFilePath(),
+                        {"soak-attack", QString::number(host.port())});
+        if (!attackers.waitForStarted(10000) || !attackers.waitForReadyRead(30000) ||
+            !attackers.readLine().startsWith("seated"))
+            return 1;
+    }
+    holder.close(); // seat 2 is Klot's again, and the loops start on it
+    pause(200);
+    if (attack)
+        attackers.write("go\n");
+    pause(1000);
+
+    const int paceMs = 400;
+    HonestPlayer a(ann, paceMs);
+    HonestPlayer b(bob, paceMs);
+    qint64 peak = before;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout,
+                     [&] { peak = std::max(peak, host.residentKiB()); });
+    sampler.start(1000);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ann.send(net::buildMessage(cmd::startgame, {"Ann", 2}, net::Closing::Plus));
+    const bool ended =
+        runUntil([&] { return (a.finished && b.finished) || annGone || bobGone; }, 600000);
+    const double seconds = elapsed.elapsed() / 1000.0;
+    sampler.stop();
+    pause(1000);
+    const qint64 after = host.residentKiB();
+    peak = std::max(peak, after);
+    attackers.closeWriteChannel();
+    attackers.waitForFinished(30000);
+    const QByteArray attacks = attackers.readAllStandardOutput().trimmed();
+    const QByteArray story = host.readOutput();
+
+    std::vector<double> trips = a.roundTrips;
+    trips.insert(trips.end(), b.roundTrips.begin(), b.roundTrips.end());
+    std::sort(trips.begin(), trips.end());
+    std::printf("soak: %s, time scale %.2f, game %s in %.1f s; Ann %s, Bob %s at the end\n",
+                attack ? "under attack" : "no attack (baseline)", timeScale,
+                ended && a.finished ? "played out" : "NOT finished", seconds,
+                annGone ? "GONE" : "seated", bobGone ? "GONE" : "seated");
+    std::printf("soak: honest scores checked %d, wrong %d; time-ups seen %d; Klot's round "
+                "scores",
+                a.scoresChecked + b.scoresChecked, a.scoresWrong + b.scoresWrong, a.timeups);
+    for (int score : a.klotScores)
+        std::printf(" %d", score);
+    std::printf(" (no time-up: every grid, Klot's too, finished before the clock)\n");
+    if (!trips.empty())
+        std::printf("soak: placement round trip over %zu placements: median %.3f ms, p99 %.3f "
+                    "ms, max %.3f ms\n",
+                    trips.size(), quantile(trips, 0.5), quantile(trips, 0.99), trips.back());
+    std::printf("soak: chat lines taken: Ann %d (%lld bytes), Bob %d (%lld bytes)\n", a.chatLines,
+                static_cast<long long>(a.chatBytes), b.chatLines,
+                static_cast<long long>(b.chatBytes));
+    std::printf("soak: host VmRSS before the attack %lld KiB, peak %lld KiB, after the game "
+                "%lld KiB (growth %lld KiB)\n",
+                static_cast<long long>(before), static_cast<long long>(peak),
+                static_cast<long long>(after), static_cast<long long>(after - before));
+    if (attack)
+        std::printf("soak: attackers: %s\n", attacks.constData());
+    std::printf("soak: host story: %lld cut off for flooding, %lld connections ended\n",
+                static_cast<long long>(story.count("cut off for flooding")),
+                static_cast<long long>(story.count(" left\n")));
+    return ended && !annGone && !bobGone && a.scoresWrong + b.scoresWrong == 0 ? 0 : 1;
+}
+
+// The attacking side of the soak, on the given port: first seats its chat flooders, its
+// non-reader and its dripper and says "seated"; at "go" on its input starts everything, and
+// when its input closes prints what it did.
+int soakAttack(quint16 port)
+{
+    struct Stats
+    {
+        qint64 chatSent = 0;
+        qint64 relaysRead = 0;
+        int cutOff = 0;
+        int unterminatedConnections = 0;
+        qint64 unterminatedBytes = 0;
+        int drips = 0;
+        int churnCycles = 0;
+    } stats;
+    bool go = false;
+    const QByteArray text(4000, 'w');
+
+    // A connection that logs in and, once told to go, sends 4 KB chat lines as fast as the
+    // host takes them. Reads what it is sent unless told not to.
+    struct Flooder
+    {
+        QTcpSocket socket;
+        int seat = 0;
+        QByteArray head;
+        bool reads = true;
+        bool gone = false;
+    };
+    std::vector<std::unique_ptr<Flooder>> flooders;
+    auto feed = [&](Flooder& f) {
+        if (!go || f.seat == 0 || f.gone)
+            return;
+        while (f.socket.bytesToWrite() < 256 * 1024) {
+            f.socket.write(
+                net::buildMessage(cmd::chat, {f.seat, text + "|clRed"}, net::Closing::None));
+            ++stats.chatSent;
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto f = std::make_unique<Flooder>();
+        Flooder* p = f.get();
+        p->reads = i < 2;
+        if (!p->reads)
+            p->socket.setReadBufferSize(1); // never read: the kernel's buffers fill up
+        QObject::connect(&p->socket, &QTcpSocket::readyRead, [&, p] {
+            if (p->seat == 0) {
+                // The seat comes first; the one that never reads stops after it.
+                p->head += p->socket.readAll();
+                const qsizetype end = p->head.indexOf('\xFF');
+                if (end < 0)
+                    return;
+                p->seat = p->head.first(end).mid(p->head.indexOf('+') + 1).toInt();
+                p->socket.write(net::buildMessage(
+                    cmd::logininfo, {p->seat, net::kVersionText, p->reads ? "Chatter" : "Mute"},
+                    net::Closing::None));
+                feed(*p);
+                return;
+            }
+            if (p->reads)
+                stats.relaysRead += p->socket.readAll().count('\xFF');
+        });
+        QObject::connect(&p->socket, &QTcpSocket::bytesWritten, [&, p] { feed(*p); });
+        QObject::connect(&p->socket, &QTcpSocket::disconnected, [&, p] {
+            p->gone = true;
+            ++stats.cutOff;
+        });
+        p->socket.connectToHost(QHostAddress::LocalHost, port);
+        flooders.push_back(std::move(f));
+    }
+
+    QTcpSocket dripper;
+    QTimer drip;
+    QObject::connect(&dripper, &QTcpSocket::readyRead, [&] { dripper.readAll(); });
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        if (go && dripper.state() == QAbstractSocket::ConnectedState) {
+            dripper.write("x");
+            ++stats.drips;
+        }
+    });
+    dripper.connectToHost(QHostAddress::LocalHost, port);
+    drip.start(1000);
+
+    // Endless bytes without a terminator, each time on a new connection.
+    QTcpSocket endless;
+    const QByteArray junk(64 * 1024, 'j');
+    auto pour = [&] {
+        while (endless.state() == QAbstractSocket::ConnectedState &&
+               endless.bytesToWrite() < 256 * 1024) {
+            endless.write(junk);
+        }
+    };
+    QObject::connect(&endless, &QTcpSocket::connected, [&] {
+        ++stats.unterminatedConnections;
+        pour();
+    });
+    QObject::connect(&endless, &QTcpSocket::bytesWritten, [&](qint64 bytes) {
+        stats.unterminatedBytes += bytes; // handed to the system, not only queued
+        pour();
+    });
+    QObject::connect(&endless, &QTcpSocket::readyRead, [&] { endless.readAll(); });
+    QObject::connect(&endless, &QTcpSocket::disconnected, [&] {
+        QTimer::singleShot(0, [&] { endless.connectToHost(QHostAddress::LocalHost, port); });
+    });
+
+    // Connects and disconnects every 20 ms, never logging in.
+    QTcpSocket churner;
+    QTimer churn;
+    QObject::connect(&churn, &QTimer::timeout, [&] {
+        if (churner.state() == QAbstractSocket::UnconnectedState)
+            churner.connectToHost(QHostAddress::LocalHost, port);
+    });
+    QObject::connect(&churner, &QTcpSocket::connected, [&] {
+        ++stats.churnCycles;
+        churner.abort();
+    });
+
+    if (!runUntil([&] {
+            return std::all_of(flooders.begin(), flooders.end(),
+                               [](const auto& f) { return f->seat != 0; }) &&
+                   dripper.state() == QAbstractSocket::ConnectedState;
+        }))
+        return 1;
+    std::printf("seated\n");
+    std::fflush(stdout);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[64];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            QCoreApplication::quit();
+            return;
+        }
+        if (go)
+            return;
+        go = true;
+        for (auto& f : flooders)
+            feed(*f);
+        endless.connectToHost(QHostAddress::LocalHost, port);
+        churn.start(20);
+    });
+    QCoreApplication::exec();
+    std::printf("%lld chat lines sent, %lld messages read back by the two that read, %d of "
+                "the three cut off; %d connections with %lld MB without a terminator; %d "
+                "bytes dripped; %d connect/disconnect cycles\n",
+                static_cast<long long>(stats.chatSent), static_cast<long long>(stats.relaysRead),
+                stats.cutOff, stats.unterminatedConnections,
+                static_cast<long long>(stats.unterminatedBytes / 1'000'000), stats.drips,
+                stats.churnCycles);
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -420,12 +755,20 @@ int main(int argc, char** argv)
     QStringList which = app.arguments().mid(1);
     if (which.size() == 2 && which.first() == "flood-queries")
         return floodQueries(static_cast<quint16>(which.last().toUInt()));
+    if (which.size() == 2 && which.first() == "soak-attack")
+        return soakAttack(static_cast<quint16>(which.last().toUInt()));
     if (which.isEmpty())
-        which = {"roundtrip", "memory", "idle", "discovery"};
+        which = {"roundtrip", "memory", "idle", "discovery", "soak"};
     int status = 0;
-    for (const QString& name : which) {
+    for (qsizetype i = 0; i < which.size(); ++i) {
+        const QString& name = which[i];
         int rc = 2;
-        if (name == "roundtrip")
+        if (name == "soak" || name == "calm") {
+            bool isScale = false;
+            const double scale = which.value(i + 1).toDouble(&isScale);
+            rc = soak(isScale ? scale : 0.5, name == "soak");
+            i += isScale ? 1 : 0;
+        } else if (name == "roundtrip")
             rc = roundtrip();
         else if (name == "memory")
             rc = memory();

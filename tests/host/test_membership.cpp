@@ -318,7 +318,7 @@ void TestMembership::messagesOfALeaverDoNotReachTheNextOccupant()
     for (int i = 0; i < 1000; ++i)
         burst += net::buildMessage(cmd::chat, {1, "hi"}, net::Closing::None);
     ann->send(burst);
-    QVERIFY(waitUntil([&] { return server.queuedMessages() > 100; }));
+    QVERIFY(waitUntil([&] { return server.queuedMessages() > 10; }));
     QByteArray last = net::buildMessage(cmd::logininfo, {2, "2.0.1", "Ghost"}, net::Closing::None);
     for (int i = 0; i < 50; ++i)
         last += net::buildMessage(cmd::chat, {2, "boo"}, net::Closing::None);

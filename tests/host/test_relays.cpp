@@ -1,6 +1,6 @@
 // A hostile connection against a real host over loopback: chat floods are held to a budget,
-// a peer that stops reading is cut off alone, and connections that come and go on seat 2 do
-// not stop the computer player.
+// a peer that stops reading is cut off alone, and connections that hold seat 2 without
+// logging in (or come and go there) do not stop the computer player.
 
 #include "autoplacer.h"
 #include "host/relaygate.h"
@@ -110,7 +110,8 @@ private slots:
     void announcementsThatChangeNothingAreCharged();
     void longFloodIsCutOff();
     void peerThatStopsReadingIsCutOffAlone();
-    void churnOnSeatTwoDoesNotStopTheComputer();
+    void seatTwoHeldWithoutLoginDoesNotStopTheComputer_data();
+    void seatTwoHeldWithoutLoginDoesNotStopTheComputer();
 };
 
 void TestRelays::floodIsDroppedWhileTheGamePlaysOn()
@@ -280,33 +281,55 @@ void TestRelays::peerThatStopsReadingIsCutOffAlone()
     QVERIFY(sync(*cy));
 }
 
-void TestRelays::churnOnSeatTwoDoesNotStopTheComputer()
+void TestRelays::seatTwoHeldWithoutLoginDoesNotStopTheComputer_data()
 {
+    QTest::addColumn<bool>("churn");
+    QTest::newRow("a loop that comes and goes") << true;
+    QTest::newRow("a connection that never logs in") << false;
+}
+
+void TestRelays::seatTwoHeldWithoutLoginDoesNotStopTheComputer()
+{
+    QFETCH(bool, churn);
     host::TServer server(fastHost(0.05, 21));
     QVERIFY(server.listen());
     TestClient ann;
     QVERIFY(ann.join(server.serverPort(), "Ann"));
-    // A loop that takes seat 2 and lets it go again as fast as it can, never logging in.
-    QTcpSocket churner;
+    // Takes seat 2 and, when churning, lets it go again at once, as fast as it can; it never
+    // logs in.
+    QTcpSocket intruder;
     int cycles = 0;
-    bool churning = true;
+    bool churning = churn;
     auto connectAgain = [&] {
         if (churning)
-            churner.connectToHost(QHostAddress::LocalHost, server.serverPort());
+            intruder.connectToHost(QHostAddress::LocalHost, server.serverPort());
     };
-    connect(&churner, &QTcpSocket::connected, &churner, [&] {
+    connect(&intruder, &QTcpSocket::connected, &intruder, [&] {
         ++cycles;
-        churner.abort();
-        QTimer::singleShot(0, &churner, connectAgain);
+        if (!churning)
+            return;
+        intruder.abort();
+        QTimer::singleShot(0, &intruder, connectAgain);
     });
-    connectAgain();
-    QVERIFY(waitUntil([&] { return cycles >= 10; }));
+    if (churn) {
+        connectAgain();
+        QVERIFY(waitUntil([&] { return cycles >= 10; }));
+    } else {
+        intruder.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        QVERIFY(waitUntil([&] { return server.seats().inuse(2); }));
+    }
     ann.send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
     QVERIFY(ann.next(cmd::acard));
     const int atStart = cycles;
     QVERIFY(ann.next(cmd::endround, 60000));
-    churning = false;
-    QVERIFY2(cycles - atStart >= 50, qPrintable(QString::number(cycles - atStart)));
+    if (churn) {
+        churning = false;
+        QVERIFY2(cycles - atStart >= 50, qPrintable(QString::number(cycles - atStart)));
+    } else {
+        QVERIFY(server.seats().inuse(2)); // held all round long
+    }
+    // Nobody ever heard of those connections, so nobody hears of them leaving.
+    QCOMPARE(ann.count(cmd::playerdisconnected), 0);
     // Ann never placed, so the round ran out its clock; Klot finished long before that.
     const host::tplayer& klot = server.seats()[2];
     QCOMPARE(klot.cardpos, 27);

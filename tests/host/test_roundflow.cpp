@@ -36,8 +36,10 @@ struct Table
         for (int s = 1; s <= seats.seatcount(); ++s)
             if (std::find(seatsInUse.begin(), seatsInUse.end(), s) == seatsInUse.end())
                 seats.release(s);
-        for (int s : seatsInUse)
+        for (int s : seatsInUse) {
             seats[s].name = "P" + QByteArray::number(s);
+            seats[s].loggedin = true;
+        }
     }
 
     QList<QByteArray> to(int seat) const
