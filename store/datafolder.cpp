@@ -7,17 +7,59 @@
 
 namespace quintara::store {
 
+namespace {
+
+bool inOrBelow(const QString& path, const QString& folder)
+{
+    const QString base = QDir::cleanPath(folder);
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        return false;
+    const QString clean = QDir::cleanPath(path);
+    if (base == QLatin1String("/"))
+        return clean.startsWith(QLatin1Char('/'));
+    return clean == base || clean.startsWith(base + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString chooseDataFolder(const DataFolderFacts& facts)
+{
+    if (!facts.chosen.isEmpty())
+        return QDir(facts.chosen).absolutePath();
+    if (facts.programFolder.isEmpty())
+        return facts.userFolder;
+    for (const QString& installed : facts.installedFolders) {
+        if (inOrBelow(facts.programFolder, installed))
+            return facts.userFolder;
+    }
+    return facts.programFolderWritable ? facts.programFolder : facts.userFolder;
+}
+
+QStringList installedProgramFolders()
+{
+    // /usr covers /usr/games, /usr/bin and /usr/local; a package may install under /usr while
+    // the build was configured for /usr/local, so the system's folders count whatever the prefix.
+    QStringList folders{QStringLiteral(QUINTARA_INSTALL_GAMES_FOLDER),
+                        QStringLiteral(QUINTARA_INSTALL_BIN_FOLDER), QStringLiteral("/usr"),
+                        QStringLiteral("/opt")};
+    folders.removeDuplicates();
+    return folders;
+}
+
 QString dataFolder()
 {
-    const QString chosen = qEnvironmentVariable("QUINTARA_DATA");
-    if (!chosen.isEmpty())
-        return QDir(chosen).absolutePath();
+    DataFolderFacts facts;
+    facts.chosen = qEnvironmentVariable("QUINTARA_DATA");
+    if (!facts.chosen.isEmpty())
+        return chooseDataFolder(facts);
     if (QCoreApplication::instance()) {
-        const QString program = QCoreApplication::applicationDirPath();
-        if (!program.isEmpty() && QFileInfo(program).isWritable())
-            return program;
+        facts.programFolder = QCoreApplication::applicationDirPath();
+        facts.programFolderWritable =
+            !facts.programFolder.isEmpty() && QFileInfo(facts.programFolder).isWritable();
     }
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    facts.installedFolders = installedProgramFolders();
+    facts.userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return chooseDataFolder(facts);
 }
 
 QString settingsFilePath()
