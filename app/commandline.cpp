@@ -44,6 +44,7 @@ QString infoText(InfoRequest request)
                "                       can run on the same machine\n"
                "  QUINTARA_TIME_SCALE  multiplies every game clock (0.2 plays five times faster)\n"
                "  QUINTARA_SEED        fixed random seed of the table this window hosts\n"
+               "  QUINTARA_DATA        folder for the settings and tally files\n"
                "\n"
                "See quintara(6) for more.\n")
         .arg(net::kDefaultPort);

@@ -31,11 +31,16 @@ quint16 firstPortFromEnvironment()
 
 int main(int argc, char* argv[])
 {
-    // Listing needs no display, so it must not open one.
-    const bool listing = std::any_of(
-        argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--list") == 0; });
+    // Listing, help and the version need no display, so they must not open one.
+    const bool windowless = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        for (const char* word : {"--list", "--help", "-h", "--help-all", "--version", "-v"}) {
+            if (std::strcmp(arg, word) == 0)
+                return true;
+        }
+        return false;
+    });
     std::unique_ptr<QCoreApplication> app;
-    if (listing)
+    if (windowless)
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);

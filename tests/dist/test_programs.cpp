@@ -4,7 +4,9 @@
 #include "app/commandline.h"
 #endif
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 // What the installed programs answer on their command lines: the version that the login and the
@@ -17,6 +19,8 @@ private slots:
     void answers_data();
     void answers();
     void hostRefusesAnUnknownOption();
+    void manualNamesWhatHelpNames_data();
+    void manualNamesWhatHelpNames();
 #ifdef QUINTARA_GAME_EXE
     void onlyASoleArgumentAsks_data();
     void onlyASoleArgumentAsks();
@@ -67,8 +71,9 @@ void TestPrograms::answers_data()
 
     const QString host = QStringLiteral(QUINTARA_HOST_EXE);
     const QString hostVersion = "quintara-host " + version + "\n";
-    const QStringList hostOptions{"--port", "--bot-speed", "--time-scale",
-                                  "--seed", "--version",   "--help"};
+    const QStringList hostOptions{"--port",      "--bot-speed", "slow",   "normal",  "fast",
+                                  "--bot-skill", "classic",     "expert", "--quiet", "--time-scale",
+                                  "--seed",      "--version",   "--help"};
     QTest::newRow("host --version") << host << "--version" << hostVersion << QStringList{};
     QTest::newRow("host -v") << host << "-v" << hostVersion << QStringList{};
     QTest::newRow("host --help") << host << "--help" << QString() << hostOptions;
@@ -78,11 +83,18 @@ void TestPrograms::answers_data()
     const QString gameVersion = "quintara " + version + "\n";
     const QStringList gameHelp{"Usage: quintara", "NAME HOST true", "--version",
                                "QUINTARA_PORT",   "QUINTARA_GUARD", "QUINTARA_TIME_SCALE",
-                               "QUINTARA_SEED"};
+                               "QUINTARA_SEED",   "QUINTARA_DATA"};
     QTest::newRow("game --version") << game << "--version" << gameVersion << QStringList{};
     QTest::newRow("game -v") << game << "-v" << gameVersion << QStringList{};
     QTest::newRow("game --help") << game << "--help" << QString() << gameHelp;
     QTest::newRow("game -h") << game << "-h" << QString() << gameHelp;
+#endif
+#ifdef QUINTARA_LOBBY_EXE
+    const QString lobby = QStringLiteral(QUINTARA_LOBBY_EXE);
+    const QString lobbyVersion = "quintara-lobby " + version + "\n";
+    const QStringList lobbyOptions{"--list", "--probe", "--version", "--help"};
+    QTest::newRow("lobby --version") << lobby << "--version" << lobbyVersion << QStringList{};
+    QTest::newRow("lobby --help") << lobby << "--help" << QString() << lobbyOptions;
 #endif
 }
 
@@ -106,6 +118,48 @@ void TestPrograms::hostRefusesAnUnknownOption()
     QVERIFY(result.exitCode > 0);
     QVERIFY2(result.err.contains(QLatin1String("prot")), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
+}
+
+// Every option and environment variable that a program's --help names is on its manual page
+// too, so a new option cannot be left out of the page.
+void TestPrograms::manualNamesWhatHelpNames_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("page");
+    const QString dist = QStringLiteral(QUINTARA_DIST_DIR) + QLatin1Char('/');
+    QTest::newRow("quintara-host")
+        << QStringLiteral(QUINTARA_HOST_EXE) << dist + "quintara-host.6.in";
+#ifdef QUINTARA_GAME_EXE
+    QTest::newRow("quintara") << QStringLiteral(QUINTARA_GAME_EXE) << dist + "quintara.6.in";
+#endif
+#ifdef QUINTARA_LOBBY_EXE
+    QTest::newRow("quintara-lobby")
+        << QStringLiteral(QUINTARA_LOBBY_EXE) << dist + "quintara-lobby.6.in";
+#endif
+}
+
+void TestPrograms::manualNamesWhatHelpNames()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, page);
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(file.readAll());
+    const Run result = run(program, {QStringLiteral("--help")});
+    QCOMPARE(result.exitCode, 0);
+
+    static const QRegularExpression named(
+        QStringLiteral("(?<![\\w-])(--[a-z][a-z-]*|QUINTARA_[A-Z_]+)"));
+    QStringList names;
+    for (const QRegularExpressionMatch& m : named.globalMatch(result.out))
+        names.append(m.captured(1));
+    names.removeAll(QStringLiteral("--help-all")); // Qt's own, for its options
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names) {
+        QString inRoff = name;
+        inRoff.replace(QLatin1Char('-'), QStringLiteral("\\-"));
+        QVERIFY2(manual.contains(inRoff), qPrintable(name + " is not on " + page));
+    }
 }
 
 #ifdef QUINTARA_GAME_EXE
