@@ -1,6 +1,10 @@
 #include "app/helppages.h"
 
+#include "net/version.h"
+
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 
 namespace quintara::app {
 
@@ -173,10 +177,18 @@ QString options()
                 "Your phrases are kept for the next game.");
 }
 
+// "Version 2.0.1 - December 16, 2026": the version and the release date that the software
+// centre shows, both from the build, so the page cannot fall behind a new release.
+QString releaseHeading()
+{
+    const QDate date = QDate::fromString(QLatin1String(kReleaseDate), Qt::ISODate);
+    return QStringLiteral("<p><b>Version %1 - %2</b></p>")
+        .arg(QLatin1String(kVersion), QLocale::c().toString(date, QStringLiteral("MMMM d, yyyy")));
+}
+
 QString history()
 {
-    return title(QStringLiteral("History")) + heading("Version 2.0.1 - December 16, 2026") +
-           QStringLiteral("<ul>") +
+    return title(QStringLiteral("History")) + releaseHeading() + QStringLiteral("<ul>") +
            QStringLiteral(
                "<li>First version of Quintara for Linux desktops, written in C++ with Qt 6.</li>"
                "<li>The rules: 26 cards to a grid of five by five, one replacement in every "
@@ -185,16 +197,32 @@ QString history()
                "<li>One program is both the player's window and the host of the table: up to "
                "six players and three spectators over TCP port 7772, and solo games against "
                "the computer player Klot.</li>"
-               "<li>quintara-host, a table without a window for servers and spare "
-               "computers.</li>"
+               "<li>Two skills for the computer players: Classic, Klot's own fixed rules, and "
+               "Expert, which weighs every square against the cards still unseen with values "
+               "learned from many games of its own (Options, Bot Skill).</li>"
+               "<li>Table talk: a chat with actions, links and smilies, its text size and "
+               "colour; nine phrase buttons with phrases of your own; twenty chatter sounds "
+               "and the game's own sounds, each with a switch.</li>"
+               "<li>Your settings kept from one game to the next: window places and sizes, chat "
+               "size and colour, rounds, bot speed and skill, sounds and phrases.</li>"
+               "<li>The tally: your games, wins and best round, and your record against every "
+               "player you follow, kept in a compressed file that a crash cannot tear.</li>"
+               "<li>quintara-lobby, which finds the tables on the local network and hosts, joins "
+               "or starts a solo game with one click.</li>"
+               "<li>quintara-host, a table without a window for servers and spare computers, "
+               "with a choice of bot speed and skill.</li>"
                "<li>Every picture of the game, from the cards to the felt, painted by the "
-               "game's own code, sharp at any screen scale.</li>"
+               "game's own code, sharp at any screen scale; every sound made by the game's own "
+               "scripts.</li>"
                "<li>The main window and its menus, the game options and the best round of "
                "every round; one game per user, a second start brings the first one "
                "forward.</li>"
                "<li>This help, the About window, and the lobby window. A downloaded lobby "
                "installer only runs when its checksum matches the one the game was built "
-               "with.</li>") +
+               "with.</li>"
+               "<li>A Debian package: the game in the desktop's menu and the software centre "
+               "with its own icons, manual pages, and a service that runs quintara-host as a "
+               "table for friends.</li>") +
            QStringLiteral("</ul>");
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 
 using namespace quintara;
@@ -38,6 +39,7 @@ private slots:
     void scoringPageWordForWord();
     void optionsPageHasEveryHeading();
     void licensePageHoldsTheWholeLicence();
+    void historyNamesTheNewestRelease();
     void creditsYearIsTodays_data();
     void creditsYearIsTodays();
     void aboutWindow();
@@ -175,6 +177,33 @@ void TestHelpAbout::licensePageHoldsTheWholeLicence()
     QVERIFY(page.contains(licence));
     QVERIFY(page.contains(QLatin1String("either version 3 of the License, or (at your option) "
                                         "any later version")));
+}
+
+// The software centre reads the release from the metainfo; the History page must tell the same
+// version and day.
+void TestHelpAbout::historyNamesTheNewestRelease()
+{
+    QFile metainfo(QStringLiteral(QUINTARA_METAINFO));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QRegularExpression release(
+        QStringLiteral("<release version=\"([^\"]*)\" date=\"(\\d{4}-\\d{2}-\\d{2})\""));
+    const QRegularExpressionMatch newest = release.match(QString::fromUtf8(metainfo.readAll()));
+    QVERIFY(newest.hasMatch());
+    const QDate date = QDate::fromString(newest.captured(2), Qt::ISODate);
+    QVERIFY(date.isValid());
+    const QString months[] = {"January",   "February", "March",    "April",
+                              "May",       "June",     "July",     "August",
+                              "September", "October",  "November", "December"};
+    const QString heading = QStringLiteral("Version %1 - %2 %3, %4")
+                                .arg(newest.captured(1), months[date.month() - 1])
+                                .arg(date.day())
+                                .arg(date.year());
+
+    app::Thelp help(nullptr);
+    const QStringList lines =
+        element<QTextBrowser>(help, "memo5")->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("History"));
+    QCOMPARE(lines.value(1), heading);
 }
 
 void TestHelpAbout::creditsYearIsTodays_data()
