@@ -8,6 +8,7 @@
 #include "client/gameclient.h"
 #include "client/pictures.h"
 #include "client/picturewidgets.h"
+#include "client/quietcursor.h"
 #include "client/scaledpanel.h"
 #include "client/seatsview.h"
 #include "client/talkbridge.h"
@@ -135,6 +136,7 @@ Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
     orderTabStops(panel_);
     // Typing goes to the chat until the player moves elsewhere.
     chat_->entry().setFocus();
+    new client::QuietCursor(&chat_->entry());
     setBounds(QRect(3, 3, kDefaultWidth, kDefaultHeight));
 }
 
