@@ -1,11 +1,11 @@
 #include "client/boardview.h"
 
 #include "client/gridkeys.h"
-#include "client/hostmessages.h"
 #include "client/labels.h"
 #include "client/picturewidgets.h"
 #include "client/scaledpanel.h"
 #include "client/seatsview.h"
+#include "net/hostmessages.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -137,7 +137,7 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
 
 void BoardView::getnextplayer(const QByteArray& data)
 {
-    const auto next = readNextPlayer(data);
+    const auto next = net::readNextPlayer(data);
     if (!next)
         return;
     emit roundStarted();
@@ -164,7 +164,7 @@ void BoardView::getnextplayer(const QByteArray& data)
 
 void BoardView::acard(const QByteArray& data)
 {
-    const auto first = readFirstCard(data);
+    const auto first = net::readFirstCard(data);
     if (first && net::isPlayerSeat(first->seat))
         showcard(first->seat, first->card);
 }
@@ -187,7 +187,7 @@ void BoardView::image_card11Click(int row, int column)
 
 void BoardView::placecard(const QByteArray& data)
 {
-    const auto p = readPlacement(data);
+    const auto p = net::readPlacement(data);
     if (!p)
         return;
     drawSquare(cellRow(p->cell), cellColumn(p->cell), p->placed);
@@ -206,10 +206,10 @@ void BoardView::placecard(const QByteArray& data)
 
 void BoardView::myscore(const QByteArray& data)
 {
-    const auto score = readOwnScore(data);
+    const auto score = net::readOwnScore(data);
     if (!score || score->seat != context_.state.mynumber)
         return;
-    for (const LinePoints& line : score->lines)
+    for (const net::LinePoints& line : score->lines)
         label(line.line)->setText(QString::number(line.points));
     seats_.setScore(score->seat, score->total);
     seats_.setBonus(score->seat, score->round);

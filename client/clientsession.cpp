@@ -1,7 +1,7 @@
 #include "client/clientsession.h"
 
-#include "client/hostmessages.h"
 #include "net/connection.h"
+#include "net/hostmessages.h"
 #include "net/message.h"
 #include "net/protocol.h"
 
@@ -168,13 +168,13 @@ bool ClientSession::connected() const
 
 void ClientSession::sendloginfo(const QByteArray& data)
 {
-    const auto seat = readLoginSeat(data);
+    const auto seat = net::readLoginSeat(data);
     if (!seat)
         return;
     context_.state.mynumber = *seat;
     context_.state.loggedin = true;
     send(net::buildMessage(net::cmd::logininfo,
-                           {*seat, net::kVersionText, wireText(context_.state.playername)},
+                           {*seat, net::kVersionText, net::wireText(context_.state.playername)},
                            net::Closing::None));
     // Seat 1 holds the hosting player's rights wherever the host runs; the hosting window has
     // had them from the start.
@@ -186,7 +186,7 @@ void ClientSession::sendloginfo(const QByteArray& data)
 
 void ClientSession::havewrongversion(const QByteArray& data)
 {
-    context_.statusLine(peerText(data) +
+    context_.statusLine(net::peerText(data) +
                         QStringLiteral(" has a different version of the game then you."));
 }
 

@@ -3,11 +3,11 @@
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameresults.h"
-#include "client/hostmessages.h"
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
 #include "client/tbestround.h"
 #include "client/tgamestart.h"
+#include "net/hostmessages.h"
 #include "net/message.h"
 #include "net/protocol.h"
 
@@ -76,9 +76,9 @@ void GameClient::button_startClick()
 
 void GameClient::sendStart(const QString& rounds)
 {
-    session_->send(net::buildMessage(net::cmd::startgame,
-                                     {wireText(context_.state.playername), wireText(rounds)},
-                                     net::Closing::Plus));
+    session_->send(net::buildMessage(
+        net::cmd::startgame, {net::wireText(context_.state.playername), net::wireText(rounds)},
+        net::Closing::Plus));
     context_.settings().saveinifile();
 }
 

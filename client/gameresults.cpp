@@ -1,9 +1,9 @@
 #include "client/gameresults.h"
 
 #include "client/boardview.h"
-#include "client/hostmessages.h"
 #include "client/seatsview.h"
 #include "client/tbestround.h"
+#include "net/hostmessages.h"
 #include "net/message.h"
 
 namespace quintara::client {
@@ -16,7 +16,7 @@ GameResults::GameResults(ClientContext& context, BoardView& board, SeatsView& se
 
 void GameResults::startthegame(const QByteArray& data)
 {
-    const auto start = readGameStart(data);
+    const auto start = net::readGameStart(data);
     if (!start)
         return;
     emit gameStarted();
@@ -31,12 +31,12 @@ void GameResults::startthegame(const QByteArray& data)
 
 void GameResults::endround(const QByteArray& data)
 {
-    const auto results = readRoundResults(data);
+    const auto results = net::readRoundResults(data);
     if (!results)
         return;
     board_.endPlacing();
     board_.setStatus(QStringLiteral("Round is Over"));
-    for (const SeatResult& r : *results) {
+    for (const net::SeatResult& r : *results) {
         seats_.setScore(r.seat, r.total);
         seats_.setBonus(r.seat, r.points);
         if (r.seat == context_.state.mynumber) {
@@ -56,7 +56,7 @@ void GameResults::tie()
 
 void GameResults::winner(const QByteArray& data)
 {
-    const QString name = readWinner(data);
+    const QString name = net::readWinner(data);
     board_.endPlacing();
     context_.playsounds(QStringLiteral("winner"));
     const ClientState& me = context_.state;
@@ -73,11 +73,11 @@ void GameResults::winner(const QByteArray& data)
 
 void GameResults::loadstats(const QByteArray& data)
 {
-    const auto stats = readGameStats(data);
+    const auto stats = net::readGameStats(data);
     if (!stats || stats->seat != context_.state.mynumber)
         return;
     context_.state.timeleft = stats->secondsLeft;
-    for (const SeatTotal& t : stats->totals)
+    for (const net::SeatTotal& t : stats->totals)
         seats_.setScore(t.seat, t.total);
     board_.setGameShape(stats->rounds, stats->timelimit);
     board_.setRoundLabel(stats->round);
@@ -89,19 +89,19 @@ void GameResults::loadstats(const QByteArray& data)
 
 void GameResults::loadboard(const QByteArray& data)
 {
-    const auto saved = readSavedBoard(data);
+    const auto saved = net::readSavedBoard(data);
     if (!saved || saved->seat != context_.state.mynumber)
         return;
     board_.showcard(saved->seat, saved->next);
     board_.setCardCount(saved->cardsLeft);
-    for (const SquareCard& s : saved->squares)
+    for (const net::SquareCard& s : saved->squares)
         board_.drawSquare(s.row, s.column, s.card);
     context_.state.currentplayer = saved->seat;
 }
 
 void GameResults::thebestround(const QByteArray& data)
 {
-    const auto best = readBestRound(data);
+    const auto best = net::readBestRound(data);
     if (!best || !bestround_)
         return;
     bestround_->setcards(seats_.shownName(best->seat), best->points, *best);

@@ -1,8 +1,8 @@
 #include "client/seatsview.h"
 
-#include "client/hostmessages.h"
 #include "client/labels.h"
 #include "client/picturewidgets.h"
+#include "net/hostmessages.h"
 #include "talk/tspylist.h"
 
 #include <QFrame>
@@ -71,7 +71,7 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel) : QObject(panel), c
 
 void SeatsView::newplayerinfo(const QByteArray& data)
 {
-    const auto info = readSeatName(data);
+    const auto info = net::readSeatName(data);
     if (!info)
         return;
     const bool mine = info->seat == context_.state.mynumber;
@@ -96,7 +96,7 @@ void SeatsView::newplayerinfo(const QByteArray& data)
 
 void SeatsView::playerdisconnected(const QByteArray& data)
 {
-    const auto info = readSeatName(data);
+    const auto info = net::readSeatName(data);
     if (!info)
         return;
     if (info->seat <= context_.state.numseats) {

@@ -46,10 +46,10 @@ Tbestround::Tbestround(QWidget* parent) : QWidget(parent, Qt::Tool)
     connect(done, &PictureButton::clicked, this, &Tbestround::Image26Click);
 }
 
-void Tbestround::setcards(const QString& name, int points, const BestRound& board)
+void Tbestround::setcards(const QString& name, int points, const net::BestRound& board)
 {
     name_->setText(name + QStringLiteral(" scored: ") + QString::number(points));
-    for (const BestSquare& square : board.squares) {
+    for (const net::BestSquare& square : board.squares) {
         if (!isCellCode(square.cell))
             continue;
         CardImage* card = cards_[static_cast<unsigned>((cellRow(square.cell) - 1) * kGridSize +
@@ -61,7 +61,7 @@ void Tbestround::setcards(const QString& name, int points, const BestRound& boar
                 .arg(cellColumn(square.cell))
                 .arg(isCard(square.card) ? spokenCard(square.card) : QStringLiteral("empty")));
     }
-    for (const LinePoints& line : board.lines) {
+    for (const net::LinePoints& line : board.lines) {
         if (isLineNumber(line.line))
             lines_[static_cast<unsigned>(line.line - 1)]->setText(QString::number(line.points));
     }

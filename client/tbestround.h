@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/hostmessages.h"
+#include "net/hostmessages.h"
 
 #include <QWidget>
 #include <array>
@@ -23,7 +23,7 @@ public:
 
     explicit Tbestround(QWidget* parent = nullptr);
 
-    void setcards(const QString& name, int points, const BestRound& board);
+    void setcards(const QString& name, int points, const net::BestRound& board);
 
     int besttop() const { return besttop_; }
     int bestleft() const { return bestleft_; }

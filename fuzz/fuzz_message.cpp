@@ -1,7 +1,7 @@
 // Arbitrary bytes as a message from a player: the reader must take it apart without reading
 // out of bounds and without stalling, and the host's gate must answer for every seat.
 
-#include "net/acceptance.h"
+#include "net/clientmessages.h"
 #include "net/message.h"
 
 #include <cstdint>
@@ -64,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readSomeThenRest(split->remainder);
     }
     for (int seat = 0; seat <= 10; ++seat)
-        (void)acceptClientMessage(message, seat);
+        (void)readClientMessage(message, seat);
     return 0;
 }

@@ -52,15 +52,13 @@ int RoundFlow::deckAt(int position) const
     return position >= 1 && position <= kCardCount ? deck_[static_cast<unsigned>(position)] : 0;
 }
 
-void RoundFlow::startgame(QByteArrayView data)
+void RoundFlow::startgame(const net::StartGame& start)
 {
     computertimer_.stop();
     gamerunning_ = true;
-    net::FieldReader fields(data);
-    const QByteArray starter = fields.text();
-    const auto rounds = fields.number();
-    const QByteArray third = fields.text();
-    numrounds_ = std::clamp(rounds.value_or(kDefaultRounds), kMinRounds, kMaxRounds);
+    const QByteArray& starter = start.starter;
+    const QByteArray& third = start.third;
+    numrounds_ = std::clamp(start.rounds.value_or(kDefaultRounds), kMinRounds, kMaxRounds);
     timelimit_ = kTimeLimit;
     outbox_.sendToAll(
         buildMessage(cmd::startgame, {starter, numrounds_, timelimit_, third}, Closing::Plus));
@@ -117,18 +115,7 @@ void RoundFlow::findplayer()
     restartComputer();
 }
 
-void RoundFlow::placecard(QByteArrayView data)
-{
-    net::FieldReader fields(data);
-    const auto seat = fields.number();
-    const auto cell = fields.number();
-    if (seat && cell)
-        placeCard(*seat, *cell);
-}
-
-void RoundFlow::passcard(QByteArrayView) {}
-
-void RoundFlow::placeCard(int s, int n)
+void RoundFlow::placecard(int s, int n)
 {
     // A placement counts only inside a round: before any game there is no deck, and after the
     // results are out a late grid must not be scored or end the round a second time.
@@ -277,7 +264,7 @@ void RoundFlow::computerplay(int s)
         expertplay(s);
         return;
     }
-    placeCard(s, host::computerplay(p.board, deckAt(p.cardpos), random_));
+    placecard(s, host::computerplay(p.board, deckAt(p.cardpos), random_));
 }
 
 bool RoundFlow::computerPlays(int s) const
@@ -333,7 +320,7 @@ void RoundFlow::placeExpertMove(int s)
 {
     const int cell = expert_[static_cast<unsigned>(s)].cell;
     expert_[static_cast<unsigned>(s)] = {};
-    placeCard(s, cell);
+    placecard(s, cell);
     // The next card is the seat's now; think about it while the timer runs.
     if (!seats_[s].done && phase_ == Phase::Placing)
         askExpert(s);

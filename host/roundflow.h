@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/hostoptions.h"
+#include "net/clientmessages.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -45,17 +46,15 @@ public:
     // Read at each computer move; Classic when unset.
     void setBotSkillSource(std::function<BotSkill()> botSkill) { botSkill_ = std::move(botSkill); }
 
-    // Message handlers; data is the message without its name.
-    void startgame(QByteArrayView data);
-    void placecard(QByteArrayView data);
-    void passcard(QByteArrayView data);
+    // A start from seat 1: rounds that are not a number play 5, others are held to 1..10.
+    void startgame(const net::StartGame& start);
 
     void startround();
     void shufflecards();
     void findplayer();
     // Places the seat's current card on the cell, or refuses. Used by both humans and the
     // computer player. Ignored outside a round's placing and ending phases.
-    void placeCard(int seat, int cell);
+    void placecard(int seat, int cell);
     void timer1Timer();
     void timeup();
     void endround();

@@ -5,7 +5,6 @@
 #include "host/relaygate.h"
 #include "host/roundflow.h"
 #include "host/seatconnections.h"
-#include "net/acceptance.h"
 #include "net/connection.h"
 #include "net/listener.h"
 #include "net/message.h"
@@ -15,7 +14,6 @@ namespace quintara::host {
 
 using net::buildMessage;
 using net::Closing;
-using net::FieldReader;
 namespace cmd = net::cmd;
 
 TServer::TServer(HostOptions options, QObject* parent)
@@ -138,37 +136,36 @@ void TServer::tempsockInfo(int s)
     flow_->seatLeft(s);
 }
 
+namespace {
+template <class... Handlers> struct Overloaded : Handlers...
+{
+    using Handlers::operator()...;
+};
+} // namespace
+
 void TServer::socktimerTimer(int seat, const QByteArray& message)
 {
-    if (!net::acceptClientMessage(message, seat))
+    const auto read = net::readClientMessage(message, seat);
+    if (!read)
         return;
-    const auto split = net::splitMessage(message);
-    using Handler = void (TServer::*)(QByteArrayView);
-    static const std::pair<QByteArrayView, Handler> handlers[] = {
-        {cmd::logininfo, &TServer::receivedlogininfo},
-        {cmd::kickhim, &TServer::kickhim},
-        {cmd::chat, &TServer::chat},
-        {cmd::action, &TServer::action},
-        {cmd::startgame, &TServer::startgame},
-        {cmd::justwatch, &TServer::justwatch},
-        {cmd::placecard, &TServer::placecard},
-        {cmd::passcard, &TServer::passcard},
-        {cmd::playasound, &TServer::playasound},
-    };
-    for (const auto& [name, handler] : handlers) {
-        if (split->name == name) {
-            (this->*handler)(split->remainder);
-            return;
-        }
-    }
+    std::visit(Overloaded{
+                   [this](const net::LoginInfo& m) { receivedlogininfo(m); },
+                   [this](const net::KickHim& m) { kickhim(m); },
+                   [this](const net::ChatLine& m) { chat(m); },
+                   [this](const net::ActionLine& m) { action(m); },
+                   [this](const net::StartGame& m) { startgame(m); },
+                   [this](const net::JustWatch& m) { justwatch(m); },
+                   [this](const net::PlaceCard& m) { placecard(m); },
+                   [this](const net::PassCard& m) { passcard(m); },
+                   [this](const net::PlayASound& m) { playasound(m); },
+               },
+               *read);
 }
 
-void TServer::receivedlogininfo(QByteArrayView data)
+void TServer::receivedlogininfo(const net::LoginInfo& login)
 {
-    FieldReader fields(data);
-    const int s = fields.number().value_or(0);
-    const QByteArray version = fields.text();
-    const QByteArray name = fields.rest();
+    const int s = login.seat;
+    const QByteArray& name = login.name;
     if (!seats_.inuse(s))
         return;
     const bool first = seats_[s].name.isEmpty();
@@ -181,7 +178,7 @@ void TServer::receivedlogininfo(QByteArrayView data)
         if (i != s && seats_.inuse(i))
             outbox_.sendTo(s,
                            buildMessage(cmd::existingplayers, {i, seats_[i].name}, Closing::None));
-    if (version != net::kVersionText) {
+    if (login.version != net::kVersionText) {
         // Only a warning: the newcomer still plays.
         outbox_.sendTo(1, buildMessage(cmd::havewrongversion, {name}, Closing::None));
         outbox_.sendTo(s, buildMessage(cmd::wrongversion, {}, Closing::Plus));
@@ -189,15 +186,12 @@ void TServer::receivedlogininfo(QByteArrayView data)
     flow_->restoregame(s);
 }
 
-void TServer::kickhim(QByteArrayView data)
+void TServer::kickhim(const net::KickHim& kick)
 {
-    FieldReader fields(data);
-    fields.number(); // the sender, seat 1
-    const auto target = fields.number();
-    if (target && seats_.inuse(*target)) {
-        log_->removed(*target, seats_[*target].name);
-        disconnectsock(*target);
-    }
+    if (!seats_.inuse(kick.seat))
+        return;
+    log_->removed(kick.seat, seats_[kick.seat].name);
+    disconnectsock(kick.seat);
 }
 
 void TServer::disconnectsock(int seat)
@@ -205,41 +199,33 @@ void TServer::disconnectsock(int seat)
     connections_->close(seat); // the leaving steps follow from the close
 }
 
-void TServer::relayLine(QByteArrayView name, QByteArrayView joint, QByteArrayView data)
+void TServer::relayLine(QByteArrayView name, int s, QByteArrayView joint, const QByteArray& text)
 {
-    FieldReader fields(data);
-    const int s = fields.number().value_or(0);
-    if (!net::isSeat(s))
-        return;
-    const QByteArray line = seats_[s].name + joint.toByteArray() + fields.rest();
+    const QByteArray line = seats_[s].name + joint.toByteArray() + text;
     outbox_.sendToAll(buildMessage(name, {s, line}, Closing::None));
 }
 
-void TServer::chat(QByteArrayView data)
+void TServer::chat(const net::ChatLine& line)
 {
-    relayLine(cmd::chat, " chats: ", data);
+    relayLine(cmd::chat, line.seat, " chats: ", line.text);
 }
 
-void TServer::action(QByteArrayView data)
+void TServer::action(const net::ActionLine& line)
 {
-    relayLine(cmd::action, " ", data);
+    relayLine(cmd::action, line.seat, " ", line.text);
 }
 
-void TServer::playasound(QByteArrayView data)
+void TServer::playasound(const net::PlayASound& sound)
 {
-    FieldReader fields(data);
-    const int s = fields.number().value_or(0);
     // The rest goes out unchanged, its closing "+" included.
-    outbox_.sendToAll(net::MessageWriter(cmd::playasound).add(s).add(fields.rest()).finish(false));
+    outbox_.sendToAll(
+        net::MessageWriter(cmd::playasound).add(sound.seat).add(sound.rest).finish(false));
 }
 
-void TServer::justwatch(QByteArrayView data)
+void TServer::justwatch(const net::JustWatch& watch)
 {
-    FieldReader fields(data);
-    const int s = fields.number().value_or(0);
-    const QByteArray code = fields.rest();
-    if (!net::isPlayerSeat(s))
-        return;
+    const int s = watch.seat;
+    const QByteArray& code = watch.code;
     if (code == "2") {
         seats_[s].autoplay = false;
     } else if (code == "1" && flow_->gamerunning()) {
@@ -250,19 +236,14 @@ void TServer::justwatch(QByteArrayView data)
     outbox_.sendToAll(buildMessage(cmd::justwatching, {s, code}, Closing::None));
 }
 
-void TServer::startgame(QByteArrayView data)
+void TServer::startgame(const net::StartGame& start)
 {
-    flow_->startgame(data);
+    flow_->startgame(start);
 }
 
-void TServer::placecard(QByteArrayView data)
+void TServer::placecard(const net::PlaceCard& placement)
 {
-    flow_->placecard(data);
-}
-
-void TServer::passcard(QByteArrayView data)
-{
-    flow_->passcard(data);
+    flow_->placecard(placement.seat, placement.cell);
 }
 
 } // namespace quintara::host

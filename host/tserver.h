@@ -4,6 +4,7 @@
 #include "host/outbox.h"
 #include "host/random.h"
 #include "host/seattable.h"
+#include "net/clientmessages.h"
 #include "net/listener.h"
 
 #include <QObject>
@@ -70,19 +71,19 @@ private:
     void tempsockInfo(int seat);
     void socktimerTimer(int seat, const QByteArray& message);
 
-    void receivedlogininfo(QByteArrayView data);
-    void kickhim(QByteArrayView data);
-    void chat(QByteArrayView data);
-    void action(QByteArrayView data);
-    void startgame(QByteArrayView data);
-    void justwatch(QByteArrayView data);
-    void placecard(QByteArrayView data);
-    void passcard(QByteArrayView data);
-    void playasound(QByteArrayView data);
+    void receivedlogininfo(const net::LoginInfo& login);
+    void kickhim(const net::KickHim& kick);
+    void chat(const net::ChatLine& line);
+    void action(const net::ActionLine& line);
+    void startgame(const net::StartGame& start);
+    void justwatch(const net::JustWatch& watch);
+    void placecard(const net::PlaceCard& placement);
+    void passcard(const net::PassCard&) {}
+    void playasound(const net::PlayASound& sound);
     void disconnectsock(int seat);
 
     // Relays a chat or action line: seat, then the speaker's name, the joint and the text.
-    void relayLine(QByteArrayView name, QByteArrayView joint, QByteArrayView data);
+    void relayLine(QByteArrayView name, int seat, QByteArrayView joint, const QByteArray& text);
 
     HostOptions options_;
     SeatTable seats_;

@@ -5,22 +5,6 @@
 
 namespace quintara::talk {
 
-QByteArray talkWireText(const QString& text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        out.append(u > 0 && u < 0xFF ? static_cast<char>(u) : '?');
-    }
-    return out;
-}
-
-QString talkPeerText(QByteArrayView bytes)
-{
-    return QString::fromLatin1(bytes);
-}
-
 namespace {
 
 QByteArray lineMessage(QByteArrayView name, int seat, const QString& text,
@@ -57,24 +41,6 @@ QByteArray justWatchMessage(int seat, bool watching)
 QByteArray kickMessage(int asking, int seat)
 {
     return net::buildMessage(net::cmd::kickhim, {asking, seat}, net::Closing::Plus);
-}
-
-std::optional<JustWatching> readJustWatching(QByteArrayView remainder)
-{
-    net::FieldReader r(remainder);
-    const auto seat = r.number();
-    if (!seat)
-        return std::nullopt;
-    return JustWatching{*seat, r.text() == "1"};
-}
-
-std::optional<ChatterSound> readChatterSound(QByteArrayView remainder)
-{
-    net::FieldReader r(remainder);
-    const auto seat = r.number();
-    if (!seat)
-        return std::nullopt;
-    return ChatterSound{*seat, talkPeerText(r.text())};
 }
 
 } // namespace quintara::talk

@@ -3,6 +3,8 @@
 // The messages the table talk sends, and the host's just-watch and sound announcements as the
 // talk reads them. Readers return nothing for a message whose numbers do not parse.
 
+#include "net/hostmessages.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -10,11 +12,15 @@
 
 namespace quintara::talk {
 
-// Our own text for the wire: one byte per character; characters without a byte, and the
-// terminator byte, become "?", so typed text can never cut its message in two.
-QByteArray talkWireText(const QString& text);
-// Peer text: each byte is one character.
-QString talkPeerText(QByteArrayView bytes);
+// Our own text for the wire and peer text from it, as every message has them.
+inline QByteArray talkWireText(const QString& text)
+{
+    return net::wireText(text);
+}
+inline QString talkPeerText(QByteArrayView bytes)
+{
+    return net::peerText(bytes);
+}
 
 QByteArray chatMessage(int seat, const QString& text, const QString& colourText);
 QByteArray actionMessage(int seat, const QString& text, const QString& colourText);
@@ -24,18 +30,10 @@ QByteArray soundMessage(int seat, int sound);
 QByteArray justWatchMessage(int seat, bool watching);
 QByteArray kickMessage(int asking, int seat);
 
-struct JustWatching
-{
-    int seat = 0;
-    bool watching = false; // "1"; any other state plays again
-};
-std::optional<JustWatching> readJustWatching(QByteArrayView remainder);
-
-struct ChatterSound
-{
-    int seat = 0;
-    QString name;
-};
-std::optional<ChatterSound> readChatterSound(QByteArrayView remainder);
+// The host's announcements are read in net/, with every other message.
+using net::ChatterSound;
+using net::JustWatching;
+using net::readChatterSound;
+using net::readJustWatching;
 
 } // namespace quintara::talk

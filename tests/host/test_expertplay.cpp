@@ -165,7 +165,7 @@ void TestExpertPlay::slowSearchLeavesTheHostThreadFree()
 void TestExpertPlay::placedOnceTickAndAnswerAreIn()
 {
     Table t;
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     const ExpertQuestion first = questionFor(2, t.seats[2], t.deck());
     t.flow.computertimerTimer();
     // The answer comes through the event loop, never within the tick.
@@ -184,7 +184,7 @@ void TestExpertPlay::placedOnceTickAndAnswerAreIn()
 void TestExpertPlay::skillIsReadAtEachMove()
 {
     Table t;
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     QVERIFY(t.nextMove() != 0);
     const int reads = t.skillReads;
     // Klot's rules place within the tick; the expert never does.
@@ -202,12 +202,12 @@ void TestExpertPlay::skillIsReadAtEachMove()
 void TestExpertPlay::staleAnswerIsDropped()
 {
     Table t;
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     auto* thinker = t.flow.findChild<ExpertThinker*>();
     QVERIFY(thinker);
     QSignalSpy answers(thinker, &ExpertThinker::answered);
     t.flow.computertimerTimer();
-    t.flow.startgame("You+5+"); // a new game deals a new round before the answer is in
+    t.flow.startgame({"You", 5, {}}); // a new game deals a new round before the answer is in
     QVERIFY(answers.wait(30000));
     QCOMPARE(t.placed(), 0);
     QVERIFY(t.seats[2].board.isEmpty());
@@ -220,7 +220,7 @@ void TestExpertPlay::seededRoundReplaysMoveForMove()
     QList<int> moves[2];
     for (QList<int>& played : moves) {
         Table t(2024);
-        t.flow.startgame("You+1+");
+        t.flow.startgame({"You", 1, {}});
         int replacements = 0;
         while (!t.seats[2].done) {
             const Grid before = t.seats[2].board;

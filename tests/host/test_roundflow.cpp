@@ -84,8 +84,14 @@ void playGrid(Table& t, int seat, int replaceWith, int cards = 26)
         const int cell = i == replaceWith ? 11 : cellCode(next / 5 + 1, next % 5 + 1);
         if (i != replaceWith)
             ++next;
-        t.flow.placeCard(seat, cell);
+        t.flow.placecard(seat, cell);
     }
+}
+
+// A start as seat 1 sends it, from the fields after the name.
+net::StartGame startOf(const QByteArray& data)
+{
+    return std::get<net::StartGame>(*net::readClientMessage("CMD_startgame+" + data, 1));
 }
 
 QByteArray msg(QByteArrayView name, std::initializer_list<net::Field> fields, net::Closing c)
@@ -154,7 +160,7 @@ void TestRoundFlow::startgameRelaysAndResets()
     Table t({1, 3, 7});
     t.seats[3].total = 40;
     t.seats[3].autoplay = true;
-    t.flow.startgame(data);
+    t.flow.startgame(startOf(data));
     for (int s : {1, 3, 7})
         QCOMPARE(t.to(s).value(0), relayed);
     QVERIFY(t.flow.gamerunning());
@@ -169,7 +175,7 @@ void TestRoundFlow::startgameRelaysAndResets()
 void TestRoundFlow::dealSendsTurnAndFirstCard()
 {
     Table t({1, 3, 8});
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     const int first = t.flow.deckAt(1);
     QCOMPARE(t.to(1).mid(1), (QList<QByteArray>{msg(cmd::nextplayer, {1, 1}, net::Closing::Plus),
                                                 msg(cmd::acard, {1, first}, net::Closing::Plus)}));
@@ -202,7 +208,7 @@ void TestRoundFlow::placementsAndTheReplacement()
 {
     QFETCH(int, replaceWith);
     Table t({1});
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     t.sent.clear();
     playGrid(t, 1, replaceWith);
     const QList<QByteArray> placed = t.named(1, cmd::placecard);
@@ -234,28 +240,28 @@ void TestRoundFlow::placementsAndTheReplacement()
 void TestRoundFlow::occupiedSquareAfterReplacementIsInvalid()
 {
     Table t({1});
-    t.flow.startgame("You+5+");
-    t.flow.placeCard(1, 11);
-    t.flow.placeCard(1, 11); // the replacement
+    t.flow.startgame({"You", 5, {}});
+    t.flow.placecard(1, 11);
+    t.flow.placecard(1, 11); // the replacement
     t.sent.clear();
     const Grid before = t.seats[1].board;
-    t.flow.placeCard(1, 11);
+    t.flow.placecard(1, 11);
     QCOMPARE(t.sent, (QList<QPair<int, QByteArray>>{{1, "CMD_invalid+1+"}}));
     QCOMPARE(t.seats[1].board, before);
     QCOMPARE(t.seats[1].cardpos, 3);
     // A finished grid refuses everything the same way.
     for (int i = 1; i < 25; ++i)
-        t.flow.placeCard(1, cellCode(i / 5 + 1, i % 5 + 1));
+        t.flow.placecard(1, cellCode(i / 5 + 1, i % 5 + 1));
     QVERIFY(t.seats[1].done);
     t.sent.clear();
-    t.flow.placeCard(1, 55);
+    t.flow.placecard(1, 55);
     QCOMPARE(t.sent, (QList<QPair<int, QByteArray>>{{1, "CMD_invalid+1+"}}));
 }
 
 void TestRoundFlow::everySeatGetsTheSameCards()
 {
     Table t({1, 3, 5});
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     playGrid(t, 3, 26, 10);
     playGrid(t, 5, 3, 7);
     // The 4th field of "CMD_placecard" is the card just placed.
@@ -270,13 +276,13 @@ void TestRoundFlow::placementsOutsideARoundAreIgnored()
 {
     Table t({1, 3});
     // Before any game: there is no deck to take a card from.
-    t.flow.placeCard(1, 11);
+    t.flow.placecard(1, 11);
     QVERIFY(t.sent.isEmpty());
     QVERIFY(t.seats[1].board.isEmpty());
 
     // During the pause after the results: seat 3 never finished; its late grid must not be
     // scored, and the round must not end a second time.
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     playGrid(t, 1, 26);
     playGrid(t, 3, 26, 25);
     t.seats[2].done = true;    // keep the computer out of it
@@ -286,7 +292,7 @@ void TestRoundFlow::placementsOutsideARoundAreIgnored()
     const int total3 = t.seats[3].total;
     const Grid board3 = t.seats[3].board;
     t.sent.clear();
-    t.flow.placeCard(3, 55);
+    t.flow.placecard(3, 55);
     QVERIFY(t.sent.isEmpty());
     QCOMPARE(t.seats[3].board, board3);
     QCOMPARE(t.seats[3].total, total3);
@@ -297,7 +303,7 @@ void TestRoundFlow::placementsOutsideARoundAreIgnored()
 void TestRoundFlow::lastGridDoneEndsTheRoundTwoSecondsLater()
 {
     Table t({1, 2});
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     playGrid(t, 1, 26);
     QCOMPARE(t.flow.phase(), Phase::Placing);
     playGrid(t, 2, 26);
@@ -318,7 +324,7 @@ void TestRoundFlow::lastGridDoneEndsTheRoundTwoSecondsLater()
 void TestRoundFlow::timeUpThenResults()
 {
     Table t({1, 7});
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     t.seats[2].done = true; // keep the computer out of it
     playGrid(t, 1, 26, 24); // 24 cards placed: not finished
     t.sent.clear();
@@ -352,7 +358,7 @@ void TestRoundFlow::bestRound()
     QFETCH(QList<int>, roundscores);
     QFETCH(int, best);
     Table t({1});
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     for (int s = 1; s <= 6; ++s) {
         t.seats[s].roundscore = roundscores[s - 1];
         t.seats[s].done = true;
@@ -405,7 +411,7 @@ void TestRoundFlow::endOfGame()
                 t.seats.assignSeat();
             t.seats[s].name = "P" + QByteArray::number(s);
         }
-    t.flow.startgame("You+1+");
+    t.flow.startgame({"You", 1, {}});
     for (int s = 1; s <= 6; ++s) {
         t.seats[s].total = totals[s - 1];
         t.seats[s].done = true;
@@ -423,7 +429,7 @@ void TestRoundFlow::endOfGame()
 void TestRoundFlow::tieAddsARound()
 {
     Table t({1});
-    t.flow.startgame("You+1+");
+    t.flow.startgame({"You", 1, {}});
     t.seats[1].total = t.seats[2].total = 30;
     for (int s = 1; s <= 6; ++s)
         t.seats[s].done = true;
@@ -444,7 +450,7 @@ void TestRoundFlow::tieAddsARound()
 void TestRoundFlow::leavingMidRound()
 {
     Table t({1, 2, 4});
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     playGrid(t, 2, 26, 5);
     // Seat 2's player leaves: the computer carries on from the 6th card.
     t.seats.release(2);
@@ -481,7 +487,7 @@ void TestRoundFlow::newcomerIsBroughtIntoTheGame()
     QFETCH(int, placedBefore);
     QFETCH(bool, board);
     Table t({1, 3, 4, 7, 8, 9});
-    t.flow.startgame("You+3+");
+    t.flow.startgame({"You", 3, {}});
     t.seats[1].total = 12;
     if (seat <= 6) {
         playGrid(t, seat, 26, placedBefore);
@@ -514,7 +520,7 @@ void TestRoundFlow::newcomerIsBroughtIntoTheGame()
 void TestRoundFlow::computerPlaysSeatTwoAndJustWatchers()
 {
     Table t({1, 4});
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     t.seats[4].autoplay = true;
     t.sent.clear();
     t.flow.computertimerTimer();
@@ -535,7 +541,7 @@ void TestRoundFlow::botSpeedIsReadAtEachRestart()
 {
     Table t({1, 2});
     t.botSpeed = 500;
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     QCOMPARE(t.flow.computerInterval(), std::chrono::milliseconds(500));
     t.botSpeed = 2000;
     t.seats.release(2);
@@ -558,7 +564,7 @@ void TestRoundFlow::seededGameIsReproducible()
     Table t({1}, 2024);
     if (askSkill)
         t.flow.setBotSkillSource([] { return BotSkill::Classic; });
-    t.flow.startgame("You+5+");
+    t.flow.startgame({"You", 5, {}});
     QList<int> deck;
     for (int p = 1; p <= 26; ++p)
         deck.append(t.flow.deckAt(p));

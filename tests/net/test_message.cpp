@@ -1,4 +1,4 @@
-#include "net/acceptance.h"
+#include "net/clientmessages.h"
 #include "net/message.h"
 
 #include <QTest>
@@ -18,6 +18,7 @@ private slots:
     void decimal();
     void acceptance_data();
     void acceptance();
+    void clientMessagesAreReadOnce();
 };
 
 void TestMessage::building_data()
@@ -183,7 +184,48 @@ void TestMessage::acceptance()
     QFETCH(QByteArray, message);
     QFETCH(int, seat);
     QFETCH(bool, accepted);
-    QCOMPARE(acceptClientMessage(message, seat), accepted);
+    QCOMPARE(readClientMessage(message, seat).has_value(), accepted);
+}
+
+// What the host acts on is what the checks saw: the fields come typed out of the same reading.
+void TestMessage::clientMessagesAreReadOnce()
+{
+    const auto login = readClientMessage("CMD_logininfo+2+1.9+Ann+Lee", 2);
+    QVERIFY(login && std::holds_alternative<LoginInfo>(*login));
+    QCOMPARE(std::get<LoginInfo>(*login).version, QByteArray("1.9"));
+    QCOMPARE(std::get<LoginInfo>(*login).name, QByteArray("Ann+Lee"));
+
+    const auto chat = readClientMessage("CMD_chat+4+2+2=4|clBlack", 4);
+    QVERIFY(chat && std::holds_alternative<ChatLine>(*chat));
+    QCOMPARE(std::get<ChatLine>(*chat).text, QByteArray("2+2=4|clBlack"));
+    const auto action = readClientMessage("CMD_action+4+waves|clRed", 4);
+    QVERIFY(action && std::holds_alternative<ActionLine>(*action));
+
+    const auto sound = readClientMessage("CMD_playasound+5+wave3+", 5);
+    QCOMPARE(std::get<PlayASound>(*sound).rest, QByteArray("wave3+"));
+
+    const auto place = readClientMessage("CMD_placecard+3+45+", 3);
+    QCOMPARE(std::get<PlaceCard>(*place).seat, 3);
+    QCOMPARE(std::get<PlaceCard>(*place).cell, 45);
+
+    const auto watch = readClientMessage("CMD_justwatch+4+1", 1);
+    QCOMPARE(std::get<JustWatch>(*watch).seat, 4);
+    QCOMPARE(std::get<JustWatch>(*watch).code, QByteArray("1"));
+
+    const auto kick = readClientMessage("CMD_kickhim+1+8+", 1);
+    QCOMPARE(std::get<KickHim>(*kick).seat, 8);
+
+    const auto start = readClientMessage("CMD_startgame+Ann+7+", 1);
+    QCOMPARE(std::get<StartGame>(*start).starter, QByteArray("Ann"));
+    QCOMPARE(std::get<StartGame>(*start).rounds, std::optional<int>(7));
+    // Rounds that are not a number are the host's to decide, not a reason to drop the start.
+    const auto odd = readClientMessage("CMD_startgame+Ann+lots+", 1);
+    QVERIFY(odd);
+    QVERIFY(!std::get<StartGame>(*odd).rounds);
+
+    // The message is read against its own connection's seat only.
+    QVERIFY(!readClientMessage("CMD_chat+4+hi", 0));
+    QVERIFY(!readClientMessage("CMD_chat+10+hi", 10));
 }
 
 QTEST_APPLESS_MAIN(TestMessage)

@@ -1,13 +1,11 @@
-#include "client/hostmessages.h"
+#include "net/hostmessages.h"
 
 #include "net/message.h"
 #include "net/protocol.h"
 #include "rules/cards.h"
 #include "rules/grid.h"
 
-namespace quintara::client {
-
-using net::FieldReader;
+namespace quintara::net {
 
 namespace {
 
@@ -44,7 +42,7 @@ QByteArray wireText(const QString& text)
 std::optional<SeatName> readSeatName(QByteArrayView remainder)
 {
     FieldReader r(remainder);
-    const auto seat = inRange(r.number(), net::isSeat);
+    const auto seat = inRange(r.number(), isSeat);
     if (!seat)
         return std::nullopt;
     return SeatName{*seat, peerText(r.rest())};
@@ -53,13 +51,13 @@ std::optional<SeatName> readSeatName(QByteArrayView remainder)
 std::optional<int> readLoginSeat(QByteArrayView remainder)
 {
     FieldReader r(remainder);
-    return inRange(r.number(), net::isSeat);
+    return inRange(r.number(), isSeat);
 }
 
 std::optional<NextPlayer> readNextPlayer(QByteArrayView remainder)
 {
     FieldReader r(remainder);
-    const auto seat = inRange(r.number(), net::isPlayerSeat);
+    const auto seat = inRange(r.number(), isPlayerSeat);
     const auto round = r.number();
     if (!seat || !round)
         return std::nullopt;
@@ -96,7 +94,7 @@ std::optional<OwnScore> readOwnScore(QByteArrayView remainder)
 {
     FieldReader r(remainder);
     OwnScore s;
-    const auto seat = inRange(r.number(), net::isPlayerSeat);
+    const auto seat = inRange(r.number(), isPlayerSeat);
     const auto total = r.number();
     const auto round = r.number();
     if (!seat || !total || !round)
@@ -130,7 +128,7 @@ std::optional<std::vector<SeatResult>> readRoundResults(QByteArrayView remainder
     FieldReader r(remainder);
     std::vector<SeatResult> results;
     while (!r.atEnd()) {
-        const auto seat = inRange(r.number(), net::isPlayerSeat);
+        const auto seat = inRange(r.number(), isPlayerSeat);
         const auto points = r.number();
         const auto total = r.number();
         if (!seat || !points || !total)
@@ -152,7 +150,7 @@ std::optional<GameStats> readGameStats(QByteArrayView remainder)
         return std::nullopt;
     GameStats g{*seat, *rounds, *round, *limit, *left, {}};
     while (!r.atEnd()) {
-        const auto s = inRange(r.number(), net::isPlayerSeat);
+        const auto s = inRange(r.number(), isPlayerSeat);
         const auto total = r.number();
         if (!s || !total)
             return std::nullopt;
@@ -188,7 +186,7 @@ std::optional<SavedBoard> readSavedBoard(QByteArrayView remainder)
 std::optional<BestRound> readBestRound(QByteArrayView remainder)
 {
     FieldReader r(remainder);
-    const auto seat = inRange(r.number(), net::isPlayerSeat);
+    const auto seat = inRange(r.number(), isPlayerSeat);
     const auto points = r.number();
     if (!seat || !points)
         return std::nullopt;
@@ -199,8 +197,8 @@ std::optional<BestRound> readBestRound(QByteArrayView remainder)
         const QByteArray valueText = r.text();
         if (kind != "c" && kind != "s")
             continue;
-        const auto key = net::parseDecimal(keyText);
-        const auto value = net::parseDecimal(valueText);
+        const auto key = parseDecimal(keyText);
+        const auto value = parseDecimal(valueText);
         if (!key || !value)
             return std::nullopt;
         if (kind == "c") {
@@ -222,4 +220,22 @@ QString readWinner(QByteArrayView remainder)
     return peerText(r.text());
 }
 
-} // namespace quintara::client
+std::optional<JustWatching> readJustWatching(QByteArrayView remainder)
+{
+    FieldReader r(remainder);
+    const auto seat = inRange(r.number(), isPlayerSeat);
+    if (!seat)
+        return std::nullopt;
+    return JustWatching{*seat, r.text() == "1"};
+}
+
+std::optional<ChatterSound> readChatterSound(QByteArrayView remainder)
+{
+    FieldReader r(remainder);
+    const auto seat = inRange(r.number(), isSeat);
+    if (!seat)
+        return std::nullopt;
+    return ChatterSound{*seat, peerText(r.text())};
+}
+
+} // namespace quintara::net

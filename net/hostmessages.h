@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace quintara::client {
+namespace quintara::net {
 
 // Peer text arrives as 8-bit characters; each byte is one character.
 QString peerText(QByteArrayView bytes);
@@ -139,4 +139,18 @@ std::optional<BestRound> readBestRound(QByteArrayView remainder);
 // The winner's name: the first field.
 QString readWinner(QByteArrayView remainder);
 
-} // namespace quintara::client
+struct JustWatching
+{
+    int seat = 0;          // 1..6
+    bool watching = false; // "1"; any other state plays again
+};
+std::optional<JustWatching> readJustWatching(QByteArrayView remainder);
+
+struct ChatterSound
+{
+    int seat = 0; // 1..9
+    QString name;
+};
+std::optional<ChatterSound> readChatterSound(QByteArrayView remainder);
+
+} // namespace quintara::net

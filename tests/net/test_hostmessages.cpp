@@ -1,9 +1,8 @@
-#include "client/dispatcher.h"
-#include "client/hostmessages.h"
+#include "net/hostmessages.h"
 
 #include <QTest>
 
-using namespace quintara::client;
+using namespace quintara::net;
 
 // Every number the client takes from the host and uses as an index is checked: a message with
 // one out of range is dropped whole.
@@ -19,7 +18,6 @@ private slots:
     void emptyGridTripleIsSkipped();
     void startGameFallsBackToTenRounds();
     void wireTextNeverCarriesTheTerminator();
-    void dispatcherTakesNamesInOrderAndDropsTheRest();
 };
 
 void TestHostMessages::dropsOutOfRange_data()
@@ -169,22 +167,6 @@ void TestHostMessages::wireTextNeverCarriesTheTerminator()
     QCOMPARE(wireText(QStringLiteral("J\u00fcrgen")), QByteArray("J\xfcrgen"));
     QCOMPARE(wireText(QStringLiteral("y\u00ff\u20ac")), QByteArray("y??"));
     QCOMPARE(peerText(QByteArray("J\xfcrgen")), QStringLiteral("J\u00fcrgen"));
-}
-
-void TestHostMessages::dispatcherTakesNamesInOrderAndDropsTheRest()
-{
-    Dispatcher d;
-    QList<QByteArray> seen;
-    d.add("CMD_a", [&](const QByteArray& r) { seen.append("a:" + r); });
-    d.add("CMD_b", [&](const QByteArray& r) { seen.append("b:" + r); });
-    QVERIFY(d.dispatch("CMD_b+1+2+"));
-    QVERIFY(d.dispatch("CMD_a+"));
-    QVERIFY(!d.dispatch("CMD_a"));   // no "+": no name
-    QVERIFY(!d.dispatch("CMD_c+1")); // not in the table
-    QVERIFY(!d.dispatch("cmd_a+1")); // names are exact
-    QVERIFY(!d.dispatch(""));
-    QCOMPARE(seen, (QList<QByteArray>{"b:1+2+", "a:"}));
-    QCOMPARE(d.names(), (QList<QByteArray>{"CMD_a", "CMD_b"}));
 }
 
 QTEST_GUILESS_MAIN(TestHostMessages)
