@@ -1,12 +1,21 @@
-// Arbitrary bytes as a message from a player: the reader must take it apart without reading
-// out of bounds and without stalling, and the host's gate must answer for every seat.
+// Arbitrary bytes as a message in either direction. The field reader must take it apart without
+// reading out of bounds and without stalling; the host's reader of players' messages must answer
+// for every connection seat, and whatever it lets through names only seats and squares the
+// connection may act on; every reader of the host's messages must hand the window only seats,
+// squares, lines and cards that exist.
 
 #include "net/clientmessages.h"
+#include "net/hostmessages.h"
 #include "net/message.h"
+#include "net/protocol.h"
+#include "rules/cards.h"
+#include "rules/grid.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <variant>
 
+using namespace quintara;
 using namespace quintara::net;
 
 namespace {
@@ -15,6 +24,11 @@ void require(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+bool isCardOrNone(int card)
+{
+    return card == kNoCard || isCard(card);
 }
 
 // Every field read must shorten what is left, so no more reads than bytes plus one.
@@ -51,6 +65,87 @@ void readSomeThenRest(QByteArrayView remainder)
     require(fields.atEnd());
 }
 
+// What the host acts on: the seat a message names is the connection's own, except what seat 1
+// may do to others, and every seat and cell lies in range.
+void readAsEverySeat(QByteArrayView message)
+{
+    for (int connection = -1; connection <= kSeatCount + 1; ++connection) {
+        const auto read = readClientMessage(message, connection);
+        if (!read)
+            continue;
+        require(isSeat(connection));
+        if (const auto* m = std::get_if<LoginInfo>(&*read))
+            require(m->seat == connection);
+        else if (const auto* m = std::get_if<ChatLine>(&*read))
+            require(m->seat == connection);
+        else if (const auto* m = std::get_if<ActionLine>(&*read))
+            require(m->seat == connection);
+        else if (const auto* m = std::get_if<PlayASound>(&*read))
+            require(m->seat == connection);
+        else if (const auto* m = std::get_if<PassCard>(&*read))
+            require(m->seat == connection);
+        else if (const auto* m = std::get_if<PlaceCard>(&*read))
+            require(m->seat == connection && isPlayerSeat(m->seat) && isCellCode(m->cell));
+        else if (const auto* m = std::get_if<JustWatch>(&*read))
+            require(isPlayerSeat(m->seat) && (m->seat == connection || connection == 1));
+        else if (const auto* m = std::get_if<KickHim>(&*read))
+            require(connection == 1 && isSeat(m->seat));
+        else if (std::holds_alternative<StartGame>(*read))
+            require(connection == 1);
+    }
+}
+
+void requireLines(const std::vector<LinePoints>& lines)
+{
+    for (const LinePoints& l : lines)
+        require(isLineNumber(l.line));
+}
+
+// Every reader of the host's messages on the same remainder, whatever the name said.
+void readAsHostMessage(QByteArrayView remainder)
+{
+    if (const auto m = readSeatName(remainder))
+        require(isSeat(m->seat));
+    if (const auto m = readLoginSeat(remainder))
+        require(isSeat(*m));
+    if (const auto m = readNextPlayer(remainder))
+        require(isPlayerSeat(m->seat));
+    if (const auto m = readFirstCard(remainder))
+        require(isCardOrNone(m->card));
+    if (const auto m = readPlacement(remainder))
+        require(isCellCode(m->cell) && isCardOrNone(m->placed) && isCardOrNone(m->next));
+    if (const auto m = readOwnScore(remainder)) {
+        require(isPlayerSeat(m->seat));
+        requireLines(m->lines);
+    }
+    (void)readGameStart(remainder);
+    if (const auto m = readRoundResults(remainder))
+        for (const SeatResult& r : *m)
+            require(isPlayerSeat(r.seat));
+    if (const auto m = readGameStats(remainder))
+        for (const SeatTotal& t : m->totals)
+            require(isPlayerSeat(t.seat));
+    if (const auto m = readSavedBoard(remainder)) {
+        require(isCardOrNone(m->next));
+        for (const SquareCard& s : m->squares)
+            require(isGridIndex(s.row) && isGridIndex(s.column) && isCardOrNone(s.card));
+    }
+    if (const auto m = readBestRound(remainder)) {
+        require(isPlayerSeat(m->seat));
+        for (const BestSquare& s : m->squares)
+            require(isCellCode(s.cell) && isCardOrNone(s.card));
+        requireLines(m->lines);
+    }
+    (void)readWinner(remainder);
+    if (const auto m = readJustWatching(remainder))
+        require(isPlayerSeat(m->seat));
+    if (const auto m = readChatterSound(remainder))
+        require(isSeat(m->seat));
+
+    // Peer text sent on again can never carry the terminator.
+    require(!wireText(peerText(remainder)).contains(char(0xFF)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -63,7 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readTexts(split->remainder);
         readSomeThenRest(split->remainder);
     }
-    for (int seat = 0; seat <= 10; ++seat)
-        (void)readClientMessage(message, seat);
+    readAsEverySeat(message);
+    // The host's readers take the remainder; the input is fed as one whole, so a message read
+    // by name first reaches them exactly as the dispatcher would pass it.
+    readAsHostMessage(message);
+    if (const auto split = splitMessage(message))
+        readAsHostMessage(split->remainder);
     return 0;
 }

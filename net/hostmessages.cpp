@@ -77,7 +77,6 @@ std::optional<FirstCard> readFirstCard(QByteArrayView remainder)
 std::optional<Placement> readPlacement(QByteArrayView remainder)
 {
     FieldReader r(remainder);
-    Placement p;
     const auto seat = r.number();
     const auto cell = inRange(r.number(), isCellCode);
     const auto left = r.number();
