@@ -267,15 +267,7 @@ void Tchat::setBotSpeed(int milliseconds)
 
 QStringList Tchat::seatedOthers()
 {
-    QStringList names;
-    for (int seat = 1; seat <= context_.state.numseats; ++seat) {
-        if (seat == context_.state.mynumber)
-            continue;
-        const QString name = game_->seats().shownName(seat);
-        if (name != QLatin1String("<Waiting>"))
-            names.append(name);
-    }
-    return names;
+    return game_->seats().model().seatedOthers();
 }
 
 void Tchat::setBotSkill(int skill)

@@ -156,7 +156,7 @@ void BoardView::getnextplayer(const QByteArray& data)
         context_.playsounds(context_.turnSound == TurnSound::New ? QStringLiteral("turnnew")
                                                                  : QStringLiteral("turn"));
     } else {
-        setStatus(seats_.shownName(next->seat) + QStringLiteral("'s turn."));
+        setStatus(seats_.model().shownName(next->seat) + QStringLiteral("'s turn."));
     }
     context_.state.timeleft = board_.timelimit;
     restartClock();

@@ -25,8 +25,7 @@ void GameResults::startthegame(const QByteArray& data)
     board_.clearall();
     context_.statusLine(start->starter + QStringLiteral(" has started a game."));
     board_.setGameShape(start->rounds, start->timelimit);
-    if (seats_.shownName(2) == QLatin1String("<Waiting>"))
-        seats_.setName(2, QStringLiteral("Klot"));
+    seats_.model().gameStarted();
 }
 
 void GameResults::endround(const QByteArray& data)
@@ -60,7 +59,7 @@ void GameResults::winner(const QByteArray& data)
     board_.endPlacing();
     context_.playsounds(QStringLiteral("winner"));
     const ClientState& me = context_.state;
-    const bool won = me.seated() && seats_.shownName(me.mynumber) == name;
+    const bool won = seats_.model().winnerIsLocal(name);
     const QString text = won ? QStringLiteral("You have Won the Game!")
                              : name + QStringLiteral(" has Won the Game!");
     seats_.showWinner(text);
@@ -104,7 +103,7 @@ void GameResults::thebestround(const QByteArray& data)
     const auto best = net::readBestRound(data);
     if (!best || !bestround_)
         return;
-    bestround_->setcards(seats_.shownName(best->seat), best->points, *best);
+    bestround_->setcards(seats_.model().shownName(best->seat), best->points, *best);
 }
 
 } // namespace quintara::client

@@ -13,12 +13,11 @@ namespace quintara::client {
 namespace {
 
 constexpr int kNameTops[SeatsView::kSeats] = {59, 82, 106, 129, 153, 176};
-const QString kWaiting = QStringLiteral("<Waiting>");
-const QString kKlot = QStringLiteral("Klot");
 
 } // namespace
 
-SeatsView::SeatsView(ClientContext& context, QWidget* panel) : QObject(panel), context_(context)
+SeatsView::SeatsView(ClientContext& context, QWidget* panel)
+    : QObject(panel), context_(context), model_(new SeatModel(context.state, this))
 {
     auto* heading = new PictureBox(panel);
     heading->setObjectName(QStringLiteral("image_players"));
@@ -32,11 +31,11 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel) : QObject(panel), c
         Seat& s = seat(n);
         s.name = plainLabel(panel, QStringLiteral("label_playername%1").arg(n),
                             QRect(605, top, 86, 16), 12, nameColour);
-        s.name->setText(kWaiting);
+        s.name->setText(model_->shownName(n));
         s.name->setAccessibleDescription(QStringLiteral("Player in seat %1").arg(n));
         s.name->setProperty("tag", n);
         if (n == 2)
-            s.name->setToolTip(kKlot);
+            s.name->setToolTip(SeatModel::kComputerName);
         s.score = plainLabel(panel, QStringLiteral("label_score%1").arg(n), QRect(693, top, 36, 16),
                              12, nameColour, Qt::AlignRight | Qt::AlignVCenter);
         s.score->setText(QStringLiteral("0"));
@@ -67,6 +66,13 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel) : QObject(panel), c
     winner1_->setWordWrap(true);
     winner2_->setWordWrap(true);
     winnerPanel_->hide();
+    connect(model_, &SeatModel::seatChanged, this, &SeatsView::showSeat);
+}
+
+void SeatsView::showSeat(int n)
+{
+    if (n >= 1 && n <= kSeats)
+        seat(n).name->setText(model_->shownName(n));
 }
 
 void SeatsView::newplayerinfo(const QByteArray& data)
@@ -81,8 +87,8 @@ void SeatsView::newplayerinfo(const QByteArray& data)
     } else {
         context_.statusLine(info->name + QStringLiteral(" is Connected."));
     }
-    if (info->seat <= context_.state.numseats) {
-        setName(info->seat, info->name);
+    model_->arrive(info->seat, info->name);
+    if (model_->isPlayerSeat(info->seat)) {
         seat(info->seat).name->show();
         seat(info->seat).score->show();
     } else {
@@ -99,28 +105,18 @@ void SeatsView::playerdisconnected(const QByteArray& data)
     const auto info = net::readSeatName(data);
     if (!info)
         return;
-    if (info->seat <= context_.state.numseats) {
-        Seat& s = seat(info->seat);
-        const QString shown = s.name->text();
-        if (shown != kWaiting && shown != s.name->toolTip())
-            context_.statusLine(shown + QStringLiteral(" disconnected."));
-        s.name->setText(info->seat == 2 ? kKlot : kWaiting);
-        s.eyes->hide();
+    const bool seated = model_->isPlayerSeat(info->seat);
+    const QString gone = model_->leave(info->seat, info->name);
+    if (seated) {
+        if (!gone.isEmpty())
+            context_.statusLine(gone + QStringLiteral(" disconnected."));
+        seat(info->seat).eyes->hide();
         return;
     }
-    if (spies_ && spies_->removeSpectator(QStringLiteral("%1: %2").arg(info->seat).arg(info->name)))
-        context_.statusLine(info->name + QStringLiteral(" has left."));
-}
-
-QString SeatsView::shownName(int n) const
-{
-    return n >= 1 && n <= kSeats ? seat(n).name->text() : QString();
-}
-
-void SeatsView::setName(int n, const QString& name)
-{
-    if (n >= 1 && n <= kSeats)
-        seat(n).name->setText(name);
+    if (spies_)
+        spies_->removeSpectator(QStringLiteral("%1: %2").arg(info->seat).arg(info->name));
+    if (!gone.isEmpty())
+        context_.statusLine(gone + QStringLiteral(" has left."));
 }
 
 void SeatsView::setScore(int n, int total)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/clientcontext.h"
+#include "client/seatmodel.h"
 
 #include <QObject>
 #include <QString>
@@ -37,9 +38,9 @@ public:
     // CMD_playerdisconnected.
     void playerdisconnected(const QByteArray& data);
 
-    // The name shown for player seat 1..6; empty for any other seat.
-    QString shownName(int seat) const;
-    void setName(int seat, const QString& name);
+    // Who sits where; the name labels show it.
+    SeatModel& model() { return *model_; }
+    const SeatModel& model() const { return *model_; }
 
     void setScore(int seat, int total);
     void setBonus(int seat, int points); // "+points" when above 0, else unchanged
@@ -65,7 +66,10 @@ private:
     Seat& seat(int n) { return seats_[static_cast<unsigned>(n - 1)]; }
     const Seat& seat(int n) const { return seats_[static_cast<unsigned>(n - 1)]; }
 
+    void showSeat(int seat);
+
     ClientContext& context_;
+    SeatModel* model_;
     talk::SpectatorRoll* spies_ = nullptr;
     std::array<Seat, kSeats> seats_;
     QFrame* winnerPanel_;

@@ -33,7 +33,7 @@ void TalkBridge::send(const QByteArray& message)
 
 QString TalkBridge::seatName(int seat) const
 {
-    return seat >= 1 && seat <= numseats() ? seats_.shownName(seat) : QString();
+    return seats_.model().shownName(seat);
 }
 
 void TalkBridge::setWatching(int seat, bool watching)

@@ -1,0 +1,89 @@
+#include "client/seatmodel.h"
+
+namespace quintara::client {
+
+const QString SeatModel::kWaiting = QStringLiteral("<Waiting>");
+const QString SeatModel::kComputerName = QStringLiteral("Klot");
+
+SeatModel::SeatModel(const ClientState& state, QObject* parent) : QObject(parent), state_(state) {}
+
+void SeatModel::arrive(int seat, const QString& name)
+{
+    if (isPlayerSeat(seat)) {
+        seats_[static_cast<unsigned>(seat)] = {Occupant::Player, name};
+        emit seatChanged(seat);
+    } else if (net::isSeat(seat)) {
+        spectators_[seat] = name;
+    }
+}
+
+QString SeatModel::leave(int seat, const QString& name)
+{
+    if (isPlayerSeat(seat)) {
+        Seat& s = seats_[static_cast<unsigned>(seat)];
+        const QString gone = s.occupant == Occupant::Player ? s.name : QString();
+        s = seat == 2 ? Seat{Occupant::Computer, {}} : Seat{};
+        emit seatChanged(seat);
+        return gone;
+    }
+    const auto it = spectators_.find(seat);
+    if (it == spectators_.end() || it->second != name)
+        return {};
+    spectators_.erase(it);
+    return name;
+}
+
+void SeatModel::gameStarted()
+{
+    Seat& s = seats_[2];
+    if (isPlayerSeat(2) && s.occupant == Occupant::Empty) {
+        s.occupant = Occupant::Computer;
+        emit seatChanged(2);
+    }
+}
+
+SeatModel::Occupant SeatModel::occupant(int seat) const
+{
+    return isPlayerSeat(seat) ? seats_[static_cast<unsigned>(seat)].occupant : Occupant::Empty;
+}
+
+QString SeatModel::shownName(int seat) const
+{
+    if (!isPlayerSeat(seat))
+        return {};
+    const Seat& s = seats_[static_cast<unsigned>(seat)];
+    switch (s.occupant) {
+    case Occupant::Player:
+        return s.name;
+    case Occupant::Computer:
+        return kComputerName;
+    case Occupant::Empty:
+        break;
+    }
+    return kWaiting;
+}
+
+QString SeatModel::spectator(int seat) const
+{
+    const auto it = spectators_.find(seat);
+    return it == spectators_.end() ? QString() : it->second;
+}
+
+bool SeatModel::winnerIsLocal(const QString& winner) const
+{
+    const int me = state_.mynumber;
+    return isPlayerSeat(me) && occupant(me) == Occupant::Player &&
+           seats_[static_cast<unsigned>(me)].name == winner;
+}
+
+QStringList SeatModel::seatedOthers() const
+{
+    QStringList names;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        if (seat != state_.mynumber && occupant(seat) != Occupant::Empty)
+            names.append(shownName(seat));
+    }
+    return names;
+}
+
+} // namespace quintara::client
