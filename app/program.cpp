@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "assets/felt.h"
+#include "assets/palette.h"
 #include "app/tabout.h"
 #include "app/tchat.h"
 #include "app/tdownload.h"
@@ -25,8 +27,8 @@ namespace {
 void useFelt(QWidget* window)
 {
     QPalette p = window->palette();
-    p.setBrush(QPalette::Window, QBrush(client::pictures::feltTile(window->devicePixelRatioF())));
-    p.setColor(QPalette::WindowText, QColor(244, 241, 228));
+    p.setBrush(QPalette::Window, QBrush(assets::feltTile(window->devicePixelRatioF())));
+    p.setColor(QPalette::WindowText, assets::palette::color(assets::palette::kFeltText));
     window->setPalette(p);
     window->setAutoFillBackground(true);
 }

@@ -1,6 +1,7 @@
 #include "app/tabout.h"
 
 #include "app/weblink.h"
+#include "assets/palette.h"
 #include "assets/sidepictures.h"
 #include "client/picturewidgets.h"
 #include "net/message.h"
@@ -53,7 +54,7 @@ Tabout::Tabout(QWidget* parent, QDate today) : QDialog(parent)
     auto* link = new WebLink(this);
     // The link opens the site itself; the window's handler is for the banner.
     QPalette gold = link->palette();
-    gold.setColor(QPalette::WindowText, QColor(0xfb, 0xe7, 0xa4));
+    gold.setColor(QPalette::WindowText, assets::palette::color(assets::palette::kGoldLight));
     link->setPalette(gold);
 
     QLabel* credits = plainLabel(QStringLiteral("Written by the Quintara developers"), this);

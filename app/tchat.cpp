@@ -6,7 +6,8 @@
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
-#include "client/pictures.h"
+#include "assets/badges.h"
+#include "assets/felt.h"
 #include "client/picturewidgets.h"
 #include "client/quietcursor.h"
 #include "client/scaledpanel.h"
@@ -43,7 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
-        p.drawTiledPixmap(event->rect(), client::pictures::feltTile(devicePixelRatioF()),
+        p.drawTiledPixmap(event->rect(), assets::feltTile(devicePixelRatioF()),
                           event->rect().topLeft());
     }
 };
@@ -100,8 +101,8 @@ Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
 
     auto* logo = new client::PictureBox(panel_);
     logo->setObjectName(QStringLiteral("image_logo"));
-    logo->setGeometry(QRect(QPoint(526, 5), client::pictures::logoSize()));
-    logo->setSource(client::pictures::logo);
+    logo->setGeometry(QRect(QPoint(526, 5), assets::kLogoSize));
+    logo->setSource(assets::logo);
     logo->setCursor(Qt::PointingHandCursor);
     connect(logo, &client::PictureBox::clicked, this, &openHomepage);
 

@@ -29,6 +29,8 @@ inline constexpr QRgb kBackLattice = 0xff5f84cf;
 // Text the widgets draw on top of the score boxes and on the felt.
 inline constexpr QRgb kScoreText = 0xfffbe9b0;
 inline constexpr QRgb kFeltText = 0xfff4f1e4;
+// The status line and the last round's points: gold that reads at a glance on the felt.
+inline constexpr QRgb kHighlightText = 0xfffbde78;
 
 inline QColor color(QRgb argb)
 {

@@ -1,5 +1,9 @@
 #include "client/boardview.h"
 
+#include "assets/badges.h"
+#include "assets/boardgeometry.h"
+#include "assets/boardpicture.h"
+#include "assets/palette.h"
 #include "client/gridkeys.h"
 #include "client/labels.h"
 #include "client/picturewidgets.h"
@@ -16,8 +20,8 @@ namespace quintara::client {
 
 namespace {
 
-const QColor kFeltText(244, 241, 228);
-const QColor kScoreText(251, 233, 176);
+const QColor kFeltText = assets::palette::color(assets::palette::kFeltText);
+const QColor kScoreText = assets::palette::color(assets::palette::kScoreText);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, int pixels,
                   const QColor& colour, Qt::Alignment align, const QString& description)
@@ -48,7 +52,7 @@ protected:
         const qreal scale = ScaledPanel::scaleOf(this);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(141, 106, 30), scale));
+        p.setPen(QPen(assets::palette::color(assets::palette::kGoldDeep), scale));
         p.setBrush(QColor(250, 244, 226));
         const qreal edge = 0.5 * scale;
         p.drawRoundedRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge), 5 * scale, 5 * scale);
@@ -65,18 +69,18 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
 
     auto* board = new PictureBox(panel);
     board->setObjectName(QStringLiteral("image_board"));
-    board->setGeometry(layout::boardPicture());
-    board->setSource(pictures::mainBoard);
+    board->setGeometry(assets::mainboard::kPictureRect);
+    board->setSource(assets::mainBoard);
 
     std::array<PictureBox*, kGridSize * kGridSize> squares{};
     for (int r = 1; r <= kGridSize; ++r) {
         for (int c = 1; c <= kGridSize; ++c) {
-            auto* square = new CardImage(pictures::CardSize::Big, panel);
+            auto* square = new CardImage(assets::CardSize::Big, panel);
             const QString code = QString::number(cellCode(r, c));
             square->setObjectName(QStringLiteral("image_card") + code);
             square->setToolTip(code);
             square->setAccessibleDescription(kSquareHelp);
-            square->move(layout::square(r, c).topLeft());
+            square->move(assets::mainboard::squareRect(r, c).topLeft());
             square->setCursor(Qt::PointingHandCursor);
             connect(square, &CardImage::clicked, this, [this, r, c] { image_card11Click(r, c); });
             const unsigned index = static_cast<unsigned>((r - 1) * kGridSize + (c - 1));
@@ -86,14 +90,16 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
     }
     keys_ = new GridKeys(squares, this);
     for (int line = 1; line <= kLineCount; ++line) {
-        const QRect box = line <= 5 ? layout::rowScore(line) : layout::columnScore(line - 5);
+        const QRect box = line <= 5 ? assets::mainboard::rowScoreRect(line)
+                                    : assets::mainboard::columnScoreRect(line - 5);
         lines_[static_cast<unsigned>(line - 1)] = makeLabel(
             panel, QStringLiteral("label_line%1").arg(line), box, 15, kScoreText, Qt::AlignCenter,
             line <= 5 ? QStringLiteral("Points of row %1").arg(line)
                       : QStringLiteral("Points of column %1").arg(line - 5));
     }
-    thisturn_ = makeLabel(panel, QStringLiteral("label_thisturn"), layout::totalValue(), 17,
-                          kScoreText, Qt::AlignCenter, QStringLiteral("Total of this round"));
+    thisturn_ =
+        makeLabel(panel, QStringLiteral("label_thisturn"), assets::mainboard::kTotalValueRect, 17,
+                  kScoreText, Qt::AlignCenter, QStringLiteral("Total of this round"));
 
     auto* plate = new ClockPlate(panel);
     plate->setObjectName(QStringLiteral("panel_clock"));
@@ -113,23 +119,23 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
                            QStringLiteral("Cards still to come in this round"));
     cardcount_->setText(QStringLiteral("Cards Left: "));
 
-    topcard_ = new CardImage(pictures::CardSize::Big, panel);
+    topcard_ = new CardImage(assets::CardSize::Big, panel);
     topcard_->setObjectName(QStringLiteral("image_topcard"));
     topcard_->move(490, 77);
     topcard_->setAccessibleDescription(QStringLiteral("The card to place next"));
 
     replace_ = new PictureBox(panel);
     replace_->setObjectName(QStringLiteral("image_replace"));
-    replace_->setGeometry(QRect(QPoint(477, 177), pictures::replacementMarkerSize()));
-    replace_->setSource(pictures::replacementMarker);
+    replace_->setGeometry(QRect(QPoint(477, 177), assets::kReplacementMarkerSize));
+    replace_->setSource(assets::replacementMarker);
     replace_->setToolTip(kReplacementHelp);
     replace_->setAccessibleName(QStringLiteral("Replacement available"));
     replace_->setAccessibleDescription(kReplacementHelp);
     replace_->hide();
 
     status_ = makeLabel(panel, QStringLiteral("label_status"), QRect(468, 198, 299, 16), 12,
-                        QColor(251, 222, 120), Qt::AlignLeft | Qt::AlignVCenter,
-                        QStringLiteral("Status"));
+                        assets::palette::color(assets::palette::kHighlightText),
+                        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Status"));
     status_->setText(QStringLiteral("Welcome to Quintara"));
 
     clearall();
@@ -315,7 +321,7 @@ void BoardView::turntimeTimer()
     ScaledPanel::place(timerBar_,
                        QRect(kClockBar.topLeft(), QSize(step.barWidth, kClockBar.height())));
     if (step.barWidth > 0)
-        timerBar_->setSource([w = step.barWidth](qreal dpr) { return pictures::clockBar(w, dpr); });
+        timerBar_->setSource([w = step.barWidth](qreal dpr) { return assets::clockBar(w, dpr); });
     else
         timerBar_->clearPicture();
     timerText_->setText(step.text);

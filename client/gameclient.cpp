@@ -1,5 +1,6 @@
 #include "client/gameclient.h"
 
+#include "assets/buttons.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameresults.h"
@@ -19,9 +20,9 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
       results_(new GameResults(context, *board_, *seats_, this)),
       session_(new ClientSession(context, this))
 {
-    startButton_ = new PictureButton(pictures::startGameButton, panel);
+    startButton_ = new PictureButton(assets::startGameButton, panel);
     startButton_->setObjectName(QStringLiteral("button_start"));
-    startButton_->setGeometry(QRect(QPoint(388, 3), pictures::startGameSize()));
+    startButton_->setGeometry(QRect(QPoint(388, 3), assets::kStartGameSize));
     startButton_->setAccessibleName(QStringLiteral("Start Game"));
     startButton_->hide();
     connect(startButton_, &PictureButton::clicked, this, &GameClient::button_startClick);

@@ -41,7 +41,8 @@ public:
     // The main window's START GAME picture and the File menu's Start Game.
     void button_startClick();
 
-    // Chat, sounds and just-watch from the table: set by the table talk when it is there.
+    // Chat, chatter sounds and just-watch announcements go to the table talk, which sets these;
+    // the client itself never reads them, and without a handler they are dropped.
     void setChatHandler(std::function<void(const QByteArray&)> handler);
     void setJustWatchingHandler(std::function<void(const QByteArray&)> handler);
     void setPlayASoundHandler(std::function<void(const QByteArray&)> handler);

@@ -151,9 +151,9 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-CardImage::CardImage(pictures::CardSize size, QWidget* parent) : PictureBox(parent), size_(size)
+CardImage::CardImage(assets::CardSize size, QWidget* parent) : PictureBox(parent), size_(size)
 {
-    resize(size == pictures::CardSize::Big ? pictures::kBigCard : pictures::kSmallCard);
+    resize(size == assets::CardSize::Big ? assets::kBigCardSize : assets::kSmallCardSize);
 }
 
 void CardImage::setCard(int code)
@@ -165,7 +165,7 @@ void CardImage::setCard(int code)
         clearPicture();
         return;
     }
-    setSource([code, size = size_](qreal dpr) { return pictures::card(code, size, dpr); });
+    setSource([code, size = size_](qreal dpr) { return assets::card(code, size, dpr); });
 }
 
 PictureButton::PictureButton(Source source, QWidget* parent)
@@ -180,9 +180,9 @@ PictureButton::PictureButton(Source source, QWidget* parent)
 
 void PictureButton::paintEvent(QPaintEvent*)
 {
-    const auto state = isDown()       ? pictures::ButtonState::Pressed
-                       : underMouse() ? pictures::ButtonState::Hover
-                                      : pictures::ButtonState::Normal;
+    const auto state = isDown()       ? assets::ButtonState::Pressed
+                       : underMouse() ? assets::ButtonState::Hover
+                                      : assets::ButtonState::Normal;
     const qreal scale = ScaledPanel::scaleOf(this);
     const QPixmap picture = source_(state, devicePixelRatioF() * scale);
     QPainter p(this);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "client/pictures.h"
+#include "assets/buttons.h"
+#include "assets/cardpainter.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -58,14 +59,14 @@ class CardImage : public PictureBox
 public:
     static constexpr int kNoPicture = -1;
 
-    CardImage(pictures::CardSize size, QWidget* parent = nullptr);
+    CardImage(assets::CardSize size, QWidget* parent = nullptr);
 
     // Draws picture `code` (0 the back); kNoPicture removes the picture.
     void setCard(int code);
     int card() const { return card_; }
 
 private:
-    pictures::CardSize size_;
+    assets::CardSize size_;
     int card_ = kNoPicture;
 };
 
@@ -77,7 +78,7 @@ class PictureButton : public QAbstractButton
     Q_OBJECT
 
 public:
-    using Source = std::function<QPixmap(pictures::ButtonState, qreal dpr)>;
+    using Source = std::function<QPixmap(assets::ButtonState, qreal dpr)>;
 
     PictureButton(Source source, QWidget* parent = nullptr);
 

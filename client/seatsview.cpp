@@ -1,5 +1,7 @@
 #include "client/seatsview.h"
 
+#include "assets/badges.h"
+#include "assets/palette.h"
 #include "client/labels.h"
 #include "client/picturewidgets.h"
 #include "net/hostmessages.h"
@@ -21,11 +23,11 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel)
 {
     auto* heading = new PictureBox(panel);
     heading->setObjectName(QStringLiteral("image_players"));
-    heading->setGeometry(QRect(QPoint(587, 34), pictures::playersHeadingSize()));
-    heading->setSource(pictures::playersHeading);
+    heading->setGeometry(QRect(QPoint(587, 34), assets::kPlayersHeadingSize));
+    heading->setSource(assets::playersHeading);
 
-    const QColor nameColour(244, 241, 228);
-    const QColor bonusColour(251, 222, 120);
+    const QColor nameColour = assets::palette::color(assets::palette::kFeltText);
+    const QColor bonusColour = assets::palette::color(assets::palette::kHighlightText);
     for (int n = 1; n <= kSeats; ++n) {
         const int top = kNameTops[n - 1];
         Seat& s = seat(n);
@@ -46,8 +48,8 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel)
             QStringLiteral("Points of seat %1 in the last round").arg(n));
         s.eyes = new PictureBox(panel);
         s.eyes->setObjectName(QStringLiteral("image_eyes%1").arg(n));
-        s.eyes->setGeometry(QRect(QPoint(587, top + 2), pictures::eyesSize()));
-        s.eyes->setSource(pictures::eyes);
+        s.eyes->setGeometry(QRect(QPoint(587, top + 2), assets::kEyesSize));
+        s.eyes->setSource(assets::eyes);
         s.eyes->setAccessibleName(QStringLiteral("Just watching"));
         s.eyes->setToolTip(QStringLiteral("Just watching: the computer plays this seat"));
         s.eyes->hide();
@@ -56,13 +58,14 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel)
     winnerPanel_ = new QFrame(panel);
     winnerPanel_->setObjectName(QStringLiteral("panel_winner"));
     winnerPanel_->setGeometry(24, 218, 342, 76);
-    winnerPanel_->setStyleSheet(QStringLiteral(
-        "#panel_winner { background: rgba(12, 40, 24, 215); border: 2px solid #e9c25a;"
-        " border-radius: 10px; }"));
+    winnerPanel_->setStyleSheet(
+        QStringLiteral("#panel_winner { background: rgba(12, 40, 24, 215); border: 2px solid %1;"
+                       " border-radius: 10px; }")
+            .arg(assets::palette::color(assets::palette::kGold).name()));
     winner2_ = plainLabel(winnerPanel_, QStringLiteral("label_winner2"), QRect(7, 5, 330, 66), 22,
                           QColor(90, 90, 90), Qt::AlignCenter);
     winner1_ = plainLabel(winnerPanel_, QStringLiteral("label_winner1"), QRect(6, 6, 330, 66), 22,
-                          QColor(251, 233, 176), Qt::AlignCenter);
+                          assets::palette::color(assets::palette::kScoreText), Qt::AlignCenter);
     winner1_->setWordWrap(true);
     winner2_->setWordWrap(true);
     winnerPanel_->hide();

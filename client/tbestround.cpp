@@ -1,7 +1,10 @@
 #include "client/tbestround.h"
 
+#include "assets/boardgeometry.h"
+#include "assets/boardpicture.h"
+#include "assets/buttons.h"
+#include "assets/palette.h"
 #include "client/labels.h"
-#include "client/pictures.h"
 #include "client/picturewidgets.h"
 #include "rules/cards.h"
 #include "rules/grid.h"
@@ -16,32 +19,33 @@ Tbestround::Tbestround(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("bestround"));
     setWindowTitle(QStringLiteral("Quintara - Best Round"));
-    setFixedSize(layout::kBestWindow);
+    setFixedSize(assets::bestboard::kWindowSize);
     // It comes up by itself after every round; the keyboard stays with the game.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    const QColor text(251, 233, 176);
-    name_ = plainLabel(this, QStringLiteral("label_pname"), layout::bestName(), 14, text,
+    const QColor text = assets::palette::color(assets::palette::kScoreText);
+    name_ = plainLabel(this, QStringLiteral("label_pname"), assets::bestboard::kNameRect, 14, text,
                        Qt::AlignCenter);
 
     for (int r = 1; r <= kGridSize; ++r) {
         for (int c = 1; c <= kGridSize; ++c) {
-            auto* card = new CardImage(pictures::CardSize::Small, this);
+            auto* card = new CardImage(assets::CardSize::Small, this);
             card->setObjectName(QStringLiteral("image_best%1").arg(cellCode(r, c)));
-            card->move(layout::bestCard(r, c).topLeft());
+            card->move(assets::bestboard::cardRect(r, c).topLeft());
             cards_[static_cast<unsigned>((r - 1) * kGridSize + (c - 1))] = card;
         }
     }
     for (int line = 1; line <= kLineCount; ++line) {
         lines_[static_cast<unsigned>(line - 1)] =
             plainLabel(this, QStringLiteral("label_best%1").arg(line),
-                       line <= 5 ? layout::bestRowScore(line) : layout::bestColumnScore(line - 5),
+                       line <= 5 ? assets::bestboard::rowScoreRect(line)
+                                 : assets::bestboard::columnScoreRect(line - 5),
                        13, text, Qt::AlignCenter);
     }
 
-    auto* done = new PictureButton(pictures::doneButton, this);
+    auto* done = new PictureButton(assets::doneButton, this);
     done->setObjectName(QStringLiteral("Image26"));
-    done->setGeometry(layout::bestDone());
+    done->setGeometry(assets::bestboard::kDoneRect);
     done->setAccessibleName(QStringLiteral("Done"));
     connect(done, &PictureButton::clicked, this, &Tbestround::Image26Click);
 }
@@ -80,7 +84,7 @@ void Tbestround::setPlace(int top, int left)
 void Tbestround::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pictures::bestRoundBoard(devicePixelRatioF()));
+    painter.drawPixmap(0, 0, assets::bestRoundBoard(devicePixelRatioF()));
 }
 
 // Where the player leaves the window is where it opens next time.

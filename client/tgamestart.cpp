@@ -1,5 +1,6 @@
 #include "client/tgamestart.h"
 
+#include "assets/buttons.h"
 #include "client/picturewidgets.h"
 #include "client/updown.h"
 
@@ -50,10 +51,10 @@ Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
     connect(updown_, &UpDown::positionChanged, this,
             [this](int n) { edit_->setText(QString::number(n)); });
 
-    auto* start = new PictureButton(pictures::dialogStartGameButton, this);
+    auto* start = new PictureButton(assets::dialogStartGameButton, this);
     start->setObjectName(QStringLiteral("button_start"));
-    start->setGeometry(QRect(QPoint((kWidth - pictures::dialogStartGameSize().width()) / 2, 90),
-                             pictures::dialogStartGameSize()));
+    start->setGeometry(QRect(QPoint((kWidth - assets::kDialogStartGameSize.width()) / 2, 90),
+                             assets::kDialogStartGameSize));
     start->setAccessibleName(QStringLiteral("Start Game"));
     connect(start, &PictureButton::clicked, this, &Tgamestart::button_startClick);
     start->setFocus();

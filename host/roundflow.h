@@ -16,8 +16,8 @@ class Outbox;
 class RandomSource;
 class SeatTable;
 
-// Phases of the round clock (timer1's tag in the original): placing 124 s, ending 2 s, then a
-// 10 s pause before the next round. None while no game runs.
+// Phases of the round clock (`timer1`): placing 124 s, ending 2 s, then a 10 s pause before the
+// next round. None while no game runs.
 enum class Phase : int { None = 0, Ending = 1, Pause = 2, Placing = 3 };
 
 // The referee: games, rounds, the deck, placements, the clocks, scores and the winner, and the
