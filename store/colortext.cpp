@@ -1,5 +1,7 @@
 #include "store/colortext.h"
 
+#include "store/hexdigits.h"
+
 #include <array>
 #include <limits>
 
@@ -72,32 +74,6 @@ constexpr std::array<ColorValue, 25> kClassicSystemColors{
     0xE1FFFF, // tooltip background (pale yellow)
 };
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
-std::optional<ColorValue> readHex(QStringView digits)
-{
-    if (digits.isEmpty() || digits.size() > 8)
-        return std::nullopt;
-    ColorValue value = 0;
-    for (QChar c : digits) {
-        const int d = hexDigit(c);
-        if (d < 0)
-            return std::nullopt;
-        value = (value << 4) | static_cast<ColorValue>(d);
-    }
-    return value;
-}
-
 // A signed 32-bit decimal number, its bits taken as the colour (system colours are negative).
 std::optional<ColorValue> readDecimal(QStringView text)
 {
@@ -130,7 +106,7 @@ std::optional<ColorValue> readColorText(QStringView text)
             return named.value;
     }
     if (text.startsWith(u'$'))
-        return readHex(text.mid(1));
+        return readHexDigits(text.mid(1));
     return readDecimal(text);
 }
 

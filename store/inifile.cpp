@@ -1,5 +1,7 @@
 #include "store/inifile.h"
 
+#include "store/hexdigits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,31 +72,13 @@ bool sameName(QByteArrayView stored, QStringView wanted)
     return QAnyStringView::compare(QUtf8StringView(stored), wanted, Qt::CaseInsensitive) == 0;
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 // One to eight hexadecimal digits; all 32 bits count, so $FFFFFFFF is -1.
 std::optional<qint64> readHex(QStringView digits)
 {
-    if (digits.isEmpty() || digits.size() > 8)
+    const auto value = readHexDigits(digits);
+    if (!value)
         return std::nullopt;
-    quint32 value = 0;
-    for (QChar c : digits) {
-        const int d = hexDigit(c);
-        if (d < 0)
-            return std::nullopt;
-        value = (value << 4) | static_cast<quint32>(d);
-    }
-    return static_cast<qint32>(value);
+    return static_cast<qint32>(*value);
 }
 
 std::optional<qint64> readDigits(QStringView digits)
