@@ -9,16 +9,6 @@ namespace quintara::host {
 
 namespace cmd = net::cmd;
 
-namespace {
-
-bool isNamed(const QByteArray& message, QByteArrayView name)
-{
-    return message.size() > name.size() && message.startsWith(name) &&
-           message.at(name.size()) == net::kSeparator;
-}
-
-} // namespace
-
 RelayGate::RelayGate(const SeatTable& seats, const Outbox& outbox, CutOff cutOff,
                      RelayLimits limits, RelayBudget::Clock clock)
     : seats_(seats), outbox_(outbox), cutOff_(std::move(cutOff)), budget_(limits, std::move(clock))
@@ -42,34 +32,30 @@ void RelayGate::forget(int seat)
         loggedIn_[static_cast<unsigned>(seat)] = false;
 }
 
-bool RelayGate::isCharged(int seat, const QByteArray& message)
+bool RelayGate::isCharged(int seat, const net::ClientMessage& message)
 {
-    if (isNamed(message, cmd::chat) || isNamed(message, cmd::action) ||
-        isNamed(message, cmd::playasound))
+    if (std::holds_alternative<net::ChatLine>(message) ||
+        std::holds_alternative<net::ActionLine>(message) ||
+        std::holds_alternative<net::PlayASound>(message))
         return true;
-    if (isNamed(message, cmd::logininfo)) {
+    if (std::holds_alternative<net::LoginInfo>(message)) {
         bool& seen = loggedIn_[static_cast<unsigned>(seat)];
         const bool again = seen;
         seen = true;
         return again;
     }
-    if (isNamed(message, cmd::justwatch)) {
-        net::FieldReader fields(QByteArrayView(message).sliced(cmd::justwatch.size() + 1));
-        const int target = fields.number().value_or(0);
-        const QByteArray code = fields.rest();
-        if (!net::isPlayerSeat(target))
-            return false; // dropped by the handler anyway
-        const bool watching = seats_[target].autoplay;
-        return (code == "1" && watching) || (code == "2" && !watching);
+    if (const auto* watch = std::get_if<net::JustWatch>(&message)) {
+        const bool watching = seats_[watch->seat].autoplay;
+        return (watch->code == "1" && watching) || (watch->code == "2" && !watching);
     }
     return false;
 }
 
-bool RelayGate::admit(int seat, const QByteArray& message)
+bool RelayGate::admit(int seat, const net::ClientMessage& message, qsizetype bytes)
 {
     if (!net::isSeat(seat) || !isCharged(seat, message))
         return true;
-    switch (budget_.charge(seat, message.size())) {
+    switch (budget_.charge(seat, bytes)) {
     case RelayBudget::Verdict::Relay:
         return true;
     case RelayBudget::Verdict::Drop:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/relaybudget.h"
+#include "net/clientmessages.h"
 
 #include <QByteArray>
 #include <array>
@@ -27,8 +28,9 @@ public:
     RelayGate(const SeatTable& seats, const Outbox& outbox, CutOff cutOff, RelayLimits limits = {},
               RelayBudget::Clock clock = {});
 
-    // False when the message must be dropped.
-    bool admit(int seat, const QByteArray& message);
+    // False when the message, read from the connection of `seat` and `bytes` long on the wire,
+    // must be dropped.
+    bool admit(int seat, const net::ClientMessage& message, qsizetype bytes);
     // The seat's connection ended; its next occupant starts afresh.
     void forget(int seat);
 
@@ -36,7 +38,7 @@ public:
     static QByteArray notice();
 
 private:
-    bool isCharged(int seat, const QByteArray& message);
+    bool isCharged(int seat, const net::ClientMessage& message);
 
     const SeatTable& seats_;
     const Outbox& outbox_;

@@ -36,12 +36,7 @@ TServer::TServer(HostOptions options, QObject* parent)
     connect(connections_, &SeatConnections::seatClosed, this, &TServer::tempsockInfo);
     connect(connections_, &SeatConnections::seatClosed, this,
             [this](int s) { relayGate_->forget(s); });
-    // Table talk over a seat's budget is dropped before it reaches the handlers.
-    connect(connections_, &SeatConnections::messageReady, this,
-            [this](int seat, const QByteArray& message) {
-                if (relayGate_->admit(seat, message))
-                    socktimerTimer(seat, message);
-            });
+    connect(connections_, &SeatConnections::messageReady, this, &TServer::socktimerTimer);
     connect(log_, &HostLog::line, this, &TServer::logged);
     connect(flow_, &RoundFlow::gameStarted, log_, &HostLog::gameStarted);
     connect(flow_, &RoundFlow::roundEnded, log_, &HostLog::roundEnded);
@@ -146,7 +141,8 @@ template <class... Handlers> struct Overloaded : Handlers...
 void TServer::socktimerTimer(int seat, const QByteArray& message)
 {
     const auto read = net::readClientMessage(message, seat);
-    if (!read)
+    // Table talk over a seat's budget is dropped before it reaches the handlers.
+    if (!read || !relayGate_->admit(seat, *read, message.size()))
         return;
     std::visit(Overloaded{
                    [this](const net::LoginInfo& m) { receivedlogininfo(m); },
