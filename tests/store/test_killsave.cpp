@@ -12,7 +12,7 @@
 using namespace quintara;
 
 // A program killed at any moment of a save leaves the old file or the new one, whole, and no
-// stray files beside it.
+// stray files beside it but the save's own temporary.
 class TestKillSave : public QObject
 {
     Q_OBJECT
@@ -70,7 +70,15 @@ void TestKillSave::killedAtRandomMoments()
             const QStringList names = std::get<store::Tally>(loaded).names();
             QVERIFY(names == firstNames || names == secondNames);
         }
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+        // The new file is written unnamed and only linked in at the end; a kill in the instant
+        // between linking it under a temporary name and renaming it over the old file leaves
+        // that temporary beside it, which no program can prevent. Anything else is a stray.
+        QStringList entries = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(entries.removeOne(file));
+        for (const QString& leftover : std::as_const(entries)) {
+            QVERIFY2(leftover.startsWith(file + QLatin1Char('.')), qPrintable(leftover));
+            QFile::remove(dir.filePath(leftover));
+        }
     }
 }
 
