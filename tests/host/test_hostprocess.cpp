@@ -48,18 +48,24 @@ void TestHostProcess::playsAndStopsOnSignal_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("skill");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("classic");
-    QTest::newRow("SIGINT") << int(SIGINT) << QStringLiteral("classic");
-    QTest::newRow("SIGTERM, expert") << int(SIGTERM) << QStringLiteral("expert");
+    QTest::addColumn<QString>("timeScale");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("classic") << QStringLiteral("0.02");
+    QTest::newRow("SIGINT") << int(SIGINT) << QStringLiteral("classic") << QStringLiteral("0.02");
+    // The expert thinks for real time whatever the clock's pace; a round long enough for it to
+    // fill most of its grid even in a sanitizer build, so the round has a winner instead of a
+    // tie at nothing, which would be played again and again.
+    QTest::newRow("SIGTERM, expert")
+        << int(SIGTERM) << QStringLiteral("expert") << QStringLiteral("0.1");
 }
 
 void TestHostProcess::playsAndStopsOnSignal()
 {
     QFETCH(int, signal);
     QFETCH(QString, skill);
+    QFETCH(QString, timeScale);
     QProcess host;
     const quint16 port = start(host, {"--port", "0", "--bot-speed", "fast", "--bot-skill", skill,
-                                      "--time-scale", "0.02", "--seed", "1"});
+                                      "--time-scale", timeScale, "--seed", "1"});
     QVERIFY(port != 0);
     {
         TestClient you;
