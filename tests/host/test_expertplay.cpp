@@ -23,12 +23,13 @@ using namespace quintara::host;
 namespace {
 
 // The round flow with seat 1 taken and seat 2 left to the computer; the clock is driven by
-// hand, the expert's answers arrive through the event loop.
+// hand, the expert's answers arrive through the event loop. The computer's own tick is an hour
+// away, so a slow build waiting for an answer never sees it fire by itself.
 struct Table
 {
     explicit Table(quint32 seed = 1)
         : random(seed), outbox(seats, [](int, const QByteArray&) {}),
-          flow(seats, outbox, random, 1.0, [] { return 1000; })
+          flow(seats, outbox, random, 1.0, [] { return 3'600'000; })
     {
         seats.assignSeat();
         seats[1].name = "You";
