@@ -1,13 +1,36 @@
-// Learns the expert's line values by self-play and writes them out. Run by hand, never in CI:
+// Learns the expert's line values by self-play and writes them out. Run by hand, never in CI.
 //
-//   train --iterations 6 --games 400000 --out ai/tables/values.bin
+// Two ways to learn. Monte Carlo (the default): each iteration plays games with the values
+// learned so far (greedy, with some exploration) and sets each pattern's value to the average
+// points its lines ended with; patterns seen rarely lean on the coarse pattern's average. That
+// judges every line on its own, so two lines waiting for the same cards both count on them.
+// Temporal differences (--td step): after every placement the open lines' values move so that
+// their sum comes closer to the worth of the grid after the next placement, and at the end to
+// the points scored. The values then learn what a line is worth beside the others, which is
+// what the search adds up; and played with the one-ply search (--lookahead 1), what it is worth
+// to the expert as it really plays. --form 25 or 26 trains one form and keeps the other's values
+// (the forms have keys of their own: the stage says whether the round has a replacement).
 //
-// Each iteration plays games with the values learned so far (greedy, with some exploration) and
-// sets each pattern's value to the average points its lines ended with. Patterns seen rarely
-// lean on the coarse pattern's average.
+// The committed table: a Monte Carlo table first (--klot 1 --iterations 4 --games 300000, then
+// further runs whose settings were not recorded; it is the table of commit c294f88, which
+// --builtin 1 loads in a build of that commit), then:
+//
+//   train --builtin 1 --form 26 --td 0.001 --epsilon 0 --iterations 4 --games 1000000 --out a
+//   train --in a --form 26 --td 0.0003 --epsilon 0 --iterations 1 --games 1000000 --out b
+//   train --in b --form 25 --td 0.001 --epsilon 0 --iterations 3 --games 1000000 --out c
+//   train --in c --form 25 --td 0.0003 --epsilon 0 --iterations 1 --games 1000000 --out d
+//   train --in d --form 25 --td 0.0003 --lookahead 1 --epsilon 0 --iterations 1 --games 100000
+//         --out e
+//   train --in e --form 26 --td 0.001 --lookahead 1 --epsilon 0 --iterations 1 --games 40000
+//         --seed 3 --out f
+//   train --in f --iterations 0 --source ai/tables/values.cpp
+//
+// Greedy TD runs a million games in about 70 s of one core; the one-ply runs take about 8 min
+// (25 cards) and 11 min (26 cards).
 
 #include "ai/linekey.h"
 #include "ai/search.h"
+#include "ai/tables/values.h"
 #include "ai/valuetable.h"
 
 #include <algorithm>
@@ -40,6 +63,9 @@ struct Options
     int holdIterations = 0; // iterations that keep the replacement for the full grid
     int klotIterations = 0; // iterations played by Klot's rules
     double keep = 0;        // weight of the previous iterations' averages
+    int form = 0;           // 25 or 26 to train on one form only, 0 for half of each
+    double td = 0;          // step size of temporal-difference learning, 0 for Monte Carlo
+    bool builtin = false;   // start from the committed table
     std::uint32_t seed = 1;
     std::string in;
     std::string out;
@@ -125,11 +151,35 @@ int randomLegal(const Position& p, std::mt19937& rng)
     return legal[rng() % static_cast<unsigned>(n)];
 }
 
+// Moves the values of a position's open lines so their sum comes closer to the target.
+void tdUpdate(ValueTable& table, const Position& p, float delta)
+{
+    const Stage stage = p.stage();
+    for (int l = 0; l < kLines; ++l) {
+        const LinePattern lp = linePattern(lineOf(p.cells, l), p.unseen);
+        if (lp.cards == 5 && !stage.replacementDue())
+            continue;
+        const std::uint32_t key = fineKey(lp, stage);
+        float v = 0;
+        if (!table.find(key, v))
+            v = table.value(lp, stage);
+        table.set(key, v + delta);
+    }
+}
+
+float afterWorth(const ValueTable& table, const Position& p)
+{
+    return p.cardsToCome() == 0 ? static_cast<float>(finalPoints(p)) : positionWorth(table, p);
+}
+
 // One round; records the keys of every line that may still change, after every placement.
+// With a learner, the values move towards the next position's worth after every placement.
 int play(const ValueTable& table, const std::vector<int>& cards, bool replacement, double epsilon,
          bool lookahead, std::mt19937& rng, Sums* sums, int* replacedAt = nullptr,
-         bool hold = false, bool klot = false)
+         bool hold = false, bool klot = false, ValueTable* learner = nullptr, double alpha = 0)
 {
+    Position before;
+    float beforeWorth = 0;
     Position p;
     p.canReplace = replacement;
     struct Seen
@@ -162,6 +212,13 @@ int play(const ValueTable& table, const std::vector<int>& cards, bool replacemen
         if (p.cells[square] != 0 && replacedAt)
             *replacedAt = static_cast<int>(i) + 1;
         p.place(square, card);
+        if (learner) {
+            const float now = afterWorth(*learner, p);
+            if (i > 0)
+                tdUpdate(*learner, before, static_cast<float>(alpha) * (now - beforeWorth));
+            before = p;
+            beforeWorth = afterWorth(*learner, p);
+        }
         if (!sums || p.cardsToCome() == 0)
             continue;
         const Stage stage = p.stage();
@@ -211,6 +268,8 @@ ValueTable finish(const Sums& sums, const Options& o)
 void evaluate(const ValueTable& table, const Options& o, const char* label)
 {
     for (int form = 0; form < 3; ++form) {
+        if ((o.form == 25 && form != 0) || (o.form == 26 && form == 0))
+            continue;
         const bool hold = form == 2;
         for (int look = 0; look < 2; ++look) {
             std::mt19937 rng(12345);
@@ -340,6 +399,12 @@ int main(int argc, char** argv)
             o.keep = std::atof(v);
         else if (a == "--lookahead")
             o.lookahead = std::atoi(v) != 0;
+        else if (a == "--form")
+            o.form = std::atoi(v);
+        else if (a == "--td")
+            o.td = std::atof(v);
+        else if (a == "--builtin")
+            o.builtin = std::atoi(v) != 0;
         else if (a == "--seed")
             o.seed = static_cast<std::uint32_t>(std::atol(v));
         else if (a == "--in")
@@ -353,9 +418,12 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    ValueTable table = o.in.empty() ? ValueTable() : load(o.in);
-    if (!o.in.empty())
+    ValueTable table = o.builtin      ? ValueTable(learnedValueKeys(), learnedValueHundredths())
+                       : o.in.empty() ? ValueTable()
+                                      : load(o.in);
+    if (!o.in.empty() || o.builtin)
         evaluate(table, o, "start");
+    const ValueTable start = table;
     if (o.iterations == 0 && !o.source.empty())
         emit(table, o.source);
     std::mt19937 rng(o.seed);
@@ -369,15 +437,29 @@ int main(int argc, char** argv)
         const bool hold = it < o.holdIterations;
         const auto t0 = std::chrono::steady_clock::now();
         for (long g = 0; g < o.games; ++g) {
-            const auto cards = deal(rng, (g & 1) ? 26 : 25);
-            play(table, cards, g & 1, epsilon, o.lookahead, rng, &sums, nullptr, hold,
-                 it < o.klotIterations);
+            const bool replacement = o.form == 0 ? (g & 1) != 0 : o.form == 26;
+            const auto cards = deal(rng, replacement ? 26 : 25);
+            if (o.td > 0)
+                play(table, cards, replacement, epsilon, o.lookahead, rng, nullptr, nullptr, hold,
+                     false, &table, o.td);
+            else
+                play(table, cards, replacement, epsilon, o.lookahead, rng, &sums, nullptr, hold,
+                     it < o.klotIterations);
         }
         const double secs =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::fprintf(stderr, "iteration %d: %ld games in %.0f s, epsilon %.3f\n", it + 1, o.games,
                      secs, epsilon);
-        table = finish(sums, o);
+        if (o.td <= 0) {
+            ValueTable learned = finish(sums, o);
+            // Training one form leaves the other form's values as they were.
+            if (o.form != 0) {
+                table = start;
+                learned.forEach([&](std::uint32_t key, float v) { table.set(key, v); });
+            } else {
+                table = std::move(learned);
+            }
+        }
         if (it + 1 == o.iterations || o.evalEvery)
             evaluate(table, o, ("iteration " + std::to_string(it + 1)).c_str());
         if (!o.out.empty())
