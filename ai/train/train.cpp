@@ -217,6 +217,7 @@ int play(const ValueTable& table, const std::vector<int>& cards, bool replacemen
             if (i > 0)
                 tdUpdate(*learner, before, static_cast<float>(alpha) * (now - beforeWorth));
             before = p;
+            // Again, not `now`: the update may have moved values this position uses too.
             beforeWorth = afterWorth(*learner, p);
         }
         if (!sums || p.cardsToCome() == 0)
