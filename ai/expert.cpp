@@ -23,13 +23,13 @@ constexpr float kTie = 1e-3f;
 
 } // namespace
 
-int expertplay(const Grid& board, int card, bool canreplace, std::span<const int> seen,
+int expertMove(const Grid& board, int card, bool replacementDue, std::span<const int> seen,
                std::uint32_t seed)
 {
     if (!isCard(card))
         return 0;
     Position p;
-    p.canReplace = canreplace;
+    p.canReplace = replacementDue;
     for (int r = 1; r <= kGridSize; ++r)
         for (int c = 1; c <= kGridSize; ++c) {
             const int code = board.at(r, c);

@@ -15,7 +15,7 @@ namespace quintara::ai {
 // full grid without the replacement). seen holds the cards dealt to this grid this round, the
 // current one included; the cards on the grid count as seen whether listed or not. The seed
 // breaks ties between equally good squares, so the same question always gets the same answer.
-int expertplay(const Grid& board, int card, bool canreplace, std::span<const int> seen,
+int expertMove(const Grid& board, int card, bool replacementDue, std::span<const int> seen,
                std::uint32_t seed);
 
 } // namespace quintara::ai

@@ -59,7 +59,7 @@ LinePattern linePattern(const LineCards& line, const Unseen& unseen)
     if (p.cards == 0)
         return p;
     if (p.cards == 5) {
-        p.shape = evaluatehand(line[0], line[1], line[2], line[3], line[4]);
+        p.shape = classifyHand(line[0], line[1], line[2], line[3], line[4]);
         return p;
     }
     const int distinct = std::popcount(rankMask);
@@ -185,7 +185,7 @@ std::uint32_t coarseOf(std::uint32_t fine)
 
 int linePoints(const LineCards& line)
 {
-    return handPoints(evaluatehand(line[0], line[1], line[2], line[3], line[4]));
+    return handPoints(classifyHand(line[0], line[1], line[2], line[3], line[4]));
 }
 
 } // namespace quintara::ai

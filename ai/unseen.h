@@ -3,21 +3,19 @@
 // The cards a player has not seen yet this round: the only knowledge of the deck the expert has.
 // The order they will come in stays hidden; every unseen card is equally likely to be next.
 
+#include "rules/cards.h"
+
 #include <array>
 #include <cstdint>
 
 namespace quintara::ai {
 
-// Two 0, three 1, ..., king 11, ace 12: the order of a straight with the ace high.
-constexpr int rankOf(int card)
-{
-    return (card - 1) % 13;
-}
 // Clubs 0, diamonds 1, hearts 2, spades 3.
 constexpr int suitOf(int card)
 {
     return (card - 1) / 13;
 }
+// The card of a rank as rankOf() gives it, in suit 0..3.
 constexpr int cardOf(int rank, int suit)
 {
     return suit * 13 + rank + 1;

@@ -86,14 +86,14 @@ void Preferences::apply(const store::GameSettings& s)
     const Tchat::SideWindows& side = window_.sideWindows();
     if (side.bestround) {
         const QRect place = ontoScreens(
-            QRect(s.bestleft, s.besttop, side.bestround->width(), side.bestround->height()),
+            QRect(s.bestLeft, s.bestTop, side.bestround->width(), side.bestround->height()),
             screenAreas());
         side.bestround->setPlace(place.top(), place.left());
     }
 
-    window_.talk().setTextSize(s.textsize);
+    window_.talk().setTextSize(s.textSize);
     for (QAction* size : {menu_.N8, menu_.N10, menu_.N12, menu_.N14}) {
-        if (size->text() == QString::number(s.textsize))
+        if (size->text() == QString::number(s.textSize))
             size->setChecked(true);
     }
 
@@ -101,24 +101,24 @@ void Preferences::apply(const store::GameSettings& s)
     window_.setRememberedBounds(stored);
     window_.setBounds(ontoScreens(stored, screenAreas()));
 
-    const store::ColorValue c = store::drawableColor(s.textcolor).value_or(store::colors::clBlack);
+    const store::ColorValue c = store::drawableColor(s.textColor).value_or(store::colors::clBlack);
     appliedColour_ = QColor(store::redOf(c), store::greenOf(c), store::blueOf(c));
     window_.talk().setChatColour(appliedColour_);
 
-    if (s.playtoscore && side.gamestart)
-        side.gamestart->setRounds(*s.playtoscore);
-    window_.setBotSpeed(s.botspeed);
-    window_.setBotSkill(s.botskill);
+    if (s.roundsPerGame && side.gamestart)
+        side.gamestart->setRounds(*s.roundsPerGame);
+    window_.setBotSpeed(s.botSpeed);
+    window_.setBotSkill(s.botSkill);
 
     client::ClientContext& context = window_.context();
-    context.turnSound = s.turnsound == 1 ? client::TurnSound::New : client::TurnSound::Classic;
-    tick(menu_.Classic1, s.turnsound != 1);
-    tick(menu_.New1, s.turnsound == 1);
+    context.turnSound = s.turnSound == 1 ? client::TurnSound::New : client::TurnSound::Classic;
+    tick(menu_.Classic1, s.turnSound != 1);
+    tick(menu_.New1, s.turnSound == 1);
 
-    context.playSounds = s.playsounds;
-    tick(menu_.PlaySounds1, s.playsounds);
-    tick(menu_.PlayerPhraseSounds1, s.playerphrasesounds);
-    window_.phrases().setChatterSounds(s.playerphrasesounds);
+    context.playSounds = s.playSounds;
+    tick(menu_.PlaySounds1, s.playSounds);
+    tick(menu_.PlayerPhraseSounds1, s.playerPhraseSounds);
+    window_.phrases().setChatterSounds(s.playerPhraseSounds);
 
     for (int n = 1; n <= store::GameSettings::kPhraseCount; ++n)
         window_.phrases().setPhrase(n, s.phrases[n - 1]);
@@ -132,11 +132,11 @@ void Preferences::apply(const store::GameSettings& s)
 store::GameSettings Preferences::collect() const
 {
     store::GameSettings s = values_;
-    s.textsize = window_.talk().textSize();
+    s.textSize = window_.talk().textSize();
     // A system colour stays itself as long as the player keeps it; the chat knows only its RGB.
     const QColor colour = window_.talk().chatColour();
     if (colour != appliedColour_)
-        s.textcolor = store::colorFromRgb(colour.red(), colour.green(), colour.blue());
+        s.textColor = store::colorFromRgb(colour.red(), colour.green(), colour.blue());
     const QRect bounds = window_.bounds();
     s.top = bounds.top();
     s.left = bounds.left();
@@ -144,16 +144,16 @@ store::GameSettings Preferences::collect() const
     s.height = bounds.height();
     const Tchat::SideWindows& side = window_.sideWindows();
     if (side.bestround) {
-        s.besttop = side.bestround->besttop();
-        s.bestleft = side.bestround->bestleft();
+        s.bestTop = side.bestround->bestTop();
+        s.bestLeft = side.bestround->bestLeft();
     }
     if (side.gamestart)
-        s.playtoscore = side.gamestart->rounds();
-    s.botspeed = window_.botSpeed();
-    s.botskill = window_.botSkill();
-    s.turnsound = window_.context().turnSound == client::TurnSound::New ? 1 : 0;
-    s.playsounds = menu_.PlaySounds1->isChecked();
-    s.playerphrasesounds = menu_.PlayerPhraseSounds1->isChecked();
+        s.roundsPerGame = side.gamestart->rounds();
+    s.botSpeed = window_.botSpeed();
+    s.botSkill = window_.botSkill();
+    s.turnSound = window_.context().turnSound == client::TurnSound::New ? 1 : 0;
+    s.playSounds = menu_.PlaySounds1->isChecked();
+    s.playerPhraseSounds = menu_.PlayerPhraseSounds1->isChecked();
     for (const Part& part : parts_) {
         if (part.collect)
             part.collect(s);

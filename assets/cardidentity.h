@@ -10,31 +10,21 @@ namespace quintara::assets {
 
 enum class Suit { Clubs, Diamonds, Hearts, Spades };
 
-inline constexpr int kJack = 11;
-inline constexpr int kQueen = 12;
-inline constexpr int kKing = 13;
-inline constexpr int kAce = 14;
-
 struct CardIdentity
 {
     Suit suit;
-    int rank; // 2..10, then jack 11, queen 12, king 13, ace 14
+    int rank; // as rankOf() gives it
 };
 
 // Only for codes 1..52.
 constexpr CardIdentity identify(int code)
 {
-    return {static_cast<Suit>(suitNumber(code) - 1), straightValue(code) + 1};
+    return {static_cast<Suit>(suitNumber(code) - 1), rankOf(code)};
 }
 
 constexpr bool isRed(Suit suit)
 {
     return suit == Suit::Diamonds || suit == Suit::Hearts;
-}
-
-constexpr bool isCourt(int rank)
-{
-    return rank >= kJack && rank <= kKing;
 }
 
 inline QString rankText(int rank)
@@ -49,7 +39,7 @@ inline QString rankText(int rank)
     case kAce:
         return QStringLiteral("A");
     default:
-        return QString::number(rank);
+        return QString::number(faceValue(rank));
     }
 }
 

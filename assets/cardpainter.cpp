@@ -81,8 +81,9 @@ void paintCentre(QPainter& painter, const CardIdentity& id, const CardLayout& la
     else if (isCourt(id.rank))
         paintCourtPanel(painter, id.suit, id.rank, layout.courtPanel);
     else
-        paintPips(painter, id.suit, id.rank, layout.pipField,
-                  id.rank >= 9 ? layout.pipSize * layout.crowdedPipScale : layout.pipSize);
+        paintPips(painter, id.suit, faceValue(id.rank), layout.pipField,
+                  faceValue(id.rank) >= 9 ? layout.pipSize * layout.crowdedPipScale
+                                          : layout.pipSize);
 }
 
 void paintFace(QPainter& painter, int code, const CardLayout& layout, QSizeF cardSize)

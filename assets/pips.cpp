@@ -26,10 +26,10 @@ void addMiddle(std::vector<PipSpot>& spots, qreal y)
 
 } // namespace
 
-std::vector<PipSpot> pipSpots(int rank)
+std::vector<PipSpot> pipSpots(int value)
 {
     std::vector<PipSpot> spots;
-    switch (rank) {
+    switch (value) {
     case 2:
         addMiddle(spots, 0.0);
         addMiddle(spots, 1.0);
@@ -43,7 +43,7 @@ std::vector<PipSpot> pipSpots(int rank)
     case 5:
         addColumnPair(spots, 0.0);
         addColumnPair(spots, 1.0);
-        if (rank == 5)
+        if (value == 5)
             addMiddle(spots, 0.5);
         break;
     case 6:
@@ -52,9 +52,9 @@ std::vector<PipSpot> pipSpots(int rank)
         addColumnPair(spots, 0.0);
         addColumnPair(spots, 0.5);
         addColumnPair(spots, 1.0);
-        if (rank >= 7)
+        if (value >= 7)
             addMiddle(spots, 0.25);
-        if (rank == 8)
+        if (value == 8)
             addMiddle(spots, 0.75);
         break;
     case 9:
@@ -63,7 +63,7 @@ std::vector<PipSpot> pipSpots(int rank)
         addColumnPair(spots, 1.0 / 3.0);
         addColumnPair(spots, 2.0 / 3.0);
         addColumnPair(spots, 1.0);
-        if (rank == 9) {
+        if (value == 9) {
             addMiddle(spots, 0.5);
         } else {
             addMiddle(spots, 1.0 / 6.0);
@@ -76,9 +76,9 @@ std::vector<PipSpot> pipSpots(int rank)
     return spots;
 }
 
-void paintPips(QPainter& painter, Suit suit, int rank, const QRectF& field, QSizeF pipSize)
+void paintPips(QPainter& painter, Suit suit, int value, const QRectF& field, QSizeF pipSize)
 {
-    for (const PipSpot& spot : pipSpots(rank)) {
+    for (const PipSpot& spot : pipSpots(value)) {
         const QPointF centre(field.left() + spot.centre.x() * field.width(),
                              field.top() + spot.centre.y() * field.height());
         const QRectF box(centre.x() - pipSize.width() / 2, centre.y() - pipSize.height() / 2,

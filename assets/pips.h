@@ -20,11 +20,11 @@ struct PipSpot
     bool upsideDown;
 };
 
-// Where the pips of rank 2..10 sit; empty for any other rank.
-std::vector<PipSpot> pipSpots(int rank);
+// Where the pips of a card with face value 2..10 sit; empty for any other value.
+std::vector<PipSpot> pipSpots(int value);
 
 // `field` is the rectangle the pip centres span; each pip is `pipSize` large.
-void paintPips(QPainter& painter, Suit suit, int rank, const QRectF& field, QSizeF pipSize);
+void paintPips(QPainter& painter, Suit suit, int value, const QRectF& field, QSizeF pipSize);
 
 // The ace's single symbol filling `box`, with a thin ring of the suit colour around it.
 void paintAce(QPainter& painter, Suit suit, const QRectF& box);

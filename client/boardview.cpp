@@ -159,8 +159,8 @@ void BoardView::getnextplayer(const QByteArray& data)
         setReplaceShown(true);
         board_.replaceflag = 1;
         setStatus(QStringLiteral("Your Turn."));
-        context_.playsounds(context_.turnSound == TurnSound::New ? QStringLiteral("turnnew")
-                                                                 : QStringLiteral("turn"));
+        context_.playSound(context_.turnSound == TurnSound::New ? QStringLiteral("turnnew")
+                                                                : QStringLiteral("turn"));
     } else {
         setStatus(seats_.model().shownName(next->seat) + QStringLiteral("'s turn."));
     }
@@ -181,7 +181,7 @@ void BoardView::image_card11Click(int row, int column)
     case ClickOutcome::Ignore:
         return;
     case ClickOutcome::Invalid:
-        context_.playsounds(QStringLiteral("invalid"));
+        context_.playSound(QStringLiteral("invalid"));
         return;
     case ClickOutcome::Send:
         context_.state.currentplayer = 0;
@@ -202,9 +202,9 @@ void BoardView::placecard(const QByteArray& data)
         removeWaitingCard();
     else
         context_.state.currentplayer = p->seat;
-    context_.playsounds(board_.replaceflag == 1 && p->replaceflag == 0
-                            ? QStringLiteral("replace")
-                            : QStringLiteral("placecard"));
+    context_.playSound(board_.replaceflag == 1 && p->replaceflag == 0
+                           ? QStringLiteral("replace")
+                           : QStringLiteral("placecard"));
     board_.replaceflag = p->replaceflag == 1 ? 1 : 0;
     setReplaceShown(board_.replaceflag == 1);
     setCardCount(p->cardsLeft);
@@ -226,7 +226,7 @@ void BoardView::timeup()
 {
     setStatus(QStringLiteral("Time is Up"));
     endPlacing();
-    context_.playsounds(QStringLiteral("timeup"));
+    context_.playSound(QStringLiteral("timeup"));
 }
 
 void BoardView::showcard(int seat, int card)
@@ -331,7 +331,7 @@ void BoardView::turntimeTimer()
     p.setColor(QPalette::WindowText, step.red ? QColor(Qt::red) : QColor(Qt::black));
     timerText_->setPalette(p);
     if (step.tick)
-        context_.playsounds(QStringLiteral("tick"));
+        context_.playSound(QStringLiteral("tick"));
 }
 
 void BoardView::removeWaitingCard()

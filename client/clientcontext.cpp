@@ -55,7 +55,7 @@ void ClientContext::statusLine(const QString& text) const
         chat_->addlinetochat(QStringLiteral("0+") + text, statuscolor);
 }
 
-void ClientContext::playsounds(const QString& name) const
+void ClientContext::playSound(const QString& name) const
 {
     if (playSounds)
         sounds_->play(name);

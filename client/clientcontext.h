@@ -78,7 +78,7 @@ public:
     // A status line in the chat ("0+" and the text) in the status colour.
     void statusLine(const QString& text) const;
     // A game sound, unless sounds are off.
-    void playsounds(const QString& name) const;
+    void playSound(const QString& name) const;
 
 private:
     std::unique_ptr<GameSounds> silentSounds_;

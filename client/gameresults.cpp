@@ -42,10 +42,10 @@ void GameResults::endround(const QByteArray& data)
             const auto best =
                 net::parseDecimal(context_.tally().mine(kTallyHighestRound).toLatin1());
             if (!best || *best < r.points)
-                context_.tally().addtomineset(kTallyHighestRound, QString::number(r.points));
+                context_.tally().setOwn(kTallyHighestRound, QString::number(r.points));
         }
     }
-    context_.playsounds(QStringLiteral("roundover"));
+    context_.playSound(QStringLiteral("roundover"));
 }
 
 void GameResults::tie()
@@ -57,7 +57,7 @@ void GameResults::winner(const QByteArray& data)
 {
     const QString name = net::readWinner(data);
     board_.endPlacing();
-    context_.playsounds(QStringLiteral("winner"));
+    context_.playSound(QStringLiteral("winner"));
     const ClientState& me = context_.state;
     const bool won = seats_.model().winnerIsLocal(name);
     const QString text = won ? QStringLiteral("You have Won the Game!")
@@ -67,7 +67,7 @@ void GameResults::winner(const QByteArray& data)
     context_.statusLine(text);
     emit gameOver();
     if (me.seated())
-        context_.tally().addgame(won, name);
+        context_.tally().countGame(won, name);
 }
 
 void GameResults::loadstats(const QByteArray& data)

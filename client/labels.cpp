@@ -32,8 +32,7 @@ QString spokenCard(int code)
                                         "nine", "ten",   "jack", "queen", "king", "ace"};
     static const char* const suits[] = {"clubs", "diamonds", "hearts", "spades"};
     return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(ranks[straightValue(code) - 1]),
-             QLatin1String(suits[suitNumber(code) - 1]));
+        .arg(QLatin1String(ranks[rankOf(code)]), QLatin1String(suits[suitNumber(code) - 1]));
 }
 
 } // namespace quintara::client

@@ -100,7 +100,7 @@ void SeatsView::newplayerinfo(const QByteArray& data)
         context_.statusLine(mine ? QStringLiteral("You are spying.")
                                  : info->name + QStringLiteral(" is spying."));
     }
-    context_.playsounds(QStringLiteral("entered"));
+    context_.playSound(QStringLiteral("entered"));
 }
 
 void SeatsView::playerdisconnected(const QByteArray& data)

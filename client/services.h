@@ -35,13 +35,13 @@ public:
         Q_UNUSED(column);
         return {};
     }
-    virtual void addtomineset(int column, const QString& value)
+    virtual void setOwn(int column, const QString& value)
     {
         Q_UNUSED(column);
         Q_UNUSED(value);
     }
     // One finished game; `localWon` says whether this player won it, whatever the names.
-    virtual void addgame(bool localWon, const QString& winner)
+    virtual void countGame(bool localWon, const QString& winner)
     {
         Q_UNUSED(localWon);
         Q_UNUSED(winner);

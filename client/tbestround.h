@@ -12,7 +12,7 @@ namespace quintara::client {
 class CardImage;
 
 // The best grid of the round just scored, with its line points. It opens where the player last
-// left it (besttop, bestleft).
+// left it (bestTop, bestLeft).
 class Tbestround : public QWidget
 {
     Q_OBJECT
@@ -25,8 +25,8 @@ public:
 
     void setcards(const QString& name, int points, const net::BestRound& board);
 
-    int besttop() const { return besttop_; }
-    int bestleft() const { return bestleft_; }
+    int bestTop() const { return besttop_; }
+    int bestLeft() const { return bestleft_; }
     // Takes effect the next time the window opens.
     void setPlace(int top, int left);
 

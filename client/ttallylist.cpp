@@ -187,20 +187,20 @@ QString Ttallylist::mine(int column) const
     return tally_.cell(column, 0);
 }
 
-void Ttallylist::addtomineset(int column, const QString& value)
+void Ttallylist::setOwn(int column, const QString& value)
 {
-    tally_.addtomineset(column, value);
+    tally_.setOwn(column, value);
     if (column >= 1 && column <= 4)
         mine_[column]->setText(value);
 }
 
-void Ttallylist::addgame(bool localWon, const QString& winner)
+void Ttallylist::countGame(bool localWon, const QString& winner)
 {
     loadchecklist();
     QStringList seated;
     for (int i = 0; i < checklist_->count(); ++i)
         seated.append(checklist_->item(i)->text());
-    const auto error = tally_.addgame(seated, localWon, winner);
+    const auto error = tally_.countGame(seated, localWon, winner);
     showMine();
     if (listbox_->currentRow() >= 0)
         listbox_tallyClick(listbox_->currentRow());
@@ -255,7 +255,7 @@ void Ttallylist::listbox_tallyClickCheck(QListWidgetItem* item)
             const int index = indexOf();
             if (index < 0)
                 return;
-            tally_.moverow(index + 1);
+            tally_.removeRow(index + 1);
             const QSignalBlocker quiet(listbox_);
             delete listbox_->takeItem(index);
             listbox_->setCurrentRow(-1);

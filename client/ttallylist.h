@@ -41,8 +41,8 @@ public:
 
     // What the game reports.
     QString mine(int column) const override;
-    void addtomineset(int column, const QString& value) override;
-    void addgame(bool localWon, const QString& winner) override;
+    void setOwn(int column, const QString& value) override;
+    void countGame(bool localWon, const QString& winner) override;
 
     // Rebuilds "Players In Current Game" from the seats.
     void loadchecklist();

@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(file.content() == bytes);
 
     const GameSettings settings = GameSettings::read(file, u"Quintara");
-    require(settings.botspeed == 500 || settings.botspeed == 1000 || settings.botspeed == 2000);
-    require(!settings.playtoscore || (*settings.playtoscore >= GameSettings::kMinRounds &&
-                                      *settings.playtoscore <= GameSettings::kMaxRounds));
+    require(settings.botSpeed == 500 || settings.botSpeed == 1000 || settings.botSpeed == 2000);
+    require(!settings.roundsPerGame || (*settings.roundsPerGame >= GameSettings::kMinRounds &&
+                                        *settings.roundsPerGame <= GameSettings::kMaxRounds));
     for (const QString& phrase : settings.phrases)
         require(phrase.size() <= IniFile::kMaxValueLength);
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const IniFile saved(file.content());
     GameSettings again = GameSettings::read(saved, u"Quintara");
     GameSettings expected = settings;
-    expected.playtoscore = settings.playtoscore.value_or(5);
+    expected.roundsPerGame = settings.roundsPerGame.value_or(5);
     require(again == expected);
 
     // Other sections are left as they were.

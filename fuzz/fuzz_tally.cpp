@@ -29,7 +29,7 @@ void checkText(const QByteArray& text)
 
     // Counting a game never breaks the table's shape.
     Tally counted = *tally;
-    counted.addgame(counted.names().mid(0, 5), false, counted.cell(0, counted.rowCount() - 1));
+    counted.countGame(counted.names().mid(0, 5), false, counted.cell(0, counted.rowCount() - 1));
     require(counted.rowCount() == tally->rowCount());
 }
 

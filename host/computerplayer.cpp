@@ -14,13 +14,13 @@ bool isEmpty(const Grid& board, int row, int column)
     return board.at(row, column) == kNoCard;
 }
 
-// Rules 1 and 2: the first square in scan order with the card's rank class whose column has
-// an empty square on the target row. Empty squares count as rank class 0, like an ace.
+// Rules 1 and 2: the first square in scan order with the card's rank whose column has
+// an empty square on the target row. Empty squares count as aces (see rankOf()).
 std::optional<int> besideEqualRank(const Grid& board, int rank, int targetRow)
 {
     for (int r = 1; r <= kGridSize; ++r)
         for (int c = 1; c <= kGridSize; ++c)
-            if (rankClass(board.at(r, c)) == rank && isEmpty(board, targetRow, c))
+            if (rankOf(board.at(r, c)) == rank && isEmpty(board, targetRow, c))
                 return cellCode(targetRow, c);
     return std::nullopt;
 }
@@ -43,15 +43,15 @@ std::optional<int> firstColumnWith(const Grid& board, int cards, int suitRow)
 
 } // namespace
 
-int getsuit(int card)
+int suitRow(int card)
 {
     return suitNumber(card);
 }
 
-int computerplay(const Grid& board, int card, RandomSource& random)
+int classicMove(const Grid& board, int card, RandomSource& random)
 {
-    const int q = getsuit(card);
-    const int k = rankClass(card);
+    const int q = suitRow(card);
+    const int k = rankOf(card);
 
     if (auto cell = besideEqualRank(board, k, q)) // 1
         return *cell;
@@ -75,7 +75,7 @@ int computerplay(const Grid& board, int card, RandomSource& random)
                 return cellCode(r, c);
     for (int r = 1; r <= kGridSize; ++r) // 8: full grid, the replacement
         for (int c = 1; c <= kGridSize; ++c)
-            if (rankClass(board.at(r, c)) == k)
+            if (rankOf(board.at(r, c)) == k)
                 return cellCode(kGridSize, c);
     const int r = random.uniform(1, kGridSize); // 9: row first
     const int c = random.uniform(1, kGridSize);

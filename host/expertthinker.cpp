@@ -30,7 +30,7 @@ ExpertThinker::ExpertThinker(QObject* parent, Search search)
 {
     if (!search_)
         search_ = [](const ExpertQuestion& q) {
-            return ai::expertplay(q.board, q.card, q.canreplace, q.seen, q.seed);
+            return ai::expertMove(q.board, q.card, q.canreplace, q.seen, q.seed);
         };
     // One search at a time: answers keep their order and a busy machine loses one core at most.
     pool_.setMaxThreadCount(1);

@@ -68,7 +68,7 @@ void HostLog::roundEnded(int round, int rounds)
         scores.append(QStringLiteral("seat %1 %2 %3 (total %4)")
                           .arg(s)
                           .arg(name)
-                          .arg(p.roundscore)
+                          .arg(p.roundScore)
                           .arg(p.total));
     }
     emit line(

@@ -81,7 +81,7 @@ void RoundFlow::startround()
         tplayer& p = seats_[s];
         p.finishtime = 0;
         p.cardpos = 1;
-        p.roundscore = 0;
+        p.roundScore = 0;
         p.canreplace = 1;
         p.lines.fill(0);
         p.board.clear();
@@ -135,7 +135,7 @@ void RoundFlow::placecard(int s, int n)
     }
     const int placed = deckAt(p.cardpos);
     p.board.set(r, c, placed);
-    const bool finished = checkfordone(p.board, p.canreplace);
+    const bool finished = isGridFinished(p.board, p.canreplace == 1);
     ++p.cardpos;
     outbox_.sendTo(s, buildMessage(cmd::placecard,
                                    {s, n, kCardsPerRound + 1 - p.cardpos, placed, deckAt(p.cardpos),
@@ -144,20 +144,20 @@ void RoundFlow::placecard(int s, int n)
     if (finished) {
         p.done = true;
         p.finishtime = countdown_ - kClockExtra;
-        scoreGrid(s);
+        scoreSeat(s);
     }
     endCheck();
 }
 
-void RoundFlow::scoreGrid(int s)
+void RoundFlow::scoreSeat(int s)
 {
     tplayer& p = seats_[s];
-    const LineScores score = getscore(p.board);
+    const LineScores score = scoreGrid(p.board);
     p.lines = score.lines;
-    p.roundscore += score.roundscore;
-    p.total += p.roundscore;
+    p.roundScore += score.roundScore;
+    p.total += p.roundScore;
     MessageWriter out(cmd::myscore);
-    out.add(s).add(p.total).add(p.roundscore);
+    out.add(s).add(p.total).add(p.roundScore);
     for (int line = 1; line <= kLineCount; ++line)
         out.add(line).add(p.lines[static_cast<unsigned>(line - 1)]);
     outbox_.sendTo(s, out.finish(false));
@@ -202,17 +202,17 @@ void RoundFlow::endround()
     computertimer_.stop();
     MessageWriter results(cmd::endround);
     for (int s = 1; s <= net::kPlayerSeats; ++s)
-        results.add(s).add(seats_[s].roundscore).add(seats_[s].total);
+        results.add(s).add(seats_[s].roundScore).add(seats_[s].total);
     outbox_.sendToAll(results.finish(false));
 
     // Ties keep the lower seat, so a round where nobody scored names seat 1.
     int best = 1;
     for (int k = 2; k <= net::kPlayerSeats; ++k)
-        if (seats_[k].roundscore > seats_[best].roundscore)
+        if (seats_[k].roundScore > seats_[best].roundScore)
             best = k;
     const tplayer& b = seats_[best];
     MessageWriter bestround(cmd::thebestround);
-    bestround.add(best).add(b.roundscore);
+    bestround.add(best).add(b.roundScore);
     for (int r = 1; r <= kGridSize; ++r)
         for (int c = 1; c <= kGridSize; ++c)
             bestround.add("c").add(cellCode(r, c)).add(b.board.at(r, c));
@@ -252,19 +252,19 @@ void RoundFlow::computertimerTimer()
 {
     for (int s = 1; s <= net::kPlayerSeats; ++s)
         if (computerPlays(s))
-            computerplay(s);
+            playComputerMove(s);
 }
 
-void RoundFlow::computerplay(int s)
+void RoundFlow::playComputerMove(int s)
 {
     const tplayer& p = seats_[s];
     if (p.done)
         return;
     if (botSkill_ && botSkill_() == BotSkill::Expert) {
-        expertplay(s);
+        playExpertMove(s);
         return;
     }
-    placecard(s, host::computerplay(p.board, deckAt(p.cardpos), random_));
+    placecard(s, host::classicMove(p.board, deckAt(p.cardpos), random_));
 }
 
 bool RoundFlow::computerPlays(int s) const
@@ -287,7 +287,7 @@ bool RoundFlow::expertAnswerWaiting(int s) const
     return e.answered && e.ticket == expertTicket(s);
 }
 
-void RoundFlow::expertplay(int s)
+void RoundFlow::playExpertMove(int s)
 {
     ExpertSeat& e = expert_[static_cast<unsigned>(s)];
     if (e.ticket != expertTicket(s))

@@ -60,7 +60,7 @@ public:
     void endround();
     bool checkforwin();
     void computertimerTimer();
-    void computerplay(int seat);
+    void playComputerMove(int seat);
 
     // Membership events that touch the round.
     void seatLeft(int seat);
@@ -96,12 +96,12 @@ private:
     void restartComputer();
     void stopClocks();
     void endCheck();
-    void scoreGrid(int seat);
+    void scoreSeat(int seat);
     int scaled(int milliseconds) const;
 
     // The expert's placement is made once the tick has come and the answer is in, whichever
     // is later; meanwhile the worker thinks and the event loop runs on.
-    void expertplay(int seat);
+    void playExpertMove(int seat);
     void askExpert(int seat);
     void expertAnswered(int seat, quint64 ticket, int cell);
     void placeExpertMove(int seat);

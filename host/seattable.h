@@ -18,7 +18,7 @@ struct tplayer
     bool inuse = false;
     bool loggedin = false; // the others have heard of this seat's player
     int total = 0;
-    int roundscore = 0;
+    int roundScore = 0;
     bool autoplay = false; // just-watch: the computer plays this grid
     QByteArray botname;    // the computer player's name for seats 2..6
     int cardpos = 1;       // deck position of the next card to place, 1..27

@@ -8,7 +8,7 @@ namespace quintara {
 
 namespace {
 
-// Bit (straightValue - 1) for every rank present; a straight is five neighbouring bits, or the
+// Bit rankOf() for every rank present; a straight is five neighbouring bits, or the
 // wheel (ace with two to five).
 constexpr bool isStraightMask(unsigned mask)
 {
@@ -90,7 +90,7 @@ struct CardBits
 
 constexpr CardBits cardBits(int code)
 {
-    const unsigned rank = static_cast<unsigned>(straightValue(code) - 1);
+    const unsigned rank = static_cast<unsigned>(rankOf(code));
     return {std::uint64_t{1} << (4 * rank), 1u << rank,
             1u << static_cast<unsigned>(suitNumber(code) - 1)};
 }
@@ -111,7 +111,7 @@ inline CardBits bitsOf(int code)
 
 } // namespace
 
-int evaluatehand(int c1, int c2, int c3, int c4, int c5)
+int classifyHand(int c1, int c2, int c3, int c4, int c5)
 {
     // One nibble per rank counts how often that rank occurs (never more than 4, so nibbles never
     // overflow); a mask says which ranks occur; suits keeps the suit all cards share, if any.
@@ -132,18 +132,18 @@ int evaluatehand(int c1, int c2, int c3, int c4, int c5)
     return kFinal[kByMask[(flush << 13) | mask] * 4u + three * 2 + four];
 }
 
-int evaluatehandStepwise(int c1, int c2, int c3, int c4, int c5)
+int classifyHandStepwise(int c1, int c2, int c3, int c4, int c5)
 {
     const std::array<int, 5> hand{c1, c2, c3, c4, c5};
     auto count = [&](int rank) {
         return static_cast<int>(
-            std::count_if(hand.begin(), hand.end(), [&](int c) { return rankClass(c) == rank; }));
+            std::count_if(hand.begin(), hand.end(), [&](int c) { return rankOf(c) == rank; }));
     };
     auto firstDiffering = [&](auto differs) {
         for (const int c : hand)
-            if (differs(rankClass(c)))
-                return rankClass(c);
-        return rankClass(hand[4]);
+            if (differs(rankOf(c)))
+                return rankOf(c);
+        return rankOf(hand[4]);
     };
 
     const int s = suitNumber(c1);
@@ -151,7 +151,7 @@ int evaluatehandStepwise(int c1, int c2, int c3, int c4, int c5)
         std::all_of(hand.begin(), hand.end(), [&](int c) { return suitNumber(c) == s; });
 
     std::array<int, 5> v{};
-    std::transform(hand.begin(), hand.end(), v.begin(), straightValue);
+    std::transform(hand.begin(), hand.end(), v.begin(), rankOf);
     std::sort(v.begin(), v.end());
     const bool run = v[0] + 1 == v[1] && v[1] + 1 == v[2] && v[2] + 1 == v[3];
     const bool straight = run && (v[3] + 1 == v[4] || v[0] + 12 == v[4]);
@@ -161,7 +161,7 @@ int evaluatehandStepwise(int c1, int c2, int c3, int c4, int c5)
             return std::find(codes.begin(), codes.end(), c) != codes.end();
         });
     };
-    const int a = rankClass(c1);
+    const int a = rankOf(c1);
     const int i = count(a);
     const int b = firstDiffering([&](int r) { return r != a; });
     const int l = count(b);
@@ -170,7 +170,7 @@ int evaluatehandStepwise(int c1, int c2, int c3, int c4, int c5)
         return RoyalFlush;
     if (flush && straight)
         return StraightFlush;
-    if (count(rankClass(c1)) == 4 || count(rankClass(c2)) == 4)
+    if (count(rankOf(c1)) == 4 || count(rankOf(c2)) == 4)
         return FourOfAKind;
     if ((i == 3 && l == 2) || (i == 2 && l == 3))
         return FullHouse;
@@ -178,13 +178,13 @@ int evaluatehandStepwise(int c1, int c2, int c3, int c4, int c5)
         return Flush;
     if (straight)
         return Straight;
-    if (std::any_of(hand.begin(), hand.end(), [&](int c) { return count(rankClass(c)) >= 3; }))
+    if (std::any_of(hand.begin(), hand.end(), [&](int c) { return count(rankOf(c)) >= 3; }))
         return ThreeOfAKind;
     const int d = firstDiffering([&](int r) { return r != a && r != b; });
     const int e = count(d);
     if ((i == 2 && l == 2) || (i == 2 && e == 2) || (l == 2 && e == 2))
         return TwoPair;
-    if (std::any_of(hand.begin(), hand.end(), [&](int c) { return count(rankClass(c)) >= 2; }))
+    if (std::any_of(hand.begin(), hand.end(), [&](int c) { return count(rankOf(c)) >= 2; }))
         return Pair;
     return Nothing;
 }

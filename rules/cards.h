@@ -27,17 +27,33 @@ constexpr int suitNumber(int code)
     return 1;
 }
 
-// Ace 0, two 1, ..., king 12. Empty squares land on 0 too; the computer player relies on that.
-constexpr int rankClass(int code)
+// A card's rank, the one encoding every part of the game uses: two 0, three 1, ..., king 11,
+// ace 12, the order of a straight with the ace high. No card (0) counts as an ace, and codes
+// beyond the deck wrap around onto the ranks again; Klot's rules and the classifiers have always
+// treated them so.
+inline constexpr int kRankCount = 13;
+inline constexpr int kTwo = 0;
+inline constexpr int kTen = 8;
+inline constexpr int kJack = 9;
+inline constexpr int kQueen = 10;
+inline constexpr int kKing = 11;
+inline constexpr int kAce = 12;
+
+// Only for codes from 0 up.
+constexpr int rankOf(int code)
 {
-    return code % 13;
+    return (code + kRankCount - 1) % kRankCount;
 }
 
-// Two 1, ..., king 12, ace 13.
-constexpr int straightValue(int code)
+// The number a card's corner shows for the ranks two to ten: 2..10 (jack 11 .. ace 14 above).
+constexpr int faceValue(int rank)
 {
-    const int r = code % 13;
-    return r == 0 ? 13 : r;
+    return rank + 2;
+}
+
+constexpr bool isCourt(int rank)
+{
+    return rank >= kJack && rank <= kKing;
 }
 
 enum HandCategory : int {
@@ -56,11 +72,11 @@ enum HandCategory : int {
 // Classifies five card codes (each 1..52) as a poker hand, 0..9. The order of the cards does
 // not matter. Table driven; pinned against the step-by-step classifier below by a test over
 // every possible hand.
-int evaluatehand(int c1, int c2, int c3, int c4, int c5);
+int classifyHand(int c1, int c2, int c3, int c4, int c5);
 
 // The classifier written out test by test, in the order the rules give them. Slow, obviously
 // right, and the reference the fast one is checked against.
-int evaluatehandStepwise(int c1, int c2, int c3, int c4, int c5);
+int classifyHandStepwise(int c1, int c2, int c3, int c4, int c5);
 
 // Points per category: 0, 2, 5, 10, 15, 20, 25, 50, 75, 100.
 inline constexpr std::array<int, 10> kHandPoints{0, 2, 5, 10, 15, 20, 25, 50, 75, 100};

@@ -25,19 +25,19 @@ std::array<int, 5> Grid::line(int line) const
     return cards;
 }
 
-bool checkfordone(const Grid& grid, int canreplace)
+bool isGridFinished(const Grid& grid, bool replacementDue)
 {
-    return canreplace != 1 && grid.isFull();
+    return !replacementDue && grid.isFull();
 }
 
-LineScores getscore(const Grid& grid)
+LineScores scoreGrid(const Grid& grid)
 {
     LineScores score;
     for (int line = 1; line <= kLineCount; ++line) {
         const auto c = grid.line(line);
-        const int points = handPoints(evaluatehand(c[0], c[1], c[2], c[3], c[4]));
+        const int points = handPoints(classifyHand(c[0], c[1], c[2], c[3], c[4]));
         score.lines[static_cast<unsigned>(line - 1)] = points;
-        score.roundscore += points;
+        score.roundScore += points;
     }
     return score;
 }

@@ -63,17 +63,17 @@ private:
 
 // A grid is finished once the replacement is used and every square holds a card: 26 cards
 // reach each grid and one of them must land on a filled square.
-bool checkfordone(const Grid& grid, int canreplace);
+bool isGridFinished(const Grid& grid, bool replacementDue);
 
 struct LineScores
 {
     std::array<int, kLineCount> lines{}; // points of lines 1..10 at index 0..9
-    int roundscore = 0;
+    int roundScore = 0;
 
     int lineAt(int line) const { return lines[static_cast<unsigned>(line - 1)]; }
 };
 
 // Scores a finished grid: each line as a poker hand, summed into the round score.
-LineScores getscore(const Grid& grid);
+LineScores scoreGrid(const Grid& grid);
 
 } // namespace quintara

@@ -67,9 +67,9 @@ QString settingsFilePath()
     return QDir(dataFolder()).filePath(QStringLiteral("vorbellobby.ini"));
 }
 
-QString tallyFilePath(QStringView gameid)
+QString tallyFilePath(QStringView gameId)
 {
-    return QDir(dataFolder()).filePath(gameid.toString() + QStringLiteral("tally.tld"));
+    return QDir(dataFolder()).filePath(gameId.toString() + QStringLiteral("tally.tld"));
 }
 
 } // namespace quintara::store

@@ -38,6 +38,6 @@ QStringList installedProgramFolders();
 QString settingsFilePath();
 
 // The game identifier followed by "tally.tld", in the data folder.
-QString tallyFilePath(QStringView gameid = kGameId);
+QString tallyFilePath(QStringView gameId = kGameId);
 
 } // namespace quintara::store

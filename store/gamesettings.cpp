@@ -29,50 +29,50 @@ QString phraseKey(int n)
 GameSettings GameSettings::read(const IniFile& file, QStringView section)
 {
     GameSettings s;
-    s.besttop = file.integer(section, u"Besttop", s.besttop);
-    s.bestleft = file.integer(section, u"Bestleft", s.bestleft);
-    s.textsize = file.integer(section, u"Textsize", s.textsize);
+    s.bestTop = file.integer(section, u"Besttop", s.bestTop);
+    s.bestLeft = file.integer(section, u"Bestleft", s.bestLeft);
+    s.textSize = file.integer(section, u"Textsize", s.textSize);
     s.top = file.integer(section, u"Top", s.top);
     s.left = file.integer(section, u"Left", s.left);
     s.width = file.integer(section, u"Width", s.width);
     s.height = file.integer(section, u"Height", s.height);
-    s.textcolor = readColorText(file.value(section, u"Textcolor", QStringLiteral("clblack")))
+    s.textColor = readColorText(file.value(section, u"Textcolor", QStringLiteral("clblack")))
                       .value_or(colors::clBlack);
 
     // The options dialog offers 1..10 rounds; a value outside is brought to the nearer end.
     const QString rounds = file.value(section, u"Playtoscore", QStringLiteral("5"));
     if (const auto n = readProfileInteger(rounds))
-        s.playtoscore = std::clamp(*n, kMinRounds, kMaxRounds);
+        s.roundsPerGame = std::clamp(*n, kMinRounds, kMaxRounds);
     else
-        s.playtoscore = std::nullopt;
+        s.roundsPerGame = std::nullopt;
 
     const QString speed = file.value(section, u"Botspeed", {});
-    s.botspeed = speed == QLatin1String("2000") ? 2000 : speed == QLatin1String("500") ? 500 : 1000;
-    s.turnsound = file.value(section, u"Turnsound", QStringLiteral("0")) == QLatin1String("1");
-    s.botskill = file.value(section, u"Botskill", QStringLiteral("0")) == QLatin1String("1");
+    s.botSpeed = speed == QLatin1String("2000") ? 2000 : speed == QLatin1String("500") ? 500 : 1000;
+    s.turnSound = file.value(section, u"Turnsound", QStringLiteral("0")) == QLatin1String("1");
+    s.botSkill = file.value(section, u"Botskill", QStringLiteral("0")) == QLatin1String("1");
     for (int n = 1; n <= kPhraseCount; ++n)
         s.phrases[n - 1] = file.value(section, phraseKey(n), {});
-    s.playsounds = readSwitch(file, section, u"Playsounds");
-    s.playerphrasesounds = readSwitch(file, section, u"Playerphrasesounds");
+    s.playSounds = readSwitch(file, section, u"Playsounds");
+    s.playerPhraseSounds = readSwitch(file, section, u"Playerphrasesounds");
     return s;
 }
 
 void GameSettings::write(IniFile& file, QStringView section) const
 {
-    file.setValue(section, u"Textsize", QString::number(textsize));
+    file.setValue(section, u"Textsize", QString::number(textSize));
     file.setValue(section, u"Top", QString::number(top));
     file.setValue(section, u"Left", QString::number(left));
     file.setValue(section, u"Width", QString::number(width));
     file.setValue(section, u"Height", QString::number(height));
-    file.setValue(section, u"Besttop", QString::number(besttop));
-    file.setValue(section, u"Bestleft", QString::number(bestleft));
-    file.setValue(section, u"Textcolor", colorText(textcolor));
-    file.setValue(section, u"Playtoscore", QString::number(playtoscore.value_or(5)));
-    file.setValue(section, u"Botspeed", QString::number(botspeed));
-    file.setValue(section, u"Turnsound", QString::number(turnsound));
-    file.setValue(section, u"Playsounds", switchText(playsounds));
-    file.setValue(section, u"Playerphrasesounds", switchText(playerphrasesounds));
-    file.setValue(section, u"Botskill", QString::number(botskill));
+    file.setValue(section, u"Besttop", QString::number(bestTop));
+    file.setValue(section, u"Bestleft", QString::number(bestLeft));
+    file.setValue(section, u"Textcolor", colorText(textColor));
+    file.setValue(section, u"Playtoscore", QString::number(roundsPerGame.value_or(5)));
+    file.setValue(section, u"Botspeed", QString::number(botSpeed));
+    file.setValue(section, u"Turnsound", QString::number(turnSound));
+    file.setValue(section, u"Playsounds", switchText(playSounds));
+    file.setValue(section, u"Playerphrasesounds", switchText(playerPhraseSounds));
+    file.setValue(section, u"Botskill", QString::number(botSkill));
 }
 
 void writePhrases(IniFile& file, QStringView section,

@@ -20,22 +20,22 @@ struct GameSettings
     static constexpr int kMinRounds = 1;
     static constexpr int kMaxRounds = 10;
 
-    int textsize = 8;
+    int textSize = 8;
     int top = 3;
     int left = 3;
     int width = 785;
     int height = 587;
-    int besttop = 63;
-    int bestleft = 45;
-    ColorValue textcolor = colors::clBlack;
+    int bestTop = 63;
+    int bestLeft = 45;
+    ColorValue textColor = colors::clBlack;
     // Rounds per game in 1..10; nullopt when the file's value is not a number, which leaves the
     // options dialog as it is.
-    std::optional<int> playtoscore = 5;
-    int botspeed = 1000; // 2000, 1000 or 500 milliseconds
-    int turnsound = 0;   // 0 Classic, 1 New
-    int botskill = 0;    // 0 Classic, 1 the expert player
-    bool playsounds = true;
-    bool playerphrasesounds = true;
+    std::optional<int> roundsPerGame = 5;
+    int botSpeed = 1000; // 2000, 1000 or 500 milliseconds
+    int turnSound = 0;   // 0 Classic, 1 New
+    int botSkill = 0;    // 0 Classic, 1 the expert player
+    bool playSounds = true;
+    bool playerPhraseSounds = true;
     // Empty entries leave the button's built-in phrase in place. Written only by the phrase
     // editor, never by write().
     std::array<QString, kPhraseCount> phrases;

@@ -116,7 +116,7 @@ std::optional<int> Tally::find(const QString& name) const
     return std::nullopt;
 }
 
-Tally::Counted Tally::addit(int column, int row)
+Tally::Counted Tally::addOne(int column, int row)
 {
     const QString text = cell(column, row);
     const auto value = readCounter(text);
@@ -128,28 +128,28 @@ Tally::Counted Tally::addit(int column, int row)
     return next;
 }
 
-Tally::Counted Tally::addtomineincrease(int column)
+Tally::Counted Tally::addOneToOwn(int column)
 {
-    return addit(column, 0);
+    return addOne(column, 0);
 }
 
-void Tally::addtomineset(int column, const QString& value)
+void Tally::setOwn(int column, const QString& value)
 {
     setCell(column, 0, value);
 }
 
-std::optional<Tally::Error> Tally::addgame(const QStringList& seatedOthers, bool localWon,
-                                           const QString& winner)
+std::optional<Tally::Error> Tally::countGame(const QStringList& seatedOthers, bool localWon,
+                                             const QString& winner)
 {
     auto failed = [](const Counted& c) -> std::optional<Error> {
         if (const Error* e = std::get_if<Error>(&c))
             return *e;
         return std::nullopt;
     };
-    if (auto e = failed(addtomineincrease(kGamesColumn)))
+    if (auto e = failed(addOneToOwn(kGamesColumn)))
         return e;
     if (localWon) {
-        if (auto e = failed(addtomineincrease(kWinsColumn)))
+        if (auto e = failed(addOneToOwn(kWinsColumn)))
             return e;
     }
     for (const QString& seated : seatedOthers) {
@@ -167,7 +167,7 @@ std::optional<Tally::Error> Tally::addgame(const QStringList& seatedOthers, bool
                                                     : kNeitherColumn;
         for (int column :
              {kGamesColumn, kGamesColumn + kSessionOffset, outcome, outcome + kSessionOffset}) {
-            if (auto e = failed(addit(column, r)))
+            if (auto e = failed(addOne(column, r)))
                 return e;
         }
     }
@@ -184,7 +184,7 @@ bool Tally::follow(const QString& name)
     return true;
 }
 
-void Tally::moverow(int row)
+void Tally::removeRow(int row)
 {
     if (row < 1 || row >= rowCount())
         return;

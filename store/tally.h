@@ -59,19 +59,19 @@ public:
     using Error = QString;
     using Counted = std::variant<int, Error>;
 
-    Counted addit(int column, int row);
-    Counted addtomineincrease(int column);
-    void addtomineset(int column, const QString& value);
+    Counted addOne(int column, int row);
+    Counted addOneToOwn(int column);
+    void setOwn(int column, const QString& value);
 
     // One finished game. `seatedOthers` are the names of the other players seated when it ended,
     // from the top seat down; `localWon` says this player won, whatever the names are.
-    std::optional<Error> addgame(const QStringList& seatedOthers, bool localWon,
-                                 const QString& winner);
+    std::optional<Error> countGame(const QStringList& seatedOthers, bool localWon,
+                                   const QString& winner);
 
     // Starts following a name; false when it is followed already.
     bool follow(const QString& name);
     // Removes a row; the rows below move up.
-    void moverow(int row);
+    void removeRow(int row);
     // Own totals back to "0", nobody followed.
     void reset();
     // The session columns of every opponent back to "0", as at every start.

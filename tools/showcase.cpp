@@ -78,21 +78,21 @@ void Showcase::finishRound()
                   more ? deck_[static_cast<unsigned>(placed_)] : 0, more ? "t" : "f",
                   more ? 1 : 0}));
     }
-    const LineScores score = getscore(grid_);
-    total_ += score.roundscore;
+    const LineScores score = scoreGrid(grid_);
+    total_ += score.roundScore;
     net::MessageWriter mine("CMD_myscore");
-    mine.add(1).add(total_).add(score.roundscore);
+    mine.add(1).add(total_).add(score.roundScore);
     for (int line = 1; line <= kLineCount; ++line)
         mine.add(line).add(score.lineAt(line));
     QByteArray m = mine.finish(false);
     m.chop(1);
     send(m);
 
-    const int klotRound = std::max(0, score.roundscore - 7);
+    const int klotRound = std::max(0, score.roundScore - 7);
     klotTotal_ += klotRound;
     net::MessageWriter end("CMD_endround");
     for (int seat = 1; seat <= 6; ++seat) {
-        const int points = seat == 1 ? score.roundscore : seat == 2 ? klotRound : 0;
+        const int points = seat == 1 ? score.roundScore : seat == 2 ? klotRound : 0;
         const int total = seat == 1 ? total_ : seat == 2 ? klotTotal_ : 0;
         end.add(seat).add(points).add(total);
     }
@@ -101,7 +101,7 @@ void Showcase::finishRound()
     send(m);
 
     net::MessageWriter best("CMD_thebestround");
-    best.add(1).add(score.roundscore);
+    best.add(1).add(score.roundScore);
     for (int r = 1; r <= kGridSize; ++r)
         for (int c = 1; c <= kGridSize; ++c)
             best.add("c").add(cellCode(r, c)).add(grid_.at(r, c));

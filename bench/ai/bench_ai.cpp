@@ -74,7 +74,7 @@ int playRound(bool expert, bool replacement, const std::array<int, 53>& deck, qu
               Result& result)
 {
     Grid board;
-    int canreplace = replacement ? 1 : 0;
+    bool replacementDue = replacement;
     host::RandomSource klot(seed);
     std::vector<int> seen;
     const int cards = replacement ? kCardsPerRound : kCardsPerRound - 1;
@@ -83,8 +83,8 @@ int playRound(bool expert, bool replacement, const std::array<int, 53>& deck, qu
         seen.push_back(card);
         const double c0 = threadSeconds();
         const double w0 = wallSeconds();
-        const int cell = expert ? ai::expertplay(board, card, canreplace == 1, seen, seedOf(seen))
-                                : host::computerplay(board, card, klot);
+        const int cell = expert ? ai::expertMove(board, card, replacementDue, seen, seedOf(seen))
+                                : host::classicMove(board, card, klot);
         result.cpu.push_back(threadSeconds() - c0);
         result.wall.push_back(wallSeconds() - w0);
         if (!isCellCode(cell)) {
@@ -94,17 +94,17 @@ int playRound(bool expert, bool replacement, const std::array<int, 53>& deck, qu
         const int r = cellRow(cell);
         const int c = cellColumn(cell);
         if (board.at(r, c) != kNoCard) {
-            if (canreplace != 1) {
+            if (!replacementDue) {
                 std::fprintf(stderr, "refused placement on %d\n", cell);
                 return -1;
             }
-            canreplace = 0;
+            replacementDue = false;
         }
         board.set(r, c, card);
     }
     if (!board.isFull())
         return -1;
-    return getscore(board).roundscore;
+    return scoreGrid(board).roundScore;
 }
 
 double percentile(std::vector<double> v, double q)

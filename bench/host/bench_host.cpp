@@ -472,8 +472,8 @@ private:
             if (f[5] == "f")
                 pace_.stop();
         } else if (name == cmd::myscore && f.size() >= 23) {
-            const LineScores expected = getscore(grid_);
-            bool right = f[2].toInt() == expected.roundscore;
+            const LineScores expected = scoreGrid(grid_);
+            bool right = f[2].toInt() == expected.roundScore;
             for (int line = 1; line <= kLineCount; ++line)
                 right = right && f[1 + 2 * line].toInt() == line &&
                         f[2 + 2 * line].toInt() == expected.lineAt(line);

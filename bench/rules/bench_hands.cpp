@@ -27,11 +27,11 @@ template <int (*classify)(int, int, int, int, int)> void everyHand(benchmark::St
 
 void BM_EvaluateHand(benchmark::State& state)
 {
-    everyHand<quintara::evaluatehand>(state);
+    everyHand<quintara::classifyHand>(state);
 }
 void BM_EvaluateHandStepwise(benchmark::State& state)
 {
-    everyHand<quintara::evaluatehandStepwise>(state);
+    everyHand<quintara::classifyHandStepwise>(state);
 }
 
 } // namespace

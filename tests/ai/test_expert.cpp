@@ -241,25 +241,25 @@ void TestExpert::wholeRounds()
     QFETCH(std::uint32_t, seed);
     const auto deck = shuffledDeck(seed);
     Grid board;
-    bool canreplace = replacement;
+    bool replacementDue = replacement;
     int replacements = 0;
     std::vector<int> seen;
     for (int i = 0; i < (replacement ? 26 : 25); ++i) {
         const int card = deck[static_cast<std::size_t>(i)];
         seen.push_back(card);
-        const int cell = expertplay(board, card, canreplace, seen, seed);
+        const int cell = expertMove(board, card, replacementDue, seen, seed);
         QVERIFY(isCellCode(cell));
         const int r = cellRow(cell);
         const int c = cellColumn(cell);
         if (board.at(r, c) != kNoCard) {
-            QVERIFY(canreplace);
-            canreplace = false;
+            QVERIFY(replacementDue);
+            replacementDue = false;
             ++replacements;
         }
         board.set(r, c, card);
     }
     QCOMPARE(replacements, replacement ? 1 : 0);
-    QVERIFY(checkfordone(board, canreplace ? 1 : 0));
+    QVERIFY(isGridFinished(board, replacementDue));
 }
 
 // With the grid full, the last card's replacement is the whole rest of the round: the expert
@@ -280,12 +280,12 @@ void TestExpert::lastCardTakesTheBestReplacement()
         for (int i = 0; i < 25; ++i) {
             Grid g = board;
             g.set(i / 5 + 1, i % 5 + 1, card);
-            bestScore = std::max(bestScore, getscore(g).roundscore);
+            bestScore = std::max(bestScore, scoreGrid(g).roundScore);
         }
-        const int cell = expertplay(board, card, true, seen, seed);
+        const int cell = expertMove(board, card, true, seen, seed);
         QVERIFY(isCellCode(cell));
         board.set(cellRow(cell), cellColumn(cell), card);
-        QCOMPARE(getscore(board).roundscore, bestScore);
+        QCOMPARE(scoreGrid(board).roundScore, bestScore);
     }
 }
 
@@ -301,15 +301,15 @@ void TestExpert::sameQuestionSameAnswer()
     seen.push_back(deck[9]); // thrown away by the replacement
     const int card = deck[10];
     seen.push_back(card);
-    const int answer = expertplay(board, card, false, seen, 4);
+    const int answer = expertMove(board, card, false, seen, 4);
     QVERIFY(isCellCode(answer));
     QCOMPARE(board.at(cellRow(answer), cellColumn(answer)), kNoCard);
-    QCOMPARE(expertplay(board, card, false, seen, 4), answer);
+    QCOMPARE(expertMove(board, card, false, seen, 4), answer);
     // The order cards were seen in, and whether the grid's own cards are listed, tell nothing.
     std::vector<int> reversed(seen.rbegin(), seen.rend());
-    QCOMPARE(expertplay(board, card, false, reversed, 4), answer);
+    QCOMPARE(expertMove(board, card, false, reversed, 4), answer);
     const std::vector<int> offGrid{deck[9], card};
-    QCOMPARE(expertplay(board, card, false, offGrid, 4), answer);
+    QCOMPARE(expertMove(board, card, false, offGrid, 4), answer);
 }
 
 void TestExpert::noSquareNoAnswer()
@@ -318,9 +318,9 @@ void TestExpert::noSquareNoAnswer()
     Grid full;
     for (int i = 0; i < 25; ++i)
         full.set(i / 5 + 1, i % 5 + 1, deck[static_cast<std::size_t>(i)]);
-    QCOMPARE(expertplay(full, deck[25], false, {}, 1), 0);
-    QCOMPARE(expertplay(Grid{}, 0, true, {}, 1), 0);
-    QCOMPARE(expertplay(Grid{}, 53, true, {}, 1), 0);
+    QCOMPARE(expertMove(full, deck[25], false, {}, 1), 0);
+    QCOMPARE(expertMove(Grid{}, 0, true, {}, 1), 0);
+    QCOMPARE(expertMove(Grid{}, 53, true, {}, 1), 0);
 }
 
 QTEST_GUILESS_MAIN(TestExpert)

@@ -161,8 +161,8 @@ void TestMainWindow::resetScreenLocation()
     w.setBounds(QRect(100, 120, 900, 700));
     menuItem(w, "ResetScreenLocation1")->trigger();
     QCOMPARE(w.bounds(), QRect(3, 3, app::Tchat::kDefaultWidth, app::Tchat::kDefaultHeight));
-    QCOMPARE(program_->bestround().besttop(), 63);
-    QCOMPARE(program_->bestround().bestleft(), 45);
+    QCOMPARE(program_->bestround().bestTop(), 63);
+    QCOMPARE(program_->bestround().bestLeft(), 45);
 }
 
 void TestMainWindow::botSpeedIsOneOfThree()
@@ -222,8 +222,8 @@ void TestMainWindow::bestRoundReopensWhereLeft()
     QCOMPARE(best.pos(), QPoint(45, 63));
     best.move(310, 220); // the player drags it away
     QApplication::processEvents();
-    QCOMPARE(best.besttop(), 220);
-    QCOMPARE(best.bestleft(), 310);
+    QCOMPARE(best.bestTop(), 220);
+    QCOMPARE(best.bestLeft(), 310);
     feed("CMD_nextplayer+1+2+");
     QVERIFY(!best.isVisible());
     feed("CMD_thebestround+1+20+c+11+4+s+1+20");

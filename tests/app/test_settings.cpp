@@ -145,8 +145,8 @@ void TestSettings::firstRun()
     QVERIFY(menuItem(window(), "Classic1")->isChecked());
     QVERIFY(menuItem(window(), "PlaySounds1")->isChecked());
     QVERIFY(menuItem(window(), "PlayerPhraseSounds1")->isChecked());
-    QCOMPARE(program_->bestround().besttop(), 63);
-    QCOMPARE(program_->bestround().bestleft(), 45);
+    QCOMPARE(program_->bestround().bestTop(), 63);
+    QCOMPARE(program_->bestround().bestLeft(), 45);
     // Loading writes nothing.
     QVERIFY(!QFile::exists(iniPath()));
     QVERIFY(notices_.errors.isEmpty());
@@ -186,8 +186,8 @@ void TestSettings::loadApplies()
     QVERIFY(!menuItem(window(), "PlaySounds1")->isChecked());
     QVERIFY(!window().context().playSounds);
     QVERIFY(menuItem(window(), "PlayerPhraseSounds1")->isChecked());
-    QCOMPARE(program_->bestround().besttop(), 200);
-    QCOMPARE(program_->bestround().bestleft(), 300);
+    QCOMPARE(program_->bestround().bestTop(), 200);
+    QCOMPARE(program_->bestround().bestLeft(), 300);
     // Applying the file saved nothing: the ticks were set, not clicked.
     QCOMPARE(stored("Playerphrasesounds"), QStringLiteral("False"));
 }
@@ -339,7 +339,7 @@ void TestSettings::placeOffEveryScreenComesBack()
     seat();
     const QRect screen = window().screen()->availableGeometry();
     QVERIFY(screen.intersects(window().bounds()));
-    const QRect best(program_->bestround().bestleft(), program_->bestround().besttop(),
+    const QRect best(program_->bestround().bestLeft(), program_->bestround().bestTop(),
                      program_->bestround().width(), program_->bestround().height());
     QVERIFY(screen.intersects(best));
     // The file keeps what it says until the window is closed somewhere else.

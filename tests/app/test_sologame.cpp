@@ -137,13 +137,13 @@ void TestSoloGame::wholeGameByClicks()
         if (roundsChecked < round && !textOf(window, "label_thisturn").isEmpty()) {
             const Grid grid = shownGrid(window);
             QVERIFY(grid.isFull());
-            const LineScores score = getscore(grid);
+            const LineScores score = scoreGrid(grid);
             for (int line = 1; line <= kLineCount; ++line)
                 QCOMPARE(textOf(window, QStringLiteral("label_line%1").arg(line)),
                          QString::number(score.lineAt(line)));
-            QCOMPARE(textOf(window, "label_thisturn"), QString::number(score.roundscore));
+            QCOMPARE(textOf(window, "label_thisturn"), QString::number(score.roundScore));
             QCOMPARE(textOf(window, "label_bonus1"),
-                     score.roundscore > 0 ? QStringLiteral("+%1").arg(score.roundscore)
+                     score.roundScore > 0 ? QStringLiteral("+%1").arg(score.roundScore)
                                           : QString());
             QCOMPARE(element<client::CardImage>(window, "image_topcard")->card(), 0);
             roundsChecked = round;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace quintara;
 using namespace quintara::assets;
 using namespace imagechecks;
 
@@ -90,10 +91,10 @@ void TestCards::identity_data()
     QTest::addColumn<int>("suit");
     QTest::addColumn<int>("rank");
     QTest::addColumn<QString>("index");
-    QTest::newRow("two of clubs") << 1 << int(Suit::Clubs) << 2 << "2";
-    QTest::newRow("ten of clubs") << 9 << int(Suit::Clubs) << 10 << "10";
+    QTest::newRow("two of clubs") << 1 << int(Suit::Clubs) << kTwo << "2";
+    QTest::newRow("ten of clubs") << 9 << int(Suit::Clubs) << kTen << "10";
     QTest::newRow("ace of clubs") << 13 << int(Suit::Clubs) << kAce << "A";
-    QTest::newRow("two of diamonds") << 14 << int(Suit::Diamonds) << 2 << "2";
+    QTest::newRow("two of diamonds") << 14 << int(Suit::Diamonds) << kTwo << "2";
     QTest::newRow("jack of diamonds") << 23 << int(Suit::Diamonds) << kJack << "J";
     QTest::newRow("queen of hearts") << 37 << int(Suit::Hearts) << kQueen << "Q";
     QTest::newRow("king of hearts") << 38 << int(Suit::Hearts) << kKing << "K";

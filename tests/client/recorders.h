@@ -26,12 +26,12 @@ struct RecordedTally : client::TallyRecorder
     {
         return column == client::kTallyHighestRound ? highest : QString();
     }
-    void addtomineset(int column, const QString& value) override
+    void setOwn(int column, const QString& value) override
     {
         if (column == client::kTallyHighestRound)
             highest = value;
     }
-    void addgame(bool localWon, const QString& winner) override
+    void countGame(bool localWon, const QString& winner) override
     {
         games.append({localWon, winner});
     }

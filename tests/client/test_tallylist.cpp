@@ -162,7 +162,7 @@ void TestTallyList::finishedGamesShowAtOnce()
     setBox("checklist", "Bob", true);
     QCOMPARE(entries("listbox_tally"), QStringList{"Bob+"});
 
-    window_->addgame(false, "Bob");
+    window_->countGame(false, "Bob");
     QCOMPARE(text("mylabel_1"), QStringLiteral("1"));
     QCOMPARE(text("mylabel_2"), QStringLiteral("0"));
     list("listbox_tally")->setCurrentRow(0);
@@ -173,7 +173,7 @@ void TestTallyList::finishedGamesShowAtOnce()
 
     // A new player sits down before the next game ends: the list follows the seats.
     seated_ = {"Klot", "Bob", "Cyd"};
-    window_->addgame(true, "Me");
+    window_->countGame(true, "Me");
     QCOMPARE(entries("checklist"), (QStringList{"Klot", "Bob+", "Cyd"}));
     QCOMPARE(text("mylabel_1") + text("mylabel_2"), QStringLiteral("21"));
     // The shown opponent's figures are current without another click.
@@ -182,7 +182,7 @@ void TestTallyList::finishedGamesShowAtOnce()
 
 void TestTallyList::highestRoundScore()
 {
-    window_->addtomineset(store::Tally::kHighestRoundColumn, QStringLiteral("88"));
+    window_->setOwn(store::Tally::kHighestRoundColumn, QStringLiteral("88"));
     QCOMPARE(text("mylabel_3"), QStringLiteral("88"));
     QCOMPARE(window_->mine(store::Tally::kHighestRoundColumn), QStringLiteral("88"));
 }
@@ -222,7 +222,7 @@ void TestTallyList::unfollowingAsks()
     for (const QString& n : seated_)
         setBox("checklist", n, true);
     seated_ = {"Cyd"};
-    window_->addgame(false, "Cyd");
+    window_->countGame(false, "Cyd");
 
     setBox("listbox_tally", "Bob", false);
     const QString asked =
@@ -251,8 +251,8 @@ void TestTallyList::resetAsks()
     seated_ = {"Ann"};
     window_->loadchecklist();
     setBox("checklist", "Ann", true);
-    window_->addgame(true, "Me");
-    window_->addtomineset(store::Tally::kHighestRoundColumn, QStringLiteral("50"));
+    window_->countGame(true, "Me");
+    window_->setOwn(store::Tally::kHighestRoundColumn, QStringLiteral("50"));
     list("listbox_tally")->setCurrentRow(0);
 
     window_->findChild<QPushButton*>("button_reset")->click();
@@ -264,7 +264,7 @@ void TestTallyList::resetAsks()
     QCOMPARE(text("label_1"), games);
     QCOMPARE(entries("listbox_tally").size(), games.toInt());
     // The next game counts from where the tally now stands.
-    window_->addgame(false, "Ann");
+    window_->countGame(false, "Ann");
     QCOMPARE(text("mylabel_1"), QString::number(games.toInt() + 1));
 }
 
@@ -273,7 +273,7 @@ void TestTallyList::restartKeepsTotalsAndStartsASession()
     seated_ = {"Ann"};
     window_->loadchecklist();
     setBox("checklist", "Ann", true);
-    window_->addgame(false, "Ann");
+    window_->countGame(false, "Ann");
     window_.reset();
     QVERIFY(QFile::exists(dir_->filePath(QStringLiteral("Quintaratally.tld"))));
 
@@ -300,7 +300,7 @@ void TestTallyList::brokenFileIsReportedAndReplaced()
     QCOMPARE(text("mylabel_1"), QStringLiteral("0"));
     QVERIFY(entries("listbox_tally").isEmpty());
 
-    window_->addgame(true, "Me");
+    window_->countGame(true, "Me");
     window_.reset();
     const auto back = store::loadTallyFile(path);
     QVERIFY(std::holds_alternative<store::Tally>(back));

@@ -32,7 +32,7 @@ Grid fullGrid(const Squares& fixed)
         for (int c = 1; c <= 5; ++c) {
             if (g.at(r, c) != kNoCard)
                 continue;
-            while (used.count(next) || rankClass(next) == 0)
+            while (used.count(next) || rankOf(next) == kAce)
                 ++next;
             g.set(r, c, next);
             used.insert(next);
@@ -77,7 +77,7 @@ void TestComputerPlayer::suitRow()
 {
     QFETCH(int, card);
     QFETCH(int, suit);
-    QCOMPARE(getsuit(card), suit);
+    QCOMPARE(host::suitRow(card), suit);
 }
 
 void TestComputerPlayer::rules_data()
@@ -113,7 +113,7 @@ void TestComputerPlayer::rules()
     QFETCH(int, card);
     QFETCH(int, cell);
     RandomSource random(1);
-    QCOMPARE(computerplay(gridOf(board), card, random), cell);
+    QCOMPARE(classicMove(gridOf(board), card, random), cell);
 }
 
 void TestComputerPlayer::randomColumnStaysOnSuitRow()
@@ -133,7 +133,7 @@ void TestComputerPlayer::randomColumnStaysOnSuitRow()
     std::set<int> seen;
     for (quint32 seed = 1; seed <= 200; ++seed) {
         RandomSource random(seed);
-        const int cell = computerplay(board, 35, random); // ten of hearts, row 3
+        const int cell = classicMove(board, 35, random); // ten of hearts, row 3
         QCOMPARE(cellRow(cell), 3);
         QVERIFY(cell != 32);
         seen.insert(cell);
@@ -145,7 +145,7 @@ void TestComputerPlayer::replacementWithoutEqualRankGoesAnywhere()
 {
     // Rule 8 first: the first equal rank in scan order lies in column 3.
     RandomSource random(1);
-    QCOMPARE(computerplay(fullGrid({{23, 13}, {41, 39}}), 26, random), 53);
+    QCOMPARE(classicMove(fullGrid({{23, 13}, {41, 39}}), 26, random), 53);
 
     // Rule 9: no square of the card's rank class, so a random square; row drawn first, after
     // rule 5's fifteen vain column guesses.
@@ -153,7 +153,7 @@ void TestComputerPlayer::replacementWithoutEqualRankGoesAnywhere()
     std::set<int> seen;
     for (quint32 seed = 1; seed <= 300; ++seed) {
         RandomSource r(seed);
-        const int cell = computerplay(full, 52, r);
+        const int cell = classicMove(full, 52, r);
         QVERIFY(isCellCode(cell));
         RandomSource same(seed);
         for (int i = 0; i < 15; ++i)
@@ -170,19 +170,19 @@ void TestComputerPlayer::aFullRoundFillsTheGridAndReplacesOnce()
     RandomSource random(42);
     for (int trial = 0; trial < 50; ++trial) {
         Grid board;
-        int canreplace = 1;
+        bool replacementDue = true;
         for (int card = 1; card <= 26; ++card) {
             const int c = (card * 7 + trial * 3) % 52 + 1;
-            const int cell = computerplay(board, c, random);
+            const int cell = classicMove(board, c, random);
             QVERIFY(isCellCode(cell));
             if (board.at(cellRow(cell), cellColumn(cell)) != kNoCard) {
                 QVERIFY2(board.isFull(), "replaced before the grid was full");
-                QCOMPARE(canreplace, 1);
-                canreplace = 0;
+                QVERIFY(replacementDue);
+                replacementDue = false;
             }
             board.set(cellRow(cell), cellColumn(cell), c);
         }
-        QVERIFY(checkfordone(board, canreplace));
+        QVERIFY(isGridFinished(board, replacementDue));
     }
 }
 

@@ -172,7 +172,7 @@ void TestExpertPlay::placedOnceTickAndAnswerAreIn()
     // The answer comes through the event loop, never within the tick.
     QCOMPARE(t.placed(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(t.placed(), 1, 30000);
-    const int cell = ai::expertplay(first.board, first.card, true, first.seen, first.seed);
+    const int cell = ai::expertMove(first.board, first.card, true, first.seen, first.seed);
     QCOMPARE(t.seats[2].board.at(cellRow(cell), cellColumn(cell)), first.card);
 
     // The next card is thought about at once; its answer waits for the tick.
@@ -233,7 +233,7 @@ void TestExpertPlay::seededRoundReplaysMoveForMove()
         }
         QCOMPARE(played.size(), kCardsPerRound);
         QCOMPARE(replacements, 1);
-        QVERIFY(checkfordone(t.seats[2].board, 0));
+        QVERIFY(isGridFinished(t.seats[2].board, 0));
     }
     QCOMPARE(moves[1], moves[0]);
 }

@@ -224,13 +224,13 @@ void TestRoundFlow::placementsAndTheReplacement()
                                         net::Closing::Plus);
         QCOMPARE(placed[i - 1], expected);
     }
-    const LineScores score = getscore(t.seats[1].board);
-    QCOMPARE(t.seats[1].roundscore, score.roundscore);
-    QCOMPARE(t.seats[1].total, score.roundscore);
+    const LineScores score = scoreGrid(t.seats[1].board);
+    QCOMPARE(t.seats[1].roundScore, score.roundScore);
+    QCOMPARE(t.seats[1].total, score.roundScore);
     QVERIFY(t.seats[1].done);
     QCOMPARE(t.seats[1].finishtime, 120);
-    QByteArray myscore = "CMD_myscore+1+" + QByteArray::number(score.roundscore) + '+' +
-                         QByteArray::number(score.roundscore);
+    QByteArray myscore = "CMD_myscore+1+" + QByteArray::number(score.roundScore) + '+' +
+                         QByteArray::number(score.roundScore);
     for (int line = 1; line <= 10; ++line)
         myscore += '+' + QByteArray::number(line) + '+' + QByteArray::number(score.lineAt(line));
     QCOMPARE(t.named(1, cmd::myscore), QList<QByteArray>{myscore});
@@ -360,7 +360,7 @@ void TestRoundFlow::bestRound()
     Table t({1});
     t.flow.startgame({"You", 5, {}});
     for (int s = 1; s <= 6; ++s) {
-        t.seats[s].roundscore = roundscores[s - 1];
+        t.seats[s].roundScore = roundscores[s - 1];
         t.seats[s].done = true;
     }
     t.seats[best].board.set(2, 3, 44);
@@ -467,7 +467,7 @@ void TestRoundFlow::leavingMidRound()
     for (int i = 0; i < 30 && !t.seats[2].done; ++i)
         t.flow.computertimerTimer();
     QCOMPARE(t.flow.phase(), Phase::Ending);
-    QCOMPARE(t.seats[4].roundscore, 0);
+    QCOMPARE(t.seats[4].roundScore, 0);
 }
 
 void TestRoundFlow::newcomerIsBroughtIntoTheGame_data()

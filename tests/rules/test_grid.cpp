@@ -71,11 +71,11 @@ void TestGrid::lines()
 void TestGrid::finished_data()
 {
     QTest::addColumn<bool>("full");
-    QTest::addColumn<int>("canreplace");
+    QTest::addColumn<bool>("replacementDue");
     QTest::addColumn<bool>("done");
-    QTest::newRow("25 squares, replacement still open") << true << 1 << false;
-    QTest::newRow("25 squares, replacement used") << true << 0 << true;
-    QTest::newRow("24 squares, replacement used") << false << 0 << false;
+    QTest::newRow("25 squares, replacement still open") << true << true << false;
+    QTest::newRow("25 squares, replacement used") << true << false << true;
+    QTest::newRow("24 squares, replacement used") << false << false << false;
 }
 
 void TestGrid::finished()
@@ -87,9 +87,9 @@ void TestGrid::finished()
     QFETCH(bool, full);
     if (!full)
         g.set(3, 3, kNoCard);
-    QFETCH(int, canreplace);
+    QFETCH(bool, replacementDue);
     QFETCH(bool, done);
-    QCOMPARE(checkfordone(g, canreplace), done);
+    QCOMPARE(isGridFinished(g, replacementDue), done);
 }
 
 using Rows = std::array<std::array<int, 5>, 5>;
@@ -138,10 +138,10 @@ void TestGrid::scoring()
 {
     QFETCH(Rows, rows);
     QFETCH(Lines, lines);
-    const LineScores score = getscore(gridOf(rows));
+    const LineScores score = scoreGrid(gridOf(rows));
     QCOMPARE(score.lines, lines);
     QFETCH(int, total);
-    QCOMPARE(score.roundscore, total);
+    QCOMPARE(score.roundScore, total);
 }
 
 QTEST_APPLESS_MAIN(TestGrid)

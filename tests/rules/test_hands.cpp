@@ -23,14 +23,15 @@ void TestHands::derivedValues_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("suit");
     QTest::addColumn<int>("rank");
-    QTest::addColumn<int>("straight");
-    QTest::newRow("two of clubs") << 1 << 1 << 1 << 1;
-    QTest::newRow("ace of clubs") << 13 << 1 << 0 << 13;
-    QTest::newRow("two of diamonds") << 14 << 2 << 1 << 1;
-    QTest::newRow("king of hearts") << 38 << 3 << 12 << 12;
-    QTest::newRow("ace of spades") << 52 << 4 << 0 << 13;
-    QTest::newRow("no card") << 0 << 1 << 0 << 13;
-    QTest::newRow("beyond the deck") << 53 << 1 << 1 << 1;
+    QTest::addColumn<int>("face");
+    QTest::newRow("two of clubs") << 1 << 1 << kTwo << 2;
+    QTest::newRow("ace of clubs") << 13 << 1 << kAce << 14;
+    QTest::newRow("two of diamonds") << 14 << 2 << kTwo << 2;
+    QTest::newRow("ten of diamonds") << 22 << 2 << kTen << 10;
+    QTest::newRow("king of hearts") << 38 << 3 << kKing << 13;
+    QTest::newRow("ace of spades") << 52 << 4 << kAce << 14;
+    QTest::newRow("no card") << 0 << 1 << kAce << 14;
+    QTest::newRow("beyond the deck") << 53 << 1 << kTwo << 2;
 }
 
 void TestHands::derivedValues()
@@ -39,9 +40,9 @@ void TestHands::derivedValues()
     QFETCH(int, suit);
     QCOMPARE(suitNumber(code), suit);
     QFETCH(int, rank);
-    QCOMPARE(rankClass(code), rank);
-    QFETCH(int, straight);
-    QCOMPARE(straightValue(code), straight);
+    QCOMPARE(rankOf(code), rank);
+    QFETCH(int, face);
+    QCOMPARE(faceValue(rankOf(code)), face);
 }
 
 using Hand = std::array<int, 5>;
@@ -82,8 +83,8 @@ void TestHands::category()
     // The order of the line must not matter: try every permutation on both classifiers.
     std::sort(hand.begin(), hand.end());
     do {
-        const int fast = evaluatehand(hand[0], hand[1], hand[2], hand[3], hand[4]);
-        const int stepwise = evaluatehandStepwise(hand[0], hand[1], hand[2], hand[3], hand[4]);
+        const int fast = classifyHand(hand[0], hand[1], hand[2], hand[3], hand[4]);
+        const int stepwise = classifyHandStepwise(hand[0], hand[1], hand[2], hand[3], hand[4]);
         if (fast != expected || stepwise != expected)
             QFAIL(qPrintable(QStringLiteral("%1 %2 %3 %4 %5: fast %6, stepwise %7, expected %8")
                                  .arg(hand[0])
@@ -109,10 +110,10 @@ void TestHands::everyHand()
             for (int c = b + 1; c <= 50; ++c)
                 for (int d = c + 1; d <= 51; ++d)
                     for (int e = d + 1; e <= 52; ++e) {
-                        const int cat = evaluatehand(a, b, c, d, e);
+                        const int cat = classifyHand(a, b, c, d, e);
                         QVERIFY(cat >= 0 && cat <= 9);
                         ++counts[static_cast<unsigned>(cat)];
-                        if (cat != evaluatehandStepwise(a, b, c, d, e))
+                        if (cat != classifyHandStepwise(a, b, c, d, e))
                             ++disagreements;
                         ++hands;
                     }

@@ -23,21 +23,21 @@ template <> char* toString(const GameSettings& s)
 {
     QStringList parts{
         QStringLiteral("textsize=%1 bounds=%2,%3,%4,%5 best=%6,%7 color=%8")
-            .arg(s.textsize)
+            .arg(s.textSize)
             .arg(s.left)
             .arg(s.top)
             .arg(s.width)
             .arg(s.height)
-            .arg(s.bestleft)
-            .arg(s.besttop)
-            .arg(colorText(s.textcolor)),
+            .arg(s.bestLeft)
+            .arg(s.bestTop)
+            .arg(colorText(s.textColor)),
         QStringLiteral("rounds=%1 speed=%2 turn=%3 skill=%4 sounds=%5 chatter=%6")
-            .arg(s.playtoscore ? QString::number(*s.playtoscore) : QStringLiteral("-"))
-            .arg(s.botspeed)
-            .arg(s.turnsound)
-            .arg(s.botskill)
-            .arg(s.playsounds)
-            .arg(s.playerphrasesounds),
+            .arg(s.roundsPerGame ? QString::number(*s.roundsPerGame) : QStringLiteral("-"))
+            .arg(s.botSpeed)
+            .arg(s.turnSound)
+            .arg(s.botSkill)
+            .arg(s.playSounds)
+            .arg(s.playerPhraseSounds),
         QStringLiteral("phrases=") +
             QStringList(s.phrases.begin(), s.phrases.end()).join(QLatin1Char('|'))};
     return qstrdup(qPrintable(parts.join(QLatin1Char(' '))));
@@ -63,19 +63,19 @@ void TestGameSettings::firstRunGivesDefaults()
 {
     const GameSettings s = GameSettings::read(IniFile(), u"Quintara");
     QCOMPARE(s, GameSettings());
-    QCOMPARE(s.textsize, 8);
+    QCOMPARE(s.textSize, 8);
     QCOMPARE(s.left, 3);
     QCOMPARE(s.top, 3);
     QCOMPARE(s.width, 785);
     QCOMPARE(s.height, 587);
-    QCOMPARE(s.besttop, 63);
-    QCOMPARE(s.bestleft, 45);
-    QCOMPARE(s.textcolor, colors::clBlack);
-    QCOMPARE(s.playtoscore, std::optional<int>(5));
-    QCOMPARE(s.botspeed, 1000);
-    QCOMPARE(s.turnsound, 0);
-    QVERIFY(s.playsounds);
-    QVERIFY(s.playerphrasesounds);
+    QCOMPARE(s.bestTop, 63);
+    QCOMPARE(s.bestLeft, 45);
+    QCOMPARE(s.textColor, colors::clBlack);
+    QCOMPARE(s.roundsPerGame, std::optional<int>(5));
+    QCOMPARE(s.botSpeed, 1000);
+    QCOMPARE(s.turnSound, 0);
+    QVERIFY(s.playSounds);
+    QVERIFY(s.playerPhraseSounds);
     // A section of another game leaves every default in place too.
     QCOMPARE(GameSettings::read(IniFile("[Other]\r\nTop=9\r\n"), u"Quintara"), GameSettings());
 }
@@ -88,47 +88,47 @@ void TestGameSettings::reading_data()
     auto row = [](const char* name, const QByteArray& body, Change change) {
         QTest::newRow(name) << section(body) << change;
     };
-    row("Textsize 9", "Textsize=9", [](GameSettings& s) { s.textsize = 9; });
+    row("Textsize 9", "Textsize=9", [](GameSettings& s) { s.textSize = 9; });
     row("Top in 0x form", "Top=0x10", [](GameSettings& s) { s.top = 16; });
     row("Left in $ form", "Left=$20", [](GameSettings& s) { s.left = 32; });
     row("negative Left", "Left=-1200", [](GameSettings& s) { s.left = -1200; });
     row("Width not a number", "Width=wide", [](GameSettings&) {});
     row("Height empty", "Height=", [](GameSettings&) {});
     row("best-round place", "Besttop=200\r\nBestleft=300", [](GameSettings& s) {
-        s.besttop = 200;
-        s.bestleft = 300;
+        s.bestTop = 200;
+        s.bestLeft = 300;
     });
     row("Textcolor named in lower case", "Textcolor=clnavy",
-        [](GameSettings& s) { s.textcolor = colors::clNavy; });
+        [](GameSettings& s) { s.textColor = colors::clNavy; });
     row("Textcolor $000000FF is red", "Textcolor=$000000FF",
-        [](GameSettings& s) { s.textcolor = colors::clRed; });
-    row("Textcolor decimal", "Textcolor=255", [](GameSettings& s) { s.textcolor = colors::clRed; });
+        [](GameSettings& s) { s.textColor = colors::clRed; });
+    row("Textcolor decimal", "Textcolor=255", [](GameSettings& s) { s.textColor = colors::clRed; });
     row("Textcolor unreadable is black", "Textcolor=bright pink",
-        [](GameSettings& s) { s.textcolor = colors::clBlack; });
-    row("Playtoscore 7", "Playtoscore=7", [](GameSettings& s) { s.playtoscore = 7; });
+        [](GameSettings& s) { s.textColor = colors::clBlack; });
+    row("Playtoscore 7", "Playtoscore=7", [](GameSettings& s) { s.roundsPerGame = 7; });
     row("Playtoscore 0 is brought to 1", "Playtoscore=0",
-        [](GameSettings& s) { s.playtoscore = 1; });
+        [](GameSettings& s) { s.roundsPerGame = 1; });
     row("Playtoscore -4 is brought to 1", "Playtoscore=-4",
-        [](GameSettings& s) { s.playtoscore = 1; });
+        [](GameSettings& s) { s.roundsPerGame = 1; });
     row("Playtoscore 99 is brought to 10", "Playtoscore=99",
-        [](GameSettings& s) { s.playtoscore = 10; });
+        [](GameSettings& s) { s.roundsPerGame = 10; });
     row("Playtoscore not a number is ignored", "Playtoscore=many",
-        [](GameSettings& s) { s.playtoscore = std::nullopt; });
+        [](GameSettings& s) { s.roundsPerGame = std::nullopt; });
     row("Playtoscore empty is ignored",
-        "Playtoscore=", [](GameSettings& s) { s.playtoscore = std::nullopt; });
-    row("Botspeed 2000 is Slow", "Botspeed=2000", [](GameSettings& s) { s.botspeed = 2000; });
-    row("Botspeed 500 is Fast", "Botspeed=500", [](GameSettings& s) { s.botspeed = 500; });
+        "Playtoscore=", [](GameSettings& s) { s.roundsPerGame = std::nullopt; });
+    row("Botspeed 2000 is Slow", "Botspeed=2000", [](GameSettings& s) { s.botSpeed = 2000; });
+    row("Botspeed 500 is Fast", "Botspeed=500", [](GameSettings& s) { s.botSpeed = 500; });
     row("Botspeed 750 is Normal", "Botspeed=750", [](GameSettings&) {});
     row("Botspeed 0x7D0 is Normal", "Botspeed=0x7D0", [](GameSettings&) {});
-    row("Turnsound 1 is New", "Turnsound=1", [](GameSettings& s) { s.turnsound = 1; });
+    row("Turnsound 1 is New", "Turnsound=1", [](GameSettings& s) { s.turnSound = 1; });
     row("Turnsound 2 is Classic", "Turnsound=2", [](GameSettings&) {});
-    row("Botskill 1", "Botskill=1", [](GameSettings& s) { s.botskill = 1; });
+    row("Botskill 1", "Botskill=1", [](GameSettings& s) { s.botSkill = 1; });
     row("Botskill other is Classic", "Botskill=yes", [](GameSettings&) {});
-    row("Playsounds false", "Playsounds=false", [](GameSettings& s) { s.playsounds = false; });
+    row("Playsounds false", "Playsounds=false", [](GameSettings& s) { s.playSounds = false; });
     row("Playsounds False stays on", "Playsounds=False", [](GameSettings&) {});
     row("Playsounds 0 stays on", "Playsounds=0", [](GameSettings&) {});
     row("Playerphrasesounds false", "Playerphrasesounds=false",
-        [](GameSettings& s) { s.playerphrasesounds = false; });
+        [](GameSettings& s) { s.playerPhraseSounds = false; });
     row("Phrase3", "Phrase3=Hello all", [](GameSettings& s) { s.phrases[2] = "Hello all"; });
     row("Phrase9 and Phrase1", "Phrase9=/me bows\r\nphrase1=gg", [](GameSettings& s) {
         s.phrases[8] = "/me bows";
@@ -137,11 +137,11 @@ void TestGameSettings::reading_data()
     row("empty phrase keeps built-in", "Phrase4=", [](GameSettings&) {});
     row("Phrase0 and Phrase10 are no phrase keys", "Phrase0=a\r\nPhrase10=b", [](GameSettings&) {});
     row("keys in any case", "TEXTSIZE=12\r\nplaysounds=false", [](GameSettings& s) {
-        s.textsize = 12;
-        s.playsounds = false;
+        s.textSize = 12;
+        s.playSounds = false;
     });
     QTest::newRow("section in any case") << QByteArray("[qUINTARA]\nTextsize=14\n")
-                                         << Change([](GameSettings& s) { s.textsize = 14; });
+                                         << Change([](GameSettings& s) { s.textSize = 14; });
 }
 
 void TestGameSettings::reading()
@@ -156,7 +156,7 @@ void TestGameSettings::reading()
 void TestGameSettings::writingOrderAndForms()
 {
     GameSettings s;
-    s.textcolor = 0x6200;
+    s.textColor = 0x6200;
     s.phrases[0] = "never written here";
     IniFile file;
     s.write(file, u"Quintara");

@@ -61,8 +61,8 @@ class TestTally : public QObject
 
 private slots:
     void freshTally();
-    void addgame_data();
-    void addgame();
+    void countGame_data();
+    void countGame();
     void countingStopsAtABadCell_data();
     void countingStopsAtABadCell();
     void followingAndRemoving();
@@ -85,7 +85,7 @@ void TestTally::freshTally()
     QVERIFY(t.names().isEmpty());
 }
 
-void TestTally::addgame_data()
+void TestTally::countGame_data()
 {
     QTest::addColumn<QStringList>("followed");
     QTest::addColumn<QStringList>("seated");
@@ -122,7 +122,7 @@ void TestTally::addgame_data()
         << "1,1" << QStringList{"1,0,1,0,1,0,1,0"};
 }
 
-void TestTally::addgame()
+void TestTally::countGame()
 {
     QFETCH(QStringList, followed);
     QFETCH(QStringList, seated);
@@ -132,8 +132,8 @@ void TestTally::addgame()
     QFETCH(QStringList, rows);
 
     Tally t = following(followed);
-    t.addtomineset(Tally::kHighestRoundColumn, QStringLiteral("77"));
-    QVERIFY(!t.addgame(seated, localWon, winner));
+    t.setOwn(Tally::kHighestRoundColumn, QStringLiteral("77"));
+    QVERIFY(!t.countGame(seated, localWon, winner));
     QCOMPARE(t.cell(1, 0) + u',' + t.cell(2, 0), own);
     QCOMPARE(t.cell(Tally::kHighestRoundColumn, 0), QStringLiteral("77"));
     QCOMPARE(t.rowCount(), 1 + rows.size());
@@ -180,7 +180,7 @@ void TestTally::countingStopsAtABadCell()
 
     Tally t = following({"Bob"});
     t.setCell(column, row, bad);
-    const auto e = t.addgame({"Bob"}, true, "Me");
+    const auto e = t.countGame({"Bob"}, true, "Me");
     QCOMPARE(e.value_or(QString()), error);
     QCOMPARE(t.cell(1, 0) + u',' + t.cell(2, 0), own);
     QCOMPARE(figures(t, 1), bob);
@@ -194,26 +194,26 @@ void TestTally::followingAndRemoving()
     QCOMPARE(t.find("CYD"), std::optional<int>(3));
     QCOMPARE(t.find("Cy"), std::nullopt);
 
-    QVERIFY(!t.addgame({"Ann", "Bob", "Cyd"}, false, "Cyd"));
-    QVERIFY(!t.addgame({"Cyd"}, false, "Cyd"));
-    t.moverow(2);
+    QVERIFY(!t.countGame({"Ann", "Bob", "Cyd"}, false, "Cyd"));
+    QVERIFY(!t.countGame({"Cyd"}, false, "Cyd"));
+    t.removeRow(2);
     QCOMPARE(t.names(), (QStringList{"Ann", "Cyd"}));
     // The rows below keep their figures under their own names.
     QCOMPARE(figures(t, 1), QStringLiteral("1,0,0,1,1,0,0,1"));
     QCOMPARE(figures(t, 2), QStringLiteral("2,2,0,0,2,2,0,0"));
-    t.moverow(2);
-    t.moverow(1);
+    t.removeRow(2);
+    t.removeRow(1);
     QCOMPARE(t.rowCount(), 1);
     // Row 0 is never removed.
-    t.moverow(0);
+    t.removeRow(0);
     QCOMPARE(t.rowCount(), 1);
 }
 
 void TestTally::resetAndNewSession()
 {
     Tally t = following({"Ann"});
-    QVERIFY(!t.addgame({"Ann"}, true, "Me"));
-    t.addtomineset(Tally::kHighestRoundColumn, "120");
+    QVERIFY(!t.countGame({"Ann"}, true, "Me"));
+    t.setOwn(Tally::kHighestRoundColumn, "120");
 
     Tally next = t;
     next.startSession();
@@ -223,14 +223,14 @@ void TestTally::resetAndNewSession()
     t.reset();
     QCOMPARE(t.rowCount(), 1);
     QCOMPARE(figures(t, 0), QStringLiteral("0,0,0,0,0,0,0,0"));
-    QVERIFY(!t.addgame({"Ann"}, false, "Ann"));
+    QVERIFY(!t.countGame({"Ann"}, false, "Ann"));
     QCOMPARE(t.cell(1, 0), QStringLiteral("1"));
 }
 
 void TestTally::textForm()
 {
     Tally t = following({"Ann", QString::fromUtf8("Zoë")});
-    QVERIFY(!t.addgame({"Ann"}, true, "Me"));
+    QVERIFY(!t.countGame({"Ann"}, true, "Me"));
     const QByteArray text = t.toText();
     QCOMPARE(text, QByteArray("9\r\n3\r\n"
                               "0\r\nAnn\r\nZo\xc3\xab\r\n"
@@ -306,7 +306,7 @@ void TestTally::fileRoundTrip()
     QCOMPARE(loaded(loadTallyFile(path)), Tally());
 
     Tally t = following({"Ann", "Bob"});
-    QVERIFY(!t.addgame({"Ann", "Bob"}, false, "Bob"));
+    QVERIFY(!t.countGame({"Ann", "Bob"}, false, "Bob"));
     QVERIFY(saveTallyFile(t, path));
     // The container holds the tally text, and nothing else is left beside it.
     const auto text = lzrw1::decompress(readFile(path));
