@@ -5,8 +5,6 @@
 #include "net/message.h"
 #include "net/protocol.h"
 
-#include <QTcpSocket>
-
 namespace quintara::client {
 
 namespace {
@@ -151,8 +149,8 @@ void ClientSession::openPresence()
 {
     if (presence_)
         return;
-    presence_ = new QTcpSocket(this);
-    presence_->connectToHost(context_.options.presenceHost, context_.options.presencePort);
+    presence_ = net::Connection::connectTo(context_.options.presenceHost,
+                                           context_.options.presencePort, this);
 }
 
 void ClientSession::send(const QByteArray& message)

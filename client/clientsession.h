@@ -9,8 +9,6 @@
 #include <QPointer>
 #include <QStringList>
 
-class QTcpSocket;
-
 namespace quintara::net {
 class Connection;
 }
@@ -103,7 +101,7 @@ private:
     Dispatcher dispatcher_;
     net::ReceiveQueue<QByteArray> queue_;
     QPointer<net::Connection> connection_;
-    QPointer<QTcpSocket> presence_;
+    QPointer<net::Connection> presence_;
 };
 
 } // namespace quintara::client
