@@ -1,18 +1,18 @@
 #include "app/program.h"
 
-#include "assets/felt.h"
-#include "assets/palette.h"
 #include "app/tabout.h"
 #include "app/tchat.h"
 #include "app/tdownload.h"
 #include "app/thelp.h"
+#include "assets/felt.h"
+#include "assets/palette.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "client/picturewidgets.h"
 #include "client/tbestround.h"
 #include "client/tgamestart.h"
 #include "client/ttallylist.h"
-#include "host/tserver.h"
+#include "host/gameserver.h"
 #include "talk/soundplayer.h"
 #include "talk/tphrases.h"
 #include "talk/tspylist.h"
@@ -84,7 +84,7 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
     hostOptions.botSkill = [chat = chat_.get()] {
         return chat->botSkill() == 1 ? host::BotSkill::Expert : host::BotSkill::Classic;
     };
-    server_ = new host::TServer(hostOptions, this);
+    server_ = new host::GameServer(hostOptions, this);
     server_->setObjectName(QStringLiteral("Server"));
     starter_ = std::make_unique<HostStarter>(*server_);
     bestround_ = new client::Tbestround(main);

@@ -14,7 +14,7 @@ class Tspylist;
 } // namespace quintara::talk
 
 namespace quintara::host {
-class TServer;
+class GameServer;
 }
 
 namespace quintara::client {
@@ -34,13 +34,13 @@ class Thelp;
 class HostStarter : public client::GameHost
 {
 public:
-    explicit HostStarter(host::TServer& server) : server_(server) {}
+    explicit HostStarter(host::GameServer& server) : server_(server) {}
     bool listen(net::Reach reach, QString* error) override;
     quint16 port() const override;
     bool portWasTaken() const override;
 
 private:
-    host::TServer& server_;
+    host::GameServer& server_;
 };
 
 // Every window of the game, created once in their fixed order and living until the program ends.
@@ -63,7 +63,7 @@ public:
     Tabout& about() const { return *about_; }
     Thelp& help() const { return *help_; }
     Tdownload& download() const { return *download_; }
-    host::TServer& server() const { return *server_; }
+    host::GameServer& server() const { return *server_; }
 
     // Every window in creation order.
     QList<QObject*> windows() const;
@@ -82,7 +82,7 @@ private:
     talk::Tphrases* phrases_;
     Tdownload* download_;
     client::Ttallylist* tallylist_;
-    host::TServer* server_;
+    host::GameServer* server_;
     std::unique_ptr<HostStarter> starter_;
     client::Tbestround* bestround_;
 };

@@ -8,9 +8,9 @@ namespace {
 constexpr int kBarSpan = 168;
 }
 
-int barStepFor(int timelimit)
+int barStepFor(int timeLimit)
 {
-    return timelimit > 0 ? kBarSpan / timelimit : 0;
+    return timeLimit > 0 ? kBarSpan / timeLimit : 0;
 }
 
 ClickOutcome clickOutcome(const ClientState& client, const BoardState& board, int row, int column)

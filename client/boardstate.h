@@ -16,7 +16,7 @@ struct BoardState
     int topcard = 0;
     int replaceflag = 1;
     int roundspergame = 0;
-    int timelimit = 0;
+    int timeLimit = 0;
     int barstep = 0;
 };
 
@@ -25,7 +25,7 @@ inline constexpr int kBarMaxWidth = 131;
 
 // Pixels of the time bar per second. A time limit of 0 or less gives no bar rather than a
 // division by zero.
-int barStepFor(int timelimit);
+int barStepFor(int timeLimit);
 
 enum class ClickOutcome {
     Ignore,  // not this player's placement, or no card waits yet

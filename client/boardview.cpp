@@ -111,9 +111,9 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
     timerBar_->setObjectName(QStringLiteral("image_timer"));
     timerBar_->setGeometry(kClockBar);
 
-    roundnum_ = makeLabel(panel, QStringLiteral("label_roundnum"), QRect(472, 40, 112, 16), 12,
-                          kFeltText, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Round"));
-    roundnum_->setText(QStringLiteral("Round: 0 of 0"));
+    roundNumber_ = makeLabel(panel, QStringLiteral("label_roundnum"), QRect(472, 40, 112, 16), 12,
+                             kFeltText, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Round"));
+    roundNumber_->setText(QStringLiteral("Round: 0 of 0"));
     cardcount_ = makeLabel(panel, QStringLiteral("label_cardcount"), QRect(472, 56, 112, 16), 12,
                            kFeltText, Qt::AlignLeft | Qt::AlignVCenter,
                            QStringLiteral("Cards still to come in this round"));
@@ -164,7 +164,7 @@ void BoardView::getnextplayer(const QByteArray& data)
     } else {
         setStatus(seats_.model().shownName(next->seat) + QStringLiteral("'s turn."));
     }
-    context_.state.timeleft = board_.timelimit;
+    context_.state.timeleft = board_.timeLimit;
     restartClock();
 }
 
@@ -185,7 +185,7 @@ void BoardView::image_card11Click(int row, int column)
         return;
     case ClickOutcome::Send:
         context_.state.currentplayer = 0;
-        if (context_.state.loggedin)
+        if (context_.state.loggedIn)
             emit placementRequested(cellCode(row, column));
         return;
     }
@@ -202,10 +202,10 @@ void BoardView::placecard(const QByteArray& data)
         removeWaitingCard();
     else
         context_.state.currentplayer = p->seat;
-    context_.playSound(board_.replaceflag == 1 && p->replaceflag == 0
+    context_.playSound(board_.replaceflag == 1 && p->replaceFlag == 0
                            ? QStringLiteral("replace")
                            : QStringLiteral("placecard"));
-    board_.replaceflag = p->replaceflag == 1 ? 1 : 0;
+    board_.replaceflag = p->replaceFlag == 1 ? 1 : 0;
     setReplaceShown(board_.replaceflag == 1);
     setCardCount(p->cardsLeft);
 }
@@ -261,16 +261,16 @@ void BoardView::endPlacing()
     removeWaitingCard();
 }
 
-void BoardView::setGameShape(int roundspergame, int timelimit)
+void BoardView::setGameShape(int roundspergame, int timeLimit)
 {
     board_.roundspergame = roundspergame;
-    board_.timelimit = timelimit;
-    board_.barstep = barStepFor(timelimit);
+    board_.timeLimit = timeLimit;
+    board_.barstep = barStepFor(timeLimit);
 }
 
 void BoardView::setRoundLabel(int round)
 {
-    roundnum_->setText(QStringLiteral("Round: %1 of %2").arg(round).arg(board_.roundspergame));
+    roundNumber_->setText(QStringLiteral("Round: %1 of %2").arg(round).arg(board_.roundspergame));
 }
 
 void BoardView::setCardCount(int cardsLeft)

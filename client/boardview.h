@@ -40,7 +40,7 @@ public:
     void clearall();
     // Placing is over for this window: no waiting card, the clock stopped.
     void endPlacing();
-    void setGameShape(int roundspergame, int timelimit);
+    void setGameShape(int roundspergame, int timeLimit);
     void setRoundLabel(int round);
     void setCardCount(int cardsLeft);
     void setThisTurn(const QString& text);
@@ -79,7 +79,7 @@ private:
     QLabel* thisturn_;
     CardImage* topcard_;
     PictureBox* replace_;
-    QLabel* roundnum_;
+    QLabel* roundNumber_;
     QLabel* cardcount_;
     QLabel* status_;
     QLabel* timerText_;

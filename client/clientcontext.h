@@ -33,7 +33,7 @@ struct ClientState
     QString playername;
     QString hostaddress;
     bool ishost = false;
-    bool loggedin = false;
+    bool loggedIn = false;
     int mynumber = 0;
     int numseats = net::kPlayerSeats;
     int currentplayer = 0;

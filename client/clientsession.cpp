@@ -170,7 +170,7 @@ void ClientSession::sendloginfo(const QByteArray& data)
     if (!seat)
         return;
     context_.state.mynumber = *seat;
-    context_.state.loggedin = true;
+    context_.state.loggedIn = true;
     send(net::buildMessage(net::cmd::logininfo,
                            {*seat, net::kVersionText, net::wireText(context_.state.playername)},
                            net::Closing::None));

@@ -64,7 +64,7 @@ void GameClient::attach(Tgamestart* gamestart, Tbestround* bestround, talk::Spec
 
 void GameClient::button_startClick()
 {
-    if (!context_.state.loggedin) {
+    if (!context_.state.loggedIn) {
         context_.notifier().showError(QStringLiteral("You are not connected"));
         return;
     }

@@ -24,7 +24,7 @@ void GameResults::startthegame(const QByteArray& data)
     seats_.hideWinner();
     board_.clearall();
     context_.statusLine(start->starter + QStringLiteral(" has started a game."));
-    board_.setGameShape(start->rounds, start->timelimit);
+    board_.setGameShape(start->rounds, start->timeLimit);
     seats_.model().gameStarted();
 }
 
@@ -78,7 +78,7 @@ void GameResults::loadstats(const QByteArray& data)
     context_.state.timeleft = stats->secondsLeft;
     for (const net::SeatTotal& t : stats->totals)
         seats_.setScore(t.seat, t.total);
-    board_.setGameShape(stats->rounds, stats->timelimit);
+    board_.setGameShape(stats->rounds, stats->timeLimit);
     board_.setRoundLabel(stats->round);
     board_.setThisTurn(QString());
     board_.setCardCount(0);

@@ -6,9 +6,9 @@
 
 namespace quintara::client {
 
-bool TalkBridge::loggedin() const
+bool TalkBridge::loggedIn() const
 {
-    return context_.state.loggedin;
+    return context_.state.loggedIn;
 }
 
 bool TalkBridge::ishost() const

@@ -18,7 +18,7 @@ public:
     {
     }
 
-    bool loggedin() const override;
+    bool loggedIn() const override;
     bool ishost() const override;
     int mynumber() const override;
     int numseats() const override;

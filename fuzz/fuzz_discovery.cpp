@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(status->round >= 0 && status->round <= kMaxRoundNumber);
         require(status->rounds >= 0 && status->rounds <= kMaxRoundNumber);
         require(!status->version.isEmpty() && status->version.size() <= kMaxVersionText);
-        require(status->hostname.toUcs4().size() <= kMaxTableName);
-        require(cleanPeerName(status->hostname) == status->hostname);
+        require(status->hostName.toUcs4().size() <= kMaxTableName);
+        require(cleanPeerName(status->hostName) == status->hostName);
         // What was accepted is written back within bounds and reads the same.
         const QByteArray again = writeTableStatus(*status);
         require(again.size() <= kQuerySize);

@@ -117,15 +117,15 @@ net::TableStatus describeTable(const SeatTable& seats, const RoundFlow& flow)
 {
     net::TableStatus status;
     for (int s = 1; s <= net::kSeatCount; ++s) {
-        if (seats.inuse(s))
+        if (seats.inUse(s))
             ++(net::isPlayerSeat(s) ? status.players : status.spectators);
     }
-    status.round = flow.gamerunning() ? flow.roundnum() : 0;
-    status.rounds = flow.gamerunning() ? flow.numrounds() : 0;
+    status.round = flow.gameRunning() ? flow.roundNumber() : 0;
+    status.rounds = flow.gameRunning() ? flow.roundCount() : 0;
     status.version = QString::fromLatin1(net::kVersionText);
     // Names travel one byte per character.
-    if (seats.inuse(1))
-        status.hostname = QString::fromLatin1(seats[1].name);
+    if (seats.inUse(net::kHostingSeat))
+        status.hostName = QString::fromLatin1(seats[net::kHostingSeat].name);
     return status;
 }
 

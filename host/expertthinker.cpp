@@ -6,12 +6,12 @@
 
 namespace quintara::host {
 
-ExpertQuestion questionFor(int seat, const tplayer& player, std::span<const int> deck)
+ExpertQuestion questionFor(int seat, const SeatRecord& player, std::span<const int> deck)
 {
     ExpertQuestion q;
     q.board = player.board;
-    q.canreplace = player.canreplace == 1;
-    const int dealt = std::clamp(player.cardpos, 0, static_cast<int>(deck.size()) - 1);
+    q.replacementDue = player.replacementDue;
+    const int dealt = std::clamp(player.deckPosition, 0, static_cast<int>(deck.size()) - 1);
     q.card = dealt >= 1 ? deck[static_cast<std::size_t>(dealt)] : 0;
     // The seed follows from what the seat has seen, so a seeded game replays move for move
     // without the expert drawing on the host's generator.
@@ -30,7 +30,7 @@ ExpertThinker::ExpertThinker(QObject* parent, Search search)
 {
     if (!search_)
         search_ = [](const ExpertQuestion& q) {
-            return ai::expertMove(q.board, q.card, q.canreplace, q.seen, q.seed);
+            return ai::expertMove(q.board, q.card, q.replacementDue, q.seen, q.seed);
         };
     // One search at a time: answers keep their order and a busy machine loses one core at most.
     pool_.setMaxThreadCount(1);

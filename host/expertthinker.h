@@ -18,14 +18,14 @@ struct ExpertQuestion
 {
     Grid board;
     int card = 0;
-    bool canreplace = true;
+    bool replacementDue = true;
     std::vector<int> seen;
     quint32 seed = 0;
 };
 
 // The question for the seat's current card. deck holds the round's cards at positions 1..52
 // (index 0 unused); only those the seat has been dealt so far go into the question.
-ExpertQuestion questionFor(int seat, const tplayer& player, std::span<const int> deck);
+ExpertQuestion questionFor(int seat, const SeatRecord& player, std::span<const int> deck);
 
 // Thinks out the expert's placements on a worker thread, so the host's event loop never waits
 // for a search. Answers come back on the host's thread, one signal per question, in the order

@@ -59,12 +59,13 @@ void HostLog::roundEnded(int round, int rounds)
 {
     QStringList scores;
     for (int s = 1; s <= net::kPlayerSeats; ++s) {
-        const tplayer& p = seats_[s];
+        const SeatRecord& p = seats_[s];
         // Seats that took part: in use, the computer's seat 2, or holding points from earlier.
-        if (!seats_.inuse(s) && s != 2 && p.total == 0)
+        if (!seats_.inUse(s) && s != net::kComputerSeat && p.total == 0)
             continue;
-        const QString name =
-            seats_.inuse(s) || s == 2 ? printable(seats_.displayName(s)) : QStringLiteral("empty");
+        const QString name = seats_.inUse(s) || s == net::kComputerSeat
+                                 ? printable(seats_.displayName(s))
+                                 : QStringLiteral("empty");
         scores.append(QStringLiteral("seat %1 %2 %3 (total %4)")
                           .arg(s)
                           .arg(name)

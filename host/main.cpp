@@ -2,7 +2,7 @@
 // hosting player's rights (start, remove, just-watch for others).
 
 #include "host/discoveryresponder.h"
-#include "host/tserver.h"
+#include "host/gameserver.h"
 #include "net/version.h"
 
 #include <QCommandLineParser>
@@ -107,11 +107,11 @@ int main(int argc, char** argv)
         }
     }
 
-    host::TServer server(options);
+    host::GameServer server(options);
     if (!parser.isSet(quietOption)) {
         // One line per event, flushed at once, so a service's journal tells the story as it
         // happens.
-        QObject::connect(&server, &host::TServer::logged, [](const QString& line) {
+        QObject::connect(&server, &host::GameServer::logged, [](const QString& line) {
             const QString stamp =
                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             std::printf("%s %s\n", qPrintable(stamp), line.toUtf8().constData());

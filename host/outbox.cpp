@@ -11,7 +11,7 @@ Outbox::Outbox(const SeatTable& seats, Deliver deliver)
 
 void Outbox::sendTo(int seat, const QByteArray& message) const
 {
-    if (seats_.inuse(seat))
+    if (seats_.inUse(seat))
         deliver_(seat, message);
 }
 
@@ -22,7 +22,7 @@ void Outbox::sendToAll(const QByteArray& message) const
 
 void Outbox::sendToOthers(int except, const QByteArray& message) const
 {
-    for (int seat = 1; seat <= seats_.seatcount(); ++seat)
+    for (int seat = 1; seat <= seats_.highestSeat(); ++seat)
         if (seat != except)
             sendTo(seat, message);
 }

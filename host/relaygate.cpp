@@ -45,7 +45,7 @@ bool RelayGate::isCharged(int seat, const net::ClientMessage& message)
         return again;
     }
     if (const auto* watch = std::get_if<net::JustWatch>(&message)) {
-        const bool watching = seats_[watch->seat].autoplay;
+        const bool watching = seats_[watch->seat].autoPlay;
         return (watch->code == "1" && watching) || (watch->code == "2" && !watching);
     }
     return false;
@@ -65,7 +65,7 @@ bool RelayGate::admit(int seat, const net::ClientMessage& message, qsizetype byt
         return false;
     case RelayBudget::Verdict::CutOff:
         // The hosting player's own window is never cut off: the table would end with it.
-        if (seat != 1 && cutOff_)
+        if (seat != net::kHostingSeat && cutOff_)
             cutOff_(seat);
         return false;
     }

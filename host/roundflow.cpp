@@ -26,10 +26,10 @@ RoundFlow::RoundFlow(SeatTable& seats, const Outbox& outbox, RandomSource& rando
       botSpeed_(std::move(botSpeed)), thinker_(new ExpertThinker(this))
 {
     // Scaled-down clocks in tests tick every few milliseconds; coarse timers would drift.
-    timer1_.setTimerType(Qt::PreciseTimer);
-    computertimer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this, &RoundFlow::timer1Timer);
-    connect(&computertimer_, &QTimer::timeout, this, &RoundFlow::computertimerTimer);
+    roundClock_.setTimerType(Qt::PreciseTimer);
+    computerClock_.setTimerType(Qt::PreciseTimer);
+    connect(&roundClock_, &QTimer::timeout, this, &RoundFlow::onRoundClockTick);
+    connect(&computerClock_, &QTimer::timeout, this, &RoundFlow::onComputerTick);
     connect(thinker_, &ExpertThinker::answered, this, &RoundFlow::expertAnswered);
 }
 
@@ -52,47 +52,47 @@ int RoundFlow::deckAt(int position) const
     return position >= 1 && position <= kCardCount ? deck_[static_cast<unsigned>(position)] : 0;
 }
 
-void RoundFlow::startgame(const net::StartGame& start)
+void RoundFlow::startGame(const net::StartGame& start)
 {
-    computertimer_.stop();
-    gamerunning_ = true;
+    computerClock_.stop();
+    gameRunning_ = true;
     const QByteArray& starter = start.starter;
     const QByteArray& third = start.third;
-    numrounds_ = std::clamp(start.rounds.value_or(kDefaultRounds), kMinRounds, kMaxRounds);
-    timelimit_ = kTimeLimit;
+    roundCount_ = std::clamp(start.rounds.value_or(kDefaultRounds), kMinRounds, kMaxRounds);
+    timeLimit_ = kTimeLimit;
     outbox_.sendToAll(
-        buildMessage(cmd::startgame, {starter, numrounds_, timelimit_, third}, Closing::Plus));
+        buildMessage(cmd::startgame, {starter, roundCount_, timeLimit_, third}, Closing::Plus));
     for (int s = 1; s <= net::kPlayerSeats; ++s) {
         seats_[s].total = 0;
-        seats_[s].autoplay = false;
+        seats_[s].autoPlay = false;
     }
-    emit gameStarted(starter, numrounds_);
-    roundnum_ = 0;
-    startround();
+    emit gameStarted(starter, roundCount_);
+    roundNumber_ = 0;
+    startRound();
 }
 
-void RoundFlow::startround()
+void RoundFlow::startRound()
 {
-    ++roundnum_;
-    if (checkforwin())
+    ++roundNumber_;
+    if (checkForWinner())
         return;
     ++roundSerial_;
     for (int s = 1; s <= net::kPlayerSeats; ++s) {
-        tplayer& p = seats_[s];
-        p.finishtime = 0;
-        p.cardpos = 1;
+        SeatRecord& p = seats_[s];
+        p.finishTime = 0;
+        p.deckPosition = 1;
         p.roundScore = 0;
-        p.canreplace = 1;
+        p.replacementDue = true;
         p.lines.fill(0);
         p.board.clear();
         // An empty seat sits the round out, except seat 2, which the computer plays.
-        p.done = !(p.inuse || s == 2);
+        p.done = !(p.inUse || s == net::kComputerSeat);
     }
-    shufflecards();
-    findplayer();
+    shuffleDeck();
+    dealFirstCards();
 }
 
-void RoundFlow::shufflecards()
+void RoundFlow::shuffleDeck()
 {
     deck_.fill(0);
     for (int card = 1; card <= kCardCount; ++card) {
@@ -104,18 +104,19 @@ void RoundFlow::shufflecards()
     }
 }
 
-void RoundFlow::findplayer()
+void RoundFlow::dealFirstCards()
 {
-    for (int i = 1; i <= seats_.seatcount(); ++i)
-        outbox_.sendTo(i, buildMessage(cmd::nextplayer, {net::isPlayerSeat(i) ? i : 1, roundnum_},
+    for (int i = 1; i <= seats_.highestSeat(); ++i)
+        outbox_.sendTo(i, buildMessage(cmd::nextplayer,
+                                       {net::isPlayerSeat(i) ? i : net::kHostingSeat, roundNumber_},
                                        Closing::Plus));
     for (int i = 1; i <= net::kPlayerSeats; ++i)
         outbox_.sendTo(i, buildMessage(cmd::acard, {i, deckAt(1)}, Closing::Plus));
-    restartTimer1(Phase::Placing, timelimit_ + kClockExtra);
+    restartRoundClock(Phase::Placing, timeLimit_ + kClockExtra);
     restartComputer();
 }
 
-void RoundFlow::placecard(int s, int n)
+void RoundFlow::placeCard(int s, int n)
 {
     // A placement counts only inside a round: before any game there is no deck, and after the
     // results are out a late grid must not be scored or end the round a second time.
@@ -123,27 +124,28 @@ void RoundFlow::placecard(int s, int n)
         return;
     if (!net::isPlayerSeat(s) || !isCellCode(n))
         return;
-    tplayer& p = seats_[s];
+    SeatRecord& p = seats_[s];
     const int r = cellRow(n);
     const int c = cellColumn(n);
     if (p.board.at(r, c) != kNoCard) {
-        if (p.canreplace == 0) {
+        if (!p.replacementDue) {
             outbox_.sendTo(s, buildMessage(cmd::invalid, {s}, Closing::Plus));
             return;
         }
-        p.canreplace = 0; // the one replacement; the card underneath is thrown away
+        p.replacementDue = false; // the one replacement; the card underneath is thrown away
     }
-    const int placed = deckAt(p.cardpos);
+    const int placed = deckAt(p.deckPosition);
     p.board.set(r, c, placed);
-    const bool finished = isGridFinished(p.board, p.canreplace == 1);
-    ++p.cardpos;
-    outbox_.sendTo(s, buildMessage(cmd::placecard,
-                                   {s, n, kCardsPerRound + 1 - p.cardpos, placed, deckAt(p.cardpos),
-                                    finished ? "f" : "t", p.canreplace},
-                                   Closing::Plus));
+    const bool finished = isGridFinished(p.board, p.replacementDue);
+    ++p.deckPosition;
+    outbox_.sendTo(
+        s, buildMessage(cmd::placecard,
+                        {s, n, kCardsPerRound + 1 - p.deckPosition, placed, deckAt(p.deckPosition),
+                         finished ? "f" : "t", p.replacementDue ? 1 : 0},
+                        Closing::Plus));
     if (finished) {
         p.done = true;
-        p.finishtime = countdown_ - kClockExtra;
+        p.finishTime = countdown_ - kClockExtra;
         scoreSeat(s);
     }
     endCheck();
@@ -151,7 +153,7 @@ void RoundFlow::placecard(int s, int n)
 
 void RoundFlow::scoreSeat(int s)
 {
-    tplayer& p = seats_[s];
+    SeatRecord& p = seats_[s];
     const LineScores score = scoreGrid(p.board);
     p.lines = score.lines;
     p.roundScore += score.roundScore;
@@ -166,40 +168,40 @@ void RoundFlow::scoreSeat(int s)
 void RoundFlow::endCheck()
 {
     if (seats_.allPlayersDone())
-        restartTimer1(Phase::Ending, kEndingSeconds);
+        restartRoundClock(Phase::Ending, kEndingSeconds);
 }
 
-void RoundFlow::timer1Timer()
+void RoundFlow::onRoundClockTick()
 {
     --countdown_;
     if (countdown_ >= 1)
         return;
-    timer1_.stop();
+    roundClock_.stop();
     switch (phase_) {
     case Phase::Ending:
-        endround();
+        endRound();
         break;
     case Phase::Pause:
-        startround();
+        startRound();
         break;
     case Phase::Placing:
-        timeup();
+        timeUp();
         break;
     case Phase::None:
         break;
     }
 }
 
-void RoundFlow::timeup()
+void RoundFlow::timeUp()
 {
-    computertimer_.stop();
+    computerClock_.stop();
     outbox_.sendToAll(buildMessage(cmd::timeup, {}, Closing::Plus));
-    restartTimer1(Phase::Ending, kEndingSeconds);
+    restartRoundClock(Phase::Ending, kEndingSeconds);
 }
 
-void RoundFlow::endround()
+void RoundFlow::endRound()
 {
-    computertimer_.stop();
+    computerClock_.stop();
     MessageWriter results(cmd::endround);
     for (int s = 1; s <= net::kPlayerSeats; ++s)
         results.add(s).add(seats_[s].roundScore).add(seats_[s].total);
@@ -210,23 +212,23 @@ void RoundFlow::endround()
     for (int k = 2; k <= net::kPlayerSeats; ++k)
         if (seats_[k].roundScore > seats_[best].roundScore)
             best = k;
-    const tplayer& b = seats_[best];
-    MessageWriter bestround(cmd::thebestround);
-    bestround.add(best).add(b.roundScore);
+    const SeatRecord& b = seats_[best];
+    MessageWriter bestRound(cmd::thebestround);
+    bestRound.add(best).add(b.roundScore);
     for (int r = 1; r <= kGridSize; ++r)
         for (int c = 1; c <= kGridSize; ++c)
-            bestround.add("c").add(cellCode(r, c)).add(b.board.at(r, c));
+            bestRound.add("c").add(cellCode(r, c)).add(b.board.at(r, c));
     for (int line = 1; line <= kLineCount; ++line)
-        bestround.add("s").add(line).add(b.lines[static_cast<unsigned>(line - 1)]);
-    outbox_.sendToAll(bestround.finish(false));
-    emit roundEnded(roundnum_, numrounds_);
+        bestRound.add("s").add(line).add(b.lines[static_cast<unsigned>(line - 1)]);
+    outbox_.sendToAll(bestRound.finish(false));
+    emit roundEnded(roundNumber_, roundCount_);
 
-    restartTimer1(Phase::Pause, kPauseSeconds);
+    restartRoundClock(Phase::Pause, kPauseSeconds);
 }
 
-bool RoundFlow::checkforwin()
+bool RoundFlow::checkForWinner()
 {
-    if (roundnum_ <= numrounds_)
+    if (roundNumber_ <= roundCount_)
         return false;
     int best = 1;
     for (int k = 2; k <= net::kPlayerSeats; ++k)
@@ -236,19 +238,19 @@ bool RoundFlow::checkforwin()
     for (int k = 1; k <= net::kPlayerSeats; ++k) {
         if (k != best && seats_[k].total == seats_[best].total) {
             outbox_.sendToAll(buildMessage(cmd::tie, {}, Closing::Plus));
-            emit tied(roundnum_);
+            emit tied(roundNumber_);
             return false;
         }
     }
     const QByteArray winner = seats_.displayName(best);
     outbox_.sendToAll(buildMessage(cmd::winner, {winner}, Closing::Plus));
-    gamerunning_ = false;
+    gameRunning_ = false;
     stopClocks();
     emit gameWon(winner);
     return true;
 }
 
-void RoundFlow::computertimerTimer()
+void RoundFlow::onComputerTick()
 {
     for (int s = 1; s <= net::kPlayerSeats; ++s)
         if (computerPlays(s))
@@ -257,26 +259,26 @@ void RoundFlow::computertimerTimer()
 
 void RoundFlow::playComputerMove(int s)
 {
-    const tplayer& p = seats_[s];
+    const SeatRecord& p = seats_[s];
     if (p.done)
         return;
     if (botSkill_ && botSkill_() == BotSkill::Expert) {
         playExpertMove(s);
         return;
     }
-    placecard(s, host::classicMove(p.board, deckAt(p.cardpos), random_));
+    placeCard(s, host::classicMove(p.board, deckAt(p.deckPosition), random_));
 }
 
 bool RoundFlow::computerPlays(int s) const
 {
     // Seat 2 is Klot's until a player has logged in there: a connection that only holds the
     // seat (one that never logs in, or a loop that comes and goes) takes nobody's grid.
-    return (s == 2 && !seats_[2].loggedin) || seats_[s].autoplay;
+    return (s == net::kComputerSeat && !seats_[net::kComputerSeat].loggedIn) || seats_[s].autoPlay;
 }
 
 quint64 RoundFlow::expertTicket(int s) const
 {
-    return roundSerial_ << 8 | static_cast<quint64>(seats_[s].cardpos);
+    return roundSerial_ << 8 | static_cast<quint64>(seats_[s].deckPosition);
 }
 
 bool RoundFlow::expertAnswerWaiting(int s) const
@@ -312,7 +314,7 @@ void RoundFlow::expertAnswered(int s, quint64 ticket, int cell)
         return; // a card placed meanwhile, or a round gone
     e.answered = true;
     e.cell = cell;
-    if (e.due && computertimer_.isActive() && computerPlays(s) && !seats_[s].done)
+    if (e.due && computerClock_.isActive() && computerPlays(s) && !seats_[s].done)
         placeExpertMove(s);
 }
 
@@ -320,7 +322,7 @@ void RoundFlow::placeExpertMove(int s)
 {
     const int cell = expert_[static_cast<unsigned>(s)].cell;
     expert_[static_cast<unsigned>(s)] = {};
-    placecard(s, cell);
+    placeCard(s, cell);
     // The next card is the seat's now; think about it while the timer runs.
     if (!seats_[s].done && phase_ == Phase::Placing)
         askExpert(s);
@@ -328,43 +330,43 @@ void RoundFlow::placeExpertMove(int s)
 
 void RoundFlow::seatLeft(int s)
 {
-    if (!gamerunning_ || phase_ != Phase::Placing || !net::isPlayerSeat(s) || seats_[s].done)
+    if (!gameRunning_ || phase_ != Phase::Placing || !net::isPlayerSeat(s) || seats_[s].done)
         return;
-    if (s == 2) {
+    if (s == net::kComputerSeat) {
         // The computer carries on from the card where the player stopped, on its next tick.
         // A running timer keeps its rhythm unless the bot speed has changed: connections that
         // come and go on seat 2 every few milliseconds would otherwise restart it forever, and
         // it would never tick.
         const int interval = scaled(botSpeedOf(botSpeed_));
-        if (!computertimer_.isActive() || computertimer_.interval() != interval)
-            computertimer_.start(interval);
+        if (!computerClock_.isActive() || computerClock_.interval() != interval)
+            computerClock_.start(interval);
         return;
     }
     seats_[s].done = true;
     endCheck();
 }
 
-void RoundFlow::restoregame(int s)
+void RoundFlow::bringIntoGame(int s)
 {
-    if (!gamerunning_)
+    if (!gameRunning_)
         return;
     MessageWriter stats(cmd::loadstats);
-    stats.add(s).add(numrounds_).add(roundnum_).add(timelimit_).add(countdown_ - kClockExtra);
+    stats.add(s).add(roundCount_).add(roundNumber_).add(timeLimit_).add(countdown_ - kClockExtra);
     for (int k = 1; k <= net::kPlayerSeats; ++k)
         stats.add(k).add(seats_[k].total);
     outbox_.sendTo(s, stats.finish(false));
 
     if (!net::isPlayerSeat(s))
         return;
-    tplayer& p = seats_[s];
+    SeatRecord& p = seats_[s];
     // Done without a finish time: the seat was empty or its player left. The newcomer plays
     // the rest of the round on that grid.
-    if (p.done && p.finishtime == 0)
+    if (p.done && p.finishTime == 0)
         p.done = false;
     if (phase_ != Phase::Placing || p.done)
         return;
     MessageWriter board(cmd::loadboard);
-    board.add(s).add(deckAt(p.cardpos)).add(kCardsPerRound + 1 - p.cardpos);
+    board.add(s).add(deckAt(p.deckPosition)).add(kCardsPerRound + 1 - p.deckPosition);
     if (p.board.isEmpty()) {
         board.add(0).add(0).add(0);
     } else {
@@ -376,22 +378,22 @@ void RoundFlow::restoregame(int s)
     outbox_.sendTo(s, board.finish(false));
 }
 
-void RoundFlow::restartTimer1(Phase phase, int countdown)
+void RoundFlow::restartRoundClock(Phase phase, int countdown)
 {
     phase_ = phase;
     countdown_ = countdown;
-    timer1_.start(scaled(1000));
+    roundClock_.start(scaled(1000));
 }
 
 void RoundFlow::restartComputer()
 {
-    computertimer_.start(scaled(botSpeedOf(botSpeed_)));
+    computerClock_.start(scaled(botSpeedOf(botSpeed_)));
 }
 
 void RoundFlow::stopClocks()
 {
-    timer1_.stop();
-    computertimer_.stop();
+    roundClock_.stop();
+    computerClock_.stop();
     phase_ = Phase::None;
 }
 

@@ -47,39 +47,39 @@ public:
     void setBotSkillSource(std::function<BotSkill()> botSkill) { botSkill_ = std::move(botSkill); }
 
     // A start from seat 1: rounds that are not a number play 5, others are held to 1..10.
-    void startgame(const net::StartGame& start);
+    void startGame(const net::StartGame& start);
 
-    void startround();
-    void shufflecards();
-    void findplayer();
+    void startRound();
+    void shuffleDeck();
+    void dealFirstCards();
     // Places the seat's current card on the cell, or refuses. Used by both humans and the
     // computer player. Ignored outside a round's placing and ending phases.
-    void placecard(int seat, int cell);
-    void timer1Timer();
-    void timeup();
-    void endround();
-    bool checkforwin();
-    void computertimerTimer();
+    void placeCard(int seat, int cell);
+    void onRoundClockTick();
+    void timeUp();
+    void endRound();
+    bool checkForWinner();
+    void onComputerTick();
     void playComputerMove(int seat);
 
     // Membership events that touch the round.
     void seatLeft(int seat);
     // A newcomer logged in: bring it into the running game.
-    void restoregame(int seat);
+    void bringIntoGame(int seat);
 
-    bool gamerunning() const { return gamerunning_; }
+    bool gameRunning() const { return gameRunning_; }
     Phase phase() const { return phase_; }
-    int numrounds() const { return numrounds_; }
-    int roundnum() const { return roundnum_; }
+    int roundCount() const { return roundCount_; }
+    int roundNumber() const { return roundNumber_; }
     int countdown() const { return countdown_; }
     // Card at deck position 1..52; 0 for any other position.
     int deckAt(int position) const;
-    bool computerRunning() const { return computertimer_.isActive(); }
+    bool computerRunning() const { return computerClock_.isActive(); }
     std::chrono::milliseconds computerInterval() const
     {
-        return computertimer_.intervalAsDuration();
+        return computerClock_.intervalAsDuration();
     }
-    std::chrono::milliseconds clockInterval() const { return timer1_.intervalAsDuration(); }
+    std::chrono::milliseconds clockInterval() const { return roundClock_.intervalAsDuration(); }
     // The expert's answer for the seat's current card is in and waits for the next tick.
     bool expertAnswerWaiting(int seat) const;
 
@@ -92,7 +92,7 @@ signals:
     void gameWon(const QByteArray& winner);
 
 private:
-    void restartTimer1(Phase phase, int countdown);
+    void restartRoundClock(Phase phase, int countdown);
     void restartComputer();
     void stopClocks();
     void endCheck();
@@ -116,15 +116,15 @@ private:
     std::function<int()> botSpeed_;
     std::function<BotSkill()> botSkill_;
 
-    bool gamerunning_ = false;
+    bool gameRunning_ = false;
     Phase phase_ = Phase::None;
-    int numrounds_ = kDefaultRounds;
-    int roundnum_ = 0;
-    int timelimit_ = kTimeLimit;
+    int roundCount_ = kDefaultRounds;
+    int roundNumber_ = 0;
+    int timeLimit_ = kTimeLimit;
     int countdown_ = 0;
     std::array<int, 53> deck_{}; // positions 1..52; 0 unused
-    QTimer timer1_;
-    QTimer computertimer_;
+    QTimer roundClock_;
+    QTimer computerClock_;
 
     struct ExpertSeat
     {

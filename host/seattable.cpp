@@ -7,17 +7,17 @@ namespace quintara::host {
 SeatTable::SeatTable()
 {
     const char* names[] = {"Klot", "Klock", "Kling", "Klick", "Krazy"};
-    for (int seat = 2; seat <= net::kPlayerSeats; ++seat)
-        (*this)[seat].botname = names[seat - 2];
+    for (int seat = net::kComputerSeat; seat <= net::kPlayerSeats; ++seat)
+        (*this)[seat].botName = names[seat - net::kComputerSeat];
 }
 
-tplayer& SeatTable::operator[](int seat)
+SeatRecord& SeatTable::operator[](int seat)
 {
     assert(net::isSeat(seat));
     return seats_[static_cast<unsigned>(seat - 1)];
 }
 
-const tplayer& SeatTable::operator[](int seat) const
+const SeatRecord& SeatTable::operator[](int seat) const
 {
     assert(net::isSeat(seat));
     return seats_[static_cast<unsigned>(seat - 1)];
@@ -26,25 +26,25 @@ const tplayer& SeatTable::operator[](int seat) const
 std::optional<int> SeatTable::assignSeat()
 {
     int seat = 0;
-    for (int s = 1; s <= seatcount_ && seat == 0; ++s)
-        if (!(*this)[s].inuse)
+    for (int s = 1; s <= highestSeat_ && seat == 0; ++s)
+        if (!(*this)[s].inUse)
             seat = s;
     if (seat == 0) {
-        if (seatcount_ == net::kSeatCount)
+        if (highestSeat_ == net::kSeatCount)
             return std::nullopt;
-        seat = ++seatcount_;
+        seat = ++highestSeat_;
     }
-    (*this)[seat].inuse = true;
+    (*this)[seat].inUse = true;
     return seat;
 }
 
 void SeatTable::release(int seat)
 {
-    tplayer& p = (*this)[seat];
-    p.inuse = false;
-    p.loggedin = false;
+    SeatRecord& p = (*this)[seat];
+    p.inUse = false;
+    p.loggedIn = false;
     p.name.clear();
-    p.autoplay = false;
+    p.autoPlay = false;
 }
 
 bool SeatTable::allPlayersDone() const
@@ -57,8 +57,8 @@ bool SeatTable::allPlayersDone() const
 
 QByteArray SeatTable::displayName(int seat) const
 {
-    const tplayer& p = (*this)[seat];
-    return p.name.isEmpty() ? p.botname : p.name;
+    const SeatRecord& p = (*this)[seat];
+    return p.name.isEmpty() ? p.botName : p.name;
 }
 
 } // namespace quintara::host

@@ -12,19 +12,19 @@ namespace quintara::host {
 // One seat's record. The game fields (total .. lines) belong to the seat, not to the person:
 // whoever takes a free seat mid-game takes over its total and grid. They are used for seats
 // 1..6 only.
-struct tplayer
+struct SeatRecord
 {
     QByteArray name; // empty while free or not yet logged in
-    bool inuse = false;
-    bool loggedin = false; // the others have heard of this seat's player
+    bool inUse = false;
+    bool loggedIn = false; // the others have heard of this seat's player
     int total = 0;
     int roundScore = 0;
-    bool autoplay = false; // just-watch: the computer plays this grid
-    QByteArray botname;    // the computer player's name for seats 2..6
-    int cardpos = 1;       // deck position of the next card to place, 1..27
-    int canreplace = 1;
+    bool autoPlay = false;      // just-watch: the computer plays this grid
+    QByteArray botName;         // the computer player's name for seats 2..6
+    int deckPosition = 1;       // deck position of the next card to place, 1..27
+    bool replacementDue = true; // the one card that must land on a filled square is still to come
     bool done = false;
-    int finishtime = 0;
+    int finishTime = 0;
     Grid board;
     std::array<int, kLineCount> lines{};
 };
@@ -37,11 +37,11 @@ public:
     SeatTable();
 
     // seat must be 1..9; callers check numbers from the wire first.
-    tplayer& operator[](int seat);
-    const tplayer& operator[](int seat) const;
+    SeatRecord& operator[](int seat);
+    const SeatRecord& operator[](int seat) const;
 
     // Highest seat ever given out; never decreases.
-    int seatcount() const { return seatcount_; }
+    int highestSeat() const { return highestSeat_; }
 
     // Gives the newcomer the lowest free seat and marks it in use; nullopt when all nine are.
     std::optional<int> assignSeat();
@@ -49,7 +49,7 @@ public:
     // The seat's connection ended.
     void release(int seat);
 
-    bool inuse(int seat) const { return net::isSeat(seat) && (*this)[seat].inuse; }
+    bool inUse(int seat) const { return net::isSeat(seat) && (*this)[seat].inUse; }
     bool allPlayersDone() const;
 
     // The name the table knows a seat by: the player's, or the computer's when nobody is
@@ -57,8 +57,8 @@ public:
     QByteArray displayName(int seat) const;
 
 private:
-    std::array<tplayer, net::kSeatCount> seats_;
-    int seatcount_ = 0;
+    std::array<SeatRecord, net::kSeatCount> seats_;
+    int highestSeat_ = 0;
 };
 
 } // namespace quintara::host

@@ -41,7 +41,7 @@ QString TableLister::line(const TableEntry& entry)
                                       : QStringLiteral("round %1 of %2").arg(s.round).arg(s.rounds);
     return QStringList{entry.address.toString(),
                        QString::number(s.port),
-                       s.hostname.isEmpty() ? QStringLiteral("-") : s.hostname,
+                       s.hostName.isEmpty() ? QStringLiteral("-") : s.hostName,
                        QStringLiteral("%1/%2").arg(s.players).arg(net::kPlayerSeats),
                        QStringLiteral("%1/%2").arg(s.spectators).arg(net::kSpectatorSeats),
                        game}

@@ -28,8 +28,8 @@ int TableModel::columnCount(const QModelIndex& parent) const
 
 QString TableModel::hostText(const TableEntry& entry)
 {
-    return entry.status.hostname.isEmpty() ? QStringLiteral("(seat 1 free)")
-                                           : entry.status.hostname;
+    return entry.status.hostName.isEmpty() ? QStringLiteral("(seat 1 free)")
+                                           : entry.status.hostName;
 }
 
 QString TableModel::playersText(const TableEntry& entry)

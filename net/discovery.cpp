@@ -93,7 +93,7 @@ QByteArray writeTableStatus(const TableStatus& s)
     add(QByteArray::number(std::clamp(s.round, 0, kMaxRoundNumber)));
     add(QByteArray::number(std::clamp(s.rounds, 0, kMaxRoundNumber)));
     add(versionField(s.version));
-    out.append(cleanPeerName(s.hostname).toUtf8());
+    out.append(cleanPeerName(s.hostName).toUtf8());
     return out;
 }
 
@@ -128,7 +128,7 @@ std::optional<TableStatus> readTableStatus(QByteArrayView datagram)
     s.round = *round;
     s.rounds = *rounds;
     s.version = QString::fromLatin1(version);
-    s.hostname = cleanPeerName(QString::fromUtf8(name));
+    s.hostName = cleanPeerName(QString::fromUtf8(name));
     return s;
 }
 

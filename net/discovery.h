@@ -52,7 +52,7 @@ struct TableStatus
     int round = 0;      // 0 while no game runs, else the round being played
     int rounds = 0;     // the running game's rounds
     QString version;    // the game's version text
-    QString hostname;   // the player in seat 1, plain text; empty while nobody holds it
+    QString hostName;   // the player in seat 1, plain text; empty while nobody holds it
 
     bool operator==(const TableStatus&) const = default;
 };

@@ -118,7 +118,7 @@ std::optional<GameStart> readGameStart(QByteArrayView remainder)
     const auto limit = r.number();
     if (!limit)
         return std::nullopt;
-    g.timelimit = *limit;
+    g.timeLimit = *limit;
     return g;
 }
 

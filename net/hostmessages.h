@@ -52,7 +52,7 @@ struct Placement
     int placed = 0; // 0..52
     int next = 0;   // 0..52
     bool more = false;
-    int replaceflag = 0;
+    int replaceFlag = 0;
 };
 std::optional<Placement> readPlacement(QByteArrayView remainder);
 
@@ -75,7 +75,7 @@ struct GameStart
 {
     QString starter;
     int rounds = 10; // a rounds field that is not a number gives 10
-    int timelimit = 0;
+    int timeLimit = 0;
 };
 std::optional<GameStart> readGameStart(QByteArrayView remainder);
 
@@ -98,7 +98,7 @@ struct GameStats
     int seat = 0;
     int rounds = 0;
     int round = 0;
-    int timelimit = 0;
+    int timeLimit = 0;
     int secondsLeft = 0;
     std::vector<SeatTotal> totals;
 };

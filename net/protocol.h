@@ -44,6 +44,10 @@ namespace quintara::net {
 
 inline constexpr int kPlayerSeats = 6; // seats 1..6 play
 inline constexpr int kSeatCount = 9;   // seats 7..9 watch
+// The first to connect hosts: starts games and may remove players.
+inline constexpr int kHostingSeat = 1;
+// Klot plays this seat until a player logs in there.
+inline constexpr int kComputerSeat = 2;
 inline constexpr quint16 kDefaultPort = 7772;
 
 constexpr bool isSeat(int seat)

@@ -79,7 +79,7 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
 
 void ChatController::sendit()
 {
-    if (!link_.loggedin())
+    if (!link_.loggedIn())
         return;
     const QString text = entry_->text();
     if (!text.isEmpty()) {

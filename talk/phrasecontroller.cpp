@@ -103,7 +103,7 @@ void PhraseController::b_phrase1Click(int n)
 {
     if (n < 1 || n > kPhraseCount || !gate_.pass())
         return;
-    if (link_.loggedin()) {
+    if (link_.loggedIn()) {
         const QString phrase = buttons_[static_cast<unsigned>(n - 1)]->toolTip();
         link_.send(actionMessage(link_.mynumber(), phraseAction(phrase), chat_.chatColourText()));
     }
@@ -111,7 +111,7 @@ void PhraseController::b_phrase1Click(int n)
 
 void PhraseController::wave12Click(int entry)
 {
-    if (entry < 1 || entry > kChatterSoundCount || !link_.loggedin())
+    if (entry < 1 || entry > kChatterSoundCount || !link_.loggedIn())
         return;
     link_.send(soundMessage(link_.mynumber(), entry));
 }

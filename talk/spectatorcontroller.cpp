@@ -75,14 +75,14 @@ void SpectatorController::UnsetJustWatch1Click()
 
 void SpectatorController::requestJustWatch(bool watching)
 {
-    if (link_.loggedin() && menuSeat_ >= 1 && menuSeat_ <= link_.numseats())
+    if (link_.loggedIn() && menuSeat_ >= 1 && menuSeat_ <= link_.numseats())
         link_.send(justWatchMessage(menuSeat_, watching));
 }
 
 void SpectatorController::JustWatch1Click()
 {
     const int me = link_.mynumber();
-    if (!link_.loggedin() || me < 1 || me > link_.numseats())
+    if (!link_.loggedIn() || me < 1 || me > link_.numseats())
         return;
     const bool ticked = justWatch_ && justWatch_->isChecked();
     link_.send(justWatchMessage(me, !ticked));
@@ -90,7 +90,7 @@ void SpectatorController::JustWatch1Click()
 
 void SpectatorController::kicking(int seat)
 {
-    if (link_.ishost() && link_.loggedin())
+    if (link_.ishost() && link_.loggedIn())
         link_.send(kickMessage(link_.mynumber(), seat));
 }
 

@@ -13,7 +13,7 @@ class TableLink
 public:
     virtual ~TableLink() = default;
 
-    virtual bool loggedin() const = 0;
+    virtual bool loggedIn() const = 0;
     virtual bool ishost() const = 0;
     virtual int mynumber() const = 0;
     virtual int numseats() const { return 6; }

@@ -446,7 +446,7 @@ public:
     qint64 chatBytes = 0;
     int scoresChecked = 0;
     int scoresWrong = 0;
-    int timeups = 0;
+    int timeUps = 0;
     std::vector<int> klotScores; // seat 2's round score at each round's end
     bool finished = false;       // "CMD_winner" arrived
 
@@ -480,7 +480,7 @@ private:
             ++scoresChecked;
             scoresWrong += right ? 0 : 1;
         } else if (name == cmd::timeup) {
-            ++timeups;
+            ++timeUps;
             pace_.stop();
         } else if (name == cmd::endround && f.size() >= 6) {
             klotScores.push_back(f[4].toInt()); // seat, round score, total for each seat
@@ -573,7 +573,7 @@ int soak(double timeScale, bool attack)
                 annGone ? "GONE" : "seated", bobGone ? "GONE" : "seated");
     std::printf("soak: honest scores checked %d, wrong %d; time-ups seen %d; Klot's round "
                 "scores",
-                a.scoresChecked + b.scoresChecked, a.scoresWrong + b.scoresWrong, a.timeups);
+                a.scoresChecked + b.scoresChecked, a.scoresWrong + b.scoresWrong, a.timeUps);
     for (int score : a.klotScores)
         std::printf(" %d", score);
     std::printf(" (no time-up: every grid, Klot's too, finished before the clock)\n");

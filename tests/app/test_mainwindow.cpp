@@ -3,7 +3,7 @@
 #include "client/gameclient.h"
 #include "client/tbestround.h"
 #include "client/tgamestart.h"
-#include "host/tserver.h"
+#include "host/gameserver.h"
 #include "windowprobe.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "fakehost.h"
-#include "host/tserver.h"
+#include "host/gameserver.h"
 #include "talk/chatview.h"
 #include "windowprobe.h"
 
@@ -196,7 +196,7 @@ void TestStartModes::failuresAreShown()
         QTRY_VERIFY2(window.chat().toPlainText().contains(line.arg(port)),
                      qPrintable(window.chat().toPlainText()));
         QVERIFY(!menuItem(window, "StartGame1")->isEnabled());
-        QVERIFY(!me.loggedin);
+        QVERIFY(!me.loggedIn);
     }
     QMessageBox* shown = openBox(QStringLiteral("Listen - Error Binding Socket"));
     QCOMPARE(shown != nullptr, !box.isEmpty());

@@ -1,5 +1,5 @@
 #include "client/seatsview.h"
-#include "host/tserver.h"
+#include "host/gameserver.h"
 #include "talk/chatentry.h"
 #include "talk/chatview.h"
 #include "talk/tspylist.h"

@@ -23,7 +23,7 @@ private slots:
 
 void TestBoardState::barStep_data()
 {
-    QTest::addColumn<int>("timelimit");
+    QTest::addColumn<int>("timeLimit");
     QTest::addColumn<int>("step");
     QTest::newRow("120 s") << 120 << 1;
     QTest::newRow("60 s") << 60 << 2;
@@ -35,9 +35,9 @@ void TestBoardState::barStep_data()
 
 void TestBoardState::barStep()
 {
-    QFETCH(int, timelimit);
+    QFETCH(int, timeLimit);
     QFETCH(int, step);
-    QCOMPARE(barStepFor(timelimit), step);
+    QCOMPARE(barStepFor(timeLimit), step);
 }
 
 void TestBoardState::clockText_data()

@@ -112,7 +112,7 @@ void TestClientViews::arrivalsAndDepartures()
 {
     seatMe(3, "Cat");
     QCOMPARE(context_->state.mynumber, 3);
-    QVERIFY(context_->state.loggedin);
+    QVERIFY(context_->state.loggedIn);
     QCOMPARE(settings_.loads, 1);
     feed("CMD_existingplayers+1+Ann");
     feed("CMD_existingplayers+2+Bob");

@@ -32,12 +32,12 @@ void AutoPlacer::onMessage(const QByteArray& message)
     if (name == net::cmd::acard) {
         filled_.fill(false);
         placed_ = 0;
-        canreplace_ = 1;
+        replacementDue_ = true;
         active_ = true;
         placeNext();
     } else if (name == net::cmd::placecard && f.size() >= 7) {
         filled_[static_cast<unsigned>(indexOf(f[1].toInt()))] = true;
-        canreplace_ = f[6].toInt();
+        replacementDue_ = f[6].toInt() == 1;
         ++placed_;
         if (f[5] == "t")
             placeNext();
@@ -55,7 +55,7 @@ void AutoPlacer::onMessage(const QByteArray& message)
             }
         }
         placed_ = 26 - f[2].toInt();
-        canreplace_ = placed_ == squares ? 1 : 0;
+        replacementDue_ = placed_ == squares;
         active_ = true;
         placeNext();
     } else if (name == net::cmd::timeup || name == net::cmd::endround) {
@@ -68,7 +68,7 @@ void AutoPlacer::placeNext()
     if (!active_ || placed_ >= stopAfter_)
         return;
     int target = -1;
-    const bool replaceNow = canreplace_ == 1 && placed_ + 1 >= replaceWith_ && placed_ > 0;
+    const bool replaceNow = replacementDue_ && placed_ + 1 >= replaceWith_ && placed_ > 0;
     for (int i = 0; i < 25 && target < 0; ++i)
         if (filled_[static_cast<unsigned>(i)] == replaceNow)
             target = i;

@@ -28,7 +28,7 @@ private:
     int replaceWith_;
     int stopAfter_ = 26;
     int placed_ = 0;
-    int canreplace_ = 1;
+    bool replacementDue_ = true;
     bool active_ = false;
     std::array<bool, 25> filled_{};
 };

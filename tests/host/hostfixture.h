@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/tserver.h"
+#include "host/gameserver.h"
 #include "testclient.h"
 
 #include <QTest>

@@ -46,13 +46,13 @@ struct Table
             d[static_cast<std::size_t>(p)] = flow.deckAt(p);
         return d;
     }
-    int placed() const { return seats[2].cardpos - 1; }
+    int placed() const { return seats[2].deckPosition - 1; }
     // One tick, then the placement it leads to; the cell it went to.
     int nextMove()
     {
         const int before = placed();
         const ExpertQuestion q = questionFor(2, seats[2], deck());
-        flow.computertimerTimer();
+        flow.onComputerTick();
         if (!QTest::qWaitFor([&] { return placed() > before; }, 30000))
             return 0;
         for (int r = 1; r <= kGridSize; ++r)
@@ -88,7 +88,7 @@ private slots:
 
 void TestExpertPlay::questionHoldsOnlyWhatWasDealt_data()
 {
-    QTest::addColumn<int>("cardpos");
+    QTest::addColumn<int>("deckPosition");
     QTest::newRow("first card") << 1;
     QTest::newRow("seventh card") << 7;
     QTest::newRow("last card") << 26;
@@ -98,25 +98,25 @@ void TestExpertPlay::questionHoldsOnlyWhatWasDealt_data()
 // the expert cannot learn what comes next.
 void TestExpertPlay::questionHoldsOnlyWhatWasDealt()
 {
-    QFETCH(int, cardpos);
+    QFETCH(int, deckPosition);
     std::array<int, 53> deck{};
     for (int p = 1; p <= 52; ++p)
         deck[static_cast<std::size_t>(p)] = (p * 23) % 52 + 1;
     std::array<int, 53> other = deck;
-    std::reverse(other.begin() + cardpos + 1, other.end());
+    std::reverse(other.begin() + deckPosition + 1, other.end());
     QVERIFY(other != deck);
 
-    tplayer seat;
-    seat.cardpos = cardpos;
-    seat.canreplace = 0;
-    for (int p = 1; p < cardpos && p <= 25; ++p)
+    SeatRecord seat;
+    seat.deckPosition = deckPosition;
+    seat.replacementDue = false;
+    for (int p = 1; p < deckPosition && p <= 25; ++p)
         seat.board.set((p - 1) / 5 + 1, (p - 1) % 5 + 1, deck[static_cast<std::size_t>(p)]);
 
     const ExpertQuestion a = questionFor(2, seat, deck);
     const ExpertQuestion b = questionFor(2, seat, other);
-    QCOMPARE(a.card, deck[static_cast<std::size_t>(cardpos)]);
-    QCOMPARE(a.seen, std::vector<int>(deck.begin() + 1, deck.begin() + cardpos + 1));
-    QVERIFY(!a.canreplace);
+    QCOMPARE(a.card, deck[static_cast<std::size_t>(deckPosition)]);
+    QCOMPARE(a.seen, std::vector<int>(deck.begin() + 1, deck.begin() + deckPosition + 1));
+    QVERIFY(!a.replacementDue);
     QCOMPARE(b.card, a.card);
     QCOMPARE(b.seen, a.seen);
     QCOMPARE(b.seed, a.seed);
@@ -166,9 +166,9 @@ void TestExpertPlay::slowSearchLeavesTheHostThreadFree()
 void TestExpertPlay::placedOnceTickAndAnswerAreIn()
 {
     Table t;
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     const ExpertQuestion first = questionFor(2, t.seats[2], t.deck());
-    t.flow.computertimerTimer();
+    t.flow.onComputerTick();
     // The answer comes through the event loop, never within the tick.
     QCOMPARE(t.placed(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(t.placed(), 1, 30000);
@@ -178,23 +178,23 @@ void TestExpertPlay::placedOnceTickAndAnswerAreIn()
     // The next card is thought about at once; its answer waits for the tick.
     QTRY_VERIFY_WITH_TIMEOUT(t.flow.expertAnswerWaiting(2), 30000);
     QCOMPARE(t.placed(), 1);
-    t.flow.computertimerTimer();
+    t.flow.onComputerTick();
     QCOMPARE(t.placed(), 2);
 }
 
 void TestExpertPlay::skillIsReadAtEachMove()
 {
     Table t;
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     QVERIFY(t.nextMove() != 0);
     const int reads = t.skillReads;
     // Klot's rules place within the tick; the expert never does.
     t.skill = BotSkill::Classic;
-    t.flow.computertimerTimer();
+    t.flow.onComputerTick();
     QCOMPARE(t.placed(), 2);
     QCOMPARE(t.skillReads, reads + 1);
     t.skill = BotSkill::Expert;
-    t.flow.computertimerTimer();
+    t.flow.onComputerTick();
     QCOMPARE(t.placed(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(t.placed(), 3, 30000);
 }
@@ -203,12 +203,12 @@ void TestExpertPlay::skillIsReadAtEachMove()
 void TestExpertPlay::staleAnswerIsDropped()
 {
     Table t;
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     auto* thinker = t.flow.findChild<ExpertThinker*>();
     QVERIFY(thinker);
     QSignalSpy answers(thinker, &ExpertThinker::answered);
-    t.flow.computertimerTimer();
-    t.flow.startgame({"You", 5, {}}); // a new game deals a new round before the answer is in
+    t.flow.onComputerTick();
+    t.flow.startGame({"You", 5, {}}); // a new game deals a new round before the answer is in
     QVERIFY(answers.wait(30000));
     QCOMPARE(t.placed(), 0);
     QVERIFY(t.seats[2].board.isEmpty());
@@ -221,7 +221,7 @@ void TestExpertPlay::seededRoundReplaysMoveForMove()
     QList<int> moves[2];
     for (QList<int>& played : moves) {
         Table t(2024);
-        t.flow.startgame({"You", 1, {}});
+        t.flow.startGame({"You", 1, {}});
         int replacements = 0;
         while (!t.seats[2].done) {
             const Grid before = t.seats[2].board;

@@ -37,7 +37,7 @@ private slots:
 
 void TestGame::soloGameAgainstKlot()
 {
-    host::TServer server(fastHost(0.05, 7));
+    host::GameServer server(fastHost(0.05, 7));
     QVERIFY(server.listen());
     TestClient you;
     QVERIFY(you.join(server.serverPort(), "You"));
@@ -85,13 +85,13 @@ void TestGame::soloGameAgainstKlot()
     const int klot = results[5].toInt();
     QVERIFY(you1 != klot);
     QCOMPARE(*winner, QByteArray(you1 > klot ? "CMD_winner+You+" : "CMD_winner+Klot+"));
-    QVERIFY(!server.flow().gamerunning());
+    QVERIFY(!server.flow().gameRunning());
     QCOMPARE(server.flow().phase(), host::Phase::None);
 }
 
 void TestGame::everySeatGetsTheSameCards()
 {
-    host::TServer server(fastHost(0.05, 11));
+    host::GameServer server(fastHost(0.05, 11));
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;
@@ -113,7 +113,7 @@ void TestGame::everySeatGetsTheSameCards()
 
 void TestGame::tiePlaysAnExtraRound()
 {
-    host::TServer server(fastHost(0.05, 3));
+    host::GameServer server(fastHost(0.05, 3));
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -123,7 +123,7 @@ void TestGame::tiePlaysAnExtraRound()
     AutoPlacer a(*ann), b(*bob);
     ann->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
     QVERIFY(ann->next(cmd::tie));
-    // Round numrounds + 1 follows.
+    // Round roundCount + 1 follows.
     QCOMPARE(ann->next(cmd::nextplayer).value_or(""), QByteArray("CMD_nextplayer+1+2+"));
     QCOMPARE(bob->next(cmd::tie).value_or(""), QByteArray("CMD_tie+"));
     QCOMPARE(ann->count(cmd::winner), 0);
@@ -134,7 +134,7 @@ void TestGame::tiePlaysAnExtraRound()
 void TestGame::idlePlayerLosesToKlot()
 {
     // Seat 1 never places: every round ends on the clock and Klot wins.
-    host::TServer server(fastHost(0.02, 5));
+    host::GameServer server(fastHost(0.02, 5));
     QVERIFY(server.listen());
     TestClient you;
     QVERIFY(you.join(server.serverPort(), "You"));
@@ -148,7 +148,7 @@ void TestGame::idlePlayerLosesToKlot()
 
 void TestGame::seatTwoLeftIsContinuedByTheComputer()
 {
-    host::TServer server(fastHost(0.05, 9));
+    host::GameServer server(fastHost(0.05, 9));
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -162,11 +162,11 @@ void TestGame::seatTwoLeftIsContinuedByTheComputer()
     bob->close();
     QVERIFY(ann->next(cmd::endround));
     QCOMPARE(ann->count(cmd::timeup), 0); // ended because every grid was done
-    const host::tplayer& seat2 = server.seats()[2];
-    QCOMPARE(seat2.cardpos, 27);
+    const host::SeatRecord& seat2 = server.seats()[2];
+    QCOMPARE(seat2.deckPosition, 27);
     QVERIFY(seat2.done);
     QVERIFY(seat2.board.isFull());
-    QCOMPARE(seat2.canreplace, 0);
+    QVERIFY(!seat2.replacementDue);
     // Bob's five cards went on row 1; the computer went on from the sixth.
     int bobsCardsKept = 0;
     for (int c = 1; c <= 5; ++c)
@@ -176,7 +176,7 @@ void TestGame::seatTwoLeftIsContinuedByTheComputer()
 
 void TestGame::seatFourLeftScoresNothingAndEndsTheRound()
 {
-    host::TServer server(fastHost(0.05, 13));
+    host::GameServer server(fastHost(0.05, 13));
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;
@@ -201,7 +201,7 @@ void TestGame::seatFourLeftScoresNothingAndEndsTheRound()
 
 void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
 {
-    host::TServer server(fastHost(0.05, 17));
+    host::GameServer server(fastHost(0.05, 17));
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -209,7 +209,7 @@ void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
     AutoPlacer a(*ann);
     a.stopAfter(2); // keeps the round open until the newcomers are in
     ann->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
-    QVERIFY(waitUntil([&] { return server.seats()[2].cardpos >= 4; })); // Klot under way
+    QVERIFY(waitUntil([&] { return server.seats()[2].deckPosition >= 4; })); // Klot under way
 
     // Seat 2 is free: the newcomer takes over Klot's grid from its current card.
     TestClient* bob = joined(&scope, server.serverPort(), "Bob");
@@ -222,10 +222,10 @@ void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
     QCOMPARE(s.mid(0, 4), (QList<QByteArray>{"2", "1", "1", "120"}));
     QCOMPARE(s.mid(5),
              (QList<QByteArray>{"1", "0", "2", "0", "3", "0", "4", "0", "5", "0", "6", "0"}));
-    const host::tplayer& seat2 = server.seats()[2];
+    const host::SeatRecord& seat2 = server.seats()[2];
     QByteArray expected = "CMD_loadboard+2+" +
-                          QByteArray::number(server.flow().deckAt(seat2.cardpos)) + '+' +
-                          QByteArray::number(27 - seat2.cardpos);
+                          QByteArray::number(server.flow().deckAt(seat2.deckPosition)) + '+' +
+                          QByteArray::number(27 - seat2.deckPosition);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c)
             if (seat2.board.at(r, c))
@@ -246,7 +246,7 @@ void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
 
 void TestGame::newcomerOnASpectatorSeatGetsStatsOnly()
 {
-    host::TServer server(fastHost(0.05, 19));
+    host::GameServer server(fastHost(0.05, 19));
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;

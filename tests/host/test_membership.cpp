@@ -34,7 +34,7 @@ private slots:
 
 void TestMembership::seatsAreReusedLowestFirst()
 {
-    host::TServer server(fastHost());
+    host::GameServer server(fastHost());
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;
@@ -45,19 +45,19 @@ void TestMembership::seatsAreReusedLowestFirst()
     }
     QCOMPARE(c[0]->messages().value(0), QByteArray("CMD_sendlogininfo+1"));
     c[1]->close();
-    QVERIFY(waitUntil([&] { return !server.seats().inuse(2); }));
+    QVERIFY(waitUntil([&] { return !server.seats().inUse(2); }));
     auto* next = connected(&scope, server.serverPort());
     QVERIFY(next);
     QCOMPARE(next->seat(), 2);
     auto* after = connected(&scope, server.serverPort());
     QVERIFY(after);
     QCOMPARE(after->seat(), 5);
-    QCOMPARE(server.seats().seatcount(), 5);
+    QCOMPARE(server.seats().highestSeat(), 5);
 }
 
 void TestMembership::tenthConnectionIsRefused()
 {
-    host::TServer server(fastHost());
+    host::GameServer server(fastHost());
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;
@@ -69,7 +69,7 @@ void TestMembership::tenthConnectionIsRefused()
     QVERIFY(!tenth.connectTo(server.serverPort()));
     QVERIFY(tenth.waitForClosed());
     QCOMPARE(tenth.messages(), QList<QByteArray>{"CMD_full+"});
-    QCOMPARE(server.seats().seatcount(), 9);
+    QCOMPARE(server.seats().highestSeat(), 9);
     // The nine are unaffected.
     QVERIFY(sync(*c[0]));
     QVERIFY(waitUntil([&] { return c[8]->count(cmd::chat) == 1; }));
@@ -80,7 +80,7 @@ void TestMembership::tenthConnectionIsRefused()
 
 void TestMembership::loginIsAnnounced()
 {
-    host::TServer server(fastHost());
+    host::GameServer server(fastHost());
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -123,7 +123,7 @@ void TestMembership::relays()
 {
     QFETCH(QByteArray, sent);
     QFETCH(QByteArray, relayed);
-    host::TServer server(fastHost());
+    host::GameServer server(fastHost());
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;
@@ -160,7 +160,7 @@ void TestMembership::messagesThatMustChangeNothing_data()
 void TestMembership::messagesThatMustChangeNothing()
 {
     QFETCH(QByteArray, sent);
-    host::TServer server(fastHost());
+    host::GameServer server(fastHost());
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;
@@ -183,14 +183,14 @@ void TestMembership::messagesThatMustChangeNothing()
         QVERIFY(extra[0].startsWith("CMD_chat+2+Bob chats: sync"));
         QVERIFY(!c[i]->isClosed());
     }
-    QVERIFY(!server.flow().gamerunning());
+    QVERIFY(!server.flow().gameRunning());
     QVERIFY(server.seats()[2].board.isEmpty());
-    QVERIFY(!server.seats()[2].autoplay);
+    QVERIFY(!server.seats()[2].autoPlay);
 }
 
 void TestMembership::removalIsAnnouncedOnce()
 {
-    host::TServer server(fastHost());
+    host::GameServer server(fastHost());
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;
@@ -209,13 +209,13 @@ void TestMembership::removalIsAnnouncedOnce()
         QCOMPARE(
             client->messagesNamed(cmd::playerdisconnected),
             (QList<QByteArray>{"CMD_playerdisconnected+3+Cy", "CMD_playerdisconnected+2+Bob"}));
-    QVERIFY(!server.seats().inuse(2) && !server.seats().inuse(3));
+    QVERIFY(!server.seats().inUse(2) && !server.seats().inUse(3));
     QVERIFY(server.seats()[3].name.isEmpty());
 }
 
 void TestMembership::justWatch()
 {
-    host::TServer server(fastHost());
+    host::GameServer server(fastHost());
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -232,20 +232,20 @@ void TestMembership::justWatch()
     // Bob may not switch Ann.
     bob->send(cmd::justwatch, {1, 1}, net::Closing::None);
     QVERIFY(sync(*bob));
-    QVERIFY(!server.seats()[1].autoplay);
+    QVERIFY(!server.seats()[1].autoPlay);
     // Bob switches himself off; the computer stops placing for him.
     bob->send(cmd::justwatch, {2, 2}, net::Closing::None);
     QCOMPARE(ann->next(cmd::justwatching).value_or(""), QByteArray("CMD_justwatching+2+2"));
-    QVERIFY(!server.seats()[2].autoplay);
-    const int placed = server.seats()[2].cardpos;
+    QVERIFY(!server.seats()[2].autoPlay);
+    const int placed = server.seats()[2].deckPosition;
     QVERIFY(sync(*bob));
     QVERIFY(sync(*bob));
-    QCOMPARE(server.seats()[2].cardpos, placed);
+    QCOMPARE(server.seats()[2].deckPosition, placed);
 }
 
 void TestMembership::unterminatedFloodIsCutOff()
 {
-    host::TServer server(fastHost());
+    host::GameServer server(fastHost());
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -272,7 +272,7 @@ void TestMembership::floodingClientIsSlowedNotDropped()
     // The chat budget would drop nearly all of this; here the queue's back-pressure is tested.
     host::HostOptions options = fastHost();
     options.relayLimits = host::RelayLimits::unlimited();
-    host::TServer server(options);
+    host::GameServer server(options);
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -302,7 +302,7 @@ void TestMembership::messagesOfALeaverDoNotReachTheNextOccupant()
 {
     host::HostOptions options = fastHost();
     options.relayLimits = host::RelayLimits::unlimited(); // Ann's burst must all go through
-    host::TServer server(options);
+    host::GameServer server(options);
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -313,7 +313,7 @@ void TestMembership::messagesOfALeaverDoNotReachTheNextOccupant()
     QTcpSocket raw;
     raw.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(raw.waitForConnected(5000));
-    QVERIFY(waitUntil([&] { return server.seats().inuse(2); }));
+    QVERIFY(waitUntil([&] { return server.seats().inUse(2); }));
     QByteArray burst;
     for (int i = 0; i < 1000; ++i)
         burst += net::buildMessage(cmd::chat, {1, "hi"}, net::Closing::None);
@@ -324,7 +324,7 @@ void TestMembership::messagesOfALeaverDoNotReachTheNextOccupant()
         last += net::buildMessage(cmd::chat, {2, "boo"}, net::Closing::None);
     raw.write(last);
     raw.disconnectFromHost();
-    QVERIFY(waitUntil([&] { return !server.seats().inuse(2) && server.queuedMessages() == 0; }));
+    QVERIFY(waitUntil([&] { return !server.seats().inUse(2) && server.queuedMessages() == 0; }));
     QVERIFY(waitUntil([&] { return ann->count(cmd::chat) >= 1000; }));
     TestClient* bob = joined(&scope, server.serverPort(), "Bob");
     QVERIFY(bob);
@@ -340,7 +340,7 @@ void TestMembership::hostGoingAwayClosesEveryConnection()
     QObject scope;
     QList<TestClient*> c;
     {
-        host::TServer server(fastHost());
+        host::GameServer server(fastHost());
         QVERIFY(server.listen());
         for (const char* name : {"Ann", "Bob"}) {
             c.append(joined(&scope, server.serverPort(), name));

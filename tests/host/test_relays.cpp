@@ -73,8 +73,8 @@ struct Table
     {
         host::HostOptions options = fastHost(1.0);
         options.relayClock = clock.clock();
-        server = std::make_unique<host::TServer>(options);
-        QObject::connect(server.get(), &host::TServer::logged,
+        server = std::make_unique<host::GameServer>(options);
+        QObject::connect(server.get(), &host::GameServer::logged,
                          [this](const QString& line) { log.append(line); });
     }
     bool seat()
@@ -90,7 +90,7 @@ struct Table
     }
 
     QObject scope;
-    std::unique_ptr<host::TServer> server;
+    std::unique_ptr<host::GameServer> server;
     TestClient* ann = nullptr;
     TestClient* bob = nullptr;
     QStringList log;
@@ -156,7 +156,7 @@ void TestRelays::floodIsDroppedWhileTheGamePlaysOn()
     QCOMPARE(bob.messagesNamed(cmd::chat).count(kNotice), 2);
     QCOMPARE(bob.count(cmd::placecard), 3);
     QVERIFY(!bob.isClosed());
-    QVERIFY(table.server->seats().inuse(2));
+    QVERIFY(table.server->seats().inUse(2));
 }
 
 void TestRelays::announcementsThatChangeNothingAreCharged_data()
@@ -232,7 +232,7 @@ void TestRelays::peerThatStopsReadingIsCutOffAlone()
     // No budget here, so that enough comes through to fill a peer's buffers quickly.
     host::HostOptions options = fastHost();
     options.relayLimits = host::RelayLimits::unlimited();
-    host::TServer server(options);
+    host::GameServer server(options);
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -274,9 +274,9 @@ void TestRelays::peerThatStopsReadingIsCutOffAlone()
     }
     QVERIFY(waitUntil([&] { return !departures.isEmpty(); }));
     QCOMPARE(departures, QList<QByteArray>{"CMD_playerdisconnected+2+Mute"});
-    QVERIFY(!server.seats().inuse(2));
+    QVERIFY(!server.seats().inUse(2));
     QVERIFY(!ann->isClosed() && !cy->isClosed());
-    QVERIFY(server.seats().inuse(1) && server.seats().inuse(3));
+    QVERIFY(server.seats().inUse(1) && server.seats().inUse(3));
     QVERIFY(sync(*ann));
     QVERIFY(sync(*cy));
 }
@@ -291,7 +291,7 @@ void TestRelays::seatTwoHeldWithoutLoginDoesNotStopTheComputer_data()
 void TestRelays::seatTwoHeldWithoutLoginDoesNotStopTheComputer()
 {
     QFETCH(bool, churn);
-    host::TServer server(fastHost(0.05, 21));
+    host::GameServer server(fastHost(0.05, 21));
     QVERIFY(server.listen());
     TestClient ann;
     QVERIFY(ann.join(server.serverPort(), "Ann"));
@@ -316,7 +316,7 @@ void TestRelays::seatTwoHeldWithoutLoginDoesNotStopTheComputer()
         QVERIFY(waitUntil([&] { return cycles >= 10; }));
     } else {
         intruder.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        QVERIFY(waitUntil([&] { return server.seats().inuse(2); }));
+        QVERIFY(waitUntil([&] { return server.seats().inUse(2); }));
     }
     ann.send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
     QVERIFY(ann.next(cmd::acard));
@@ -326,15 +326,15 @@ void TestRelays::seatTwoHeldWithoutLoginDoesNotStopTheComputer()
         churning = false;
         QVERIFY2(cycles - atStart >= 50, qPrintable(QString::number(cycles - atStart)));
     } else {
-        QVERIFY(server.seats().inuse(2)); // held all round long
+        QVERIFY(server.seats().inUse(2)); // held all round long
     }
     // Nobody ever heard of those connections, so nobody hears of them leaving.
     QCOMPARE(ann.count(cmd::playerdisconnected), 0);
     // Ann never placed, so the round ran out its clock; Klot finished long before that.
-    const host::tplayer& klot = server.seats()[2];
-    QCOMPARE(klot.cardpos, 27);
+    const host::SeatRecord& klot = server.seats()[2];
+    QCOMPARE(klot.deckPosition, 27);
     QVERIFY(klot.board.isFull());
-    QVERIFY(klot.finishtime > 0);
+    QVERIFY(klot.finishTime > 0);
 }
 
 QTEST_GUILESS_MAIN(TestRelays)

@@ -16,7 +16,7 @@ namespace cmd = quintara::net::cmd;
 namespace {
 
 // The round flow with its seat table and a recording outbox; the clock is driven by hand
-// (timer1Timer, computertimerTimer), never by the event loop.
+// (onRoundClockTick, onComputerTick), never by the event loop.
 struct Table
 {
     explicit Table(std::initializer_list<int> seatsInUse, quint32 seed = 1)
@@ -30,15 +30,15 @@ struct Table
           })
     {
         for (int s : seatsInUse) {
-            while (seats.seatcount() < s)
+            while (seats.highestSeat() < s)
                 seats.assignSeat();
         }
-        for (int s = 1; s <= seats.seatcount(); ++s)
+        for (int s = 1; s <= seats.highestSeat(); ++s)
             if (std::find(seatsInUse.begin(), seatsInUse.end(), s) == seatsInUse.end())
                 seats.release(s);
         for (int s : seatsInUse) {
             seats[s].name = "P" + QByteArray::number(s);
-            seats[s].loggedin = true;
+            seats[s].loggedIn = true;
         }
     }
 
@@ -63,7 +63,7 @@ struct Table
     {
         const Phase p = flow.phase();
         for (int i = 0; i < 200 && flow.phase() == p; ++i)
-            flow.timer1Timer();
+            flow.onRoundClockTick();
     }
 
     SeatTable seats;
@@ -84,7 +84,7 @@ void playGrid(Table& t, int seat, int replaceWith, int cards = 26)
         const int cell = i == replaceWith ? 11 : cellCode(next / 5 + 1, next % 5 + 1);
         if (i != replaceWith)
             ++next;
-        t.flow.placecard(seat, cell);
+        t.flow.placeCard(seat, cell);
     }
 }
 
@@ -134,7 +134,7 @@ void TestRoundFlow::startgameRelaysAndResets_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("relayed");
-    QTest::addColumn<int>("numrounds");
+    QTest::addColumn<int>("roundCount");
     QTest::newRow("solo start") << QByteArray("You+5+") << QByteArray("CMD_startgame+You+5+120++")
                                 << 5;
     QTest::newRow("rounds not a number")
@@ -156,26 +156,26 @@ void TestRoundFlow::startgameRelaysAndResets()
 {
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, relayed);
-    QFETCH(int, numrounds);
+    QFETCH(int, roundCount);
     Table t({1, 3, 7});
     t.seats[3].total = 40;
-    t.seats[3].autoplay = true;
-    t.flow.startgame(startOf(data));
+    t.seats[3].autoPlay = true;
+    t.flow.startGame(startOf(data));
     for (int s : {1, 3, 7})
         QCOMPARE(t.to(s).value(0), relayed);
-    QVERIFY(t.flow.gamerunning());
-    QCOMPARE(t.flow.numrounds(), numrounds);
-    QCOMPARE(t.flow.roundnum(), 1);
+    QVERIFY(t.flow.gameRunning());
+    QCOMPARE(t.flow.roundCount(), roundCount);
+    QCOMPARE(t.flow.roundNumber(), 1);
     QCOMPARE(t.flow.phase(), Phase::Placing);
     QCOMPARE(t.flow.countdown(), 124);
     QCOMPARE(t.seats[3].total, 0);
-    QVERIFY(!t.seats[3].autoplay);
+    QVERIFY(!t.seats[3].autoPlay);
 }
 
 void TestRoundFlow::dealSendsTurnAndFirstCard()
 {
     Table t({1, 3, 8});
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     const int first = t.flow.deckAt(1);
     QCOMPARE(t.to(1).mid(1), (QList<QByteArray>{msg(cmd::nextplayer, {1, 1}, net::Closing::Plus),
                                                 msg(cmd::acard, {1, first}, net::Closing::Plus)}));
@@ -208,7 +208,7 @@ void TestRoundFlow::placementsAndTheReplacement()
 {
     QFETCH(int, replaceWith);
     Table t({1});
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     t.sent.clear();
     playGrid(t, 1, replaceWith);
     const QList<QByteArray> placed = t.named(1, cmd::placecard);
@@ -228,40 +228,41 @@ void TestRoundFlow::placementsAndTheReplacement()
     QCOMPARE(t.seats[1].roundScore, score.roundScore);
     QCOMPARE(t.seats[1].total, score.roundScore);
     QVERIFY(t.seats[1].done);
-    QCOMPARE(t.seats[1].finishtime, 120);
-    QByteArray myscore = "CMD_myscore+1+" + QByteArray::number(score.roundScore) + '+' +
-                         QByteArray::number(score.roundScore);
+    QCOMPARE(t.seats[1].finishTime, 120);
+    QByteArray expectedScore = "CMD_myscore+1+" + QByteArray::number(score.roundScore) + '+' +
+                               QByteArray::number(score.roundScore);
     for (int line = 1; line <= 10; ++line)
-        myscore += '+' + QByteArray::number(line) + '+' + QByteArray::number(score.lineAt(line));
-    QCOMPARE(t.named(1, cmd::myscore), QList<QByteArray>{myscore});
-    QCOMPARE(t.to(1).last(), myscore); // right after the finishing placement
+        expectedScore +=
+            '+' + QByteArray::number(line) + '+' + QByteArray::number(score.lineAt(line));
+    QCOMPARE(t.named(1, cmd::myscore), QList<QByteArray>{expectedScore});
+    QCOMPARE(t.to(1).last(), expectedScore); // right after the finishing placement
 }
 
 void TestRoundFlow::occupiedSquareAfterReplacementIsInvalid()
 {
     Table t({1});
-    t.flow.startgame({"You", 5, {}});
-    t.flow.placecard(1, 11);
-    t.flow.placecard(1, 11); // the replacement
+    t.flow.startGame({"You", 5, {}});
+    t.flow.placeCard(1, 11);
+    t.flow.placeCard(1, 11); // the replacement
     t.sent.clear();
     const Grid before = t.seats[1].board;
-    t.flow.placecard(1, 11);
+    t.flow.placeCard(1, 11);
     QCOMPARE(t.sent, (QList<QPair<int, QByteArray>>{{1, "CMD_invalid+1+"}}));
     QCOMPARE(t.seats[1].board, before);
-    QCOMPARE(t.seats[1].cardpos, 3);
+    QCOMPARE(t.seats[1].deckPosition, 3);
     // A finished grid refuses everything the same way.
     for (int i = 1; i < 25; ++i)
-        t.flow.placecard(1, cellCode(i / 5 + 1, i % 5 + 1));
+        t.flow.placeCard(1, cellCode(i / 5 + 1, i % 5 + 1));
     QVERIFY(t.seats[1].done);
     t.sent.clear();
-    t.flow.placecard(1, 55);
+    t.flow.placeCard(1, 55);
     QCOMPARE(t.sent, (QList<QPair<int, QByteArray>>{{1, "CMD_invalid+1+"}}));
 }
 
 void TestRoundFlow::everySeatGetsTheSameCards()
 {
     Table t({1, 3, 5});
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     playGrid(t, 3, 26, 10);
     playGrid(t, 5, 3, 7);
     // The 4th field of "CMD_placecard" is the card just placed.
@@ -276,13 +277,13 @@ void TestRoundFlow::placementsOutsideARoundAreIgnored()
 {
     Table t({1, 3});
     // Before any game: there is no deck to take a card from.
-    t.flow.placecard(1, 11);
+    t.flow.placeCard(1, 11);
     QVERIFY(t.sent.isEmpty());
     QVERIFY(t.seats[1].board.isEmpty());
 
     // During the pause after the results: seat 3 never finished; its late grid must not be
     // scored, and the round must not end a second time.
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     playGrid(t, 1, 26);
     playGrid(t, 3, 26, 25);
     t.seats[2].done = true;    // keep the computer out of it
@@ -292,7 +293,7 @@ void TestRoundFlow::placementsOutsideARoundAreIgnored()
     const int total3 = t.seats[3].total;
     const Grid board3 = t.seats[3].board;
     t.sent.clear();
-    t.flow.placecard(3, 55);
+    t.flow.placeCard(3, 55);
     QVERIFY(t.sent.isEmpty());
     QCOMPARE(t.seats[3].board, board3);
     QCOMPARE(t.seats[3].total, total3);
@@ -303,7 +304,7 @@ void TestRoundFlow::placementsOutsideARoundAreIgnored()
 void TestRoundFlow::lastGridDoneEndsTheRoundTwoSecondsLater()
 {
     Table t({1, 2});
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     playGrid(t, 1, 26);
     QCOMPARE(t.flow.phase(), Phase::Placing);
     playGrid(t, 2, 26);
@@ -311,9 +312,9 @@ void TestRoundFlow::lastGridDoneEndsTheRoundTwoSecondsLater()
     QCOMPARE(t.flow.countdown(), 2);
     QVERIFY(!t.flow.computerRunning() || t.seats.allPlayersDone());
     t.sent.clear();
-    t.flow.timer1Timer();
+    t.flow.onRoundClockTick();
     QVERIFY(t.sent.isEmpty());
-    t.flow.timer1Timer();
+    t.flow.onRoundClockTick();
     QCOMPARE(t.to(1).value(0).left(13), QByteArray("CMD_endround+"));
     QCOMPARE(t.to(1).value(1).left(17), QByteArray("CMD_thebestround+"));
     QCOMPARE(t.flow.phase(), Phase::Pause);
@@ -324,19 +325,19 @@ void TestRoundFlow::lastGridDoneEndsTheRoundTwoSecondsLater()
 void TestRoundFlow::timeUpThenResults()
 {
     Table t({1, 7});
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     t.seats[2].done = true; // keep the computer out of it
     playGrid(t, 1, 26, 24); // 24 cards placed: not finished
     t.sent.clear();
     for (int i = 0; i < 123; ++i)
-        t.flow.timer1Timer();
+        t.flow.onRoundClockTick();
     QVERIFY(t.sent.isEmpty());
-    t.flow.timer1Timer(); // the 124th second
+    t.flow.onRoundClockTick(); // the 124th second
     QCOMPARE(t.sent, (QList<QPair<int, QByteArray>>{{1, "CMD_timeup+"}, {7, "CMD_timeup+"}}));
     QVERIFY(!t.flow.computerRunning());
     QCOMPARE(t.flow.phase(), Phase::Ending);
-    t.flow.timer1Timer();
-    t.flow.timer1Timer();
+    t.flow.onRoundClockTick();
+    t.flow.onRoundClockTick();
     // The unfinished grid scores nothing.
     QCOMPARE(t.named(1, cmd::endround).value(0),
              QByteArray("CMD_endround+1+0+0+2+0+0+3+0+0+4+0+0+5+0+0+6+0+0"));
@@ -345,7 +346,7 @@ void TestRoundFlow::timeUpThenResults()
 
 void TestRoundFlow::bestRound_data()
 {
-    QTest::addColumn<QList<int>>("roundscores");
+    QTest::addColumn<QList<int>>("roundScores");
     QTest::addColumn<int>("best");
     QTest::newRow("all zero names seat 1") << QList<int>{0, 0, 0, 0, 0, 0} << 1;
     QTest::newRow("highest wins") << QList<int>{5, 7, 30, 2, 0, 0} << 3;
@@ -355,20 +356,20 @@ void TestRoundFlow::bestRound_data()
 
 void TestRoundFlow::bestRound()
 {
-    QFETCH(QList<int>, roundscores);
+    QFETCH(QList<int>, roundScores);
     QFETCH(int, best);
     Table t({1});
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     for (int s = 1; s <= 6; ++s) {
-        t.seats[s].roundScore = roundscores[s - 1];
+        t.seats[s].roundScore = roundScores[s - 1];
         t.seats[s].done = true;
     }
     t.seats[best].board.set(2, 3, 44);
     t.seats[best].lines[6] = 15;
     t.sent.clear();
-    t.flow.endround();
+    t.flow.endRound();
     QByteArray expected = "CMD_thebestround+" + QByteArray::number(best) + '+' +
-                          QByteArray::number(roundscores[best - 1]);
+                          QByteArray::number(roundScores[best - 1]);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c)
             expected +=
@@ -380,7 +381,7 @@ void TestRoundFlow::bestRound()
 
 void TestRoundFlow::endOfGame_data()
 {
-    QTest::addColumn<QList<int>>("inuse");
+    QTest::addColumn<QList<int>>("inUse");
     QTest::addColumn<QList<int>>("totals");
     QTest::addColumn<QByteArray>("announced");
     QTest::newRow("player on seat 1 wins")
@@ -401,47 +402,47 @@ void TestRoundFlow::endOfGame_data()
 
 void TestRoundFlow::endOfGame()
 {
-    QFETCH(QList<int>, inuse);
+    QFETCH(QList<int>, inUse);
     QFETCH(QList<int>, totals);
     QFETCH(QByteArray, announced);
     Table t({1});
-    for (int s : inuse)
+    for (int s : inUse)
         if (s != 1) {
-            while (t.seats.seatcount() < s)
+            while (t.seats.highestSeat() < s)
                 t.seats.assignSeat();
             t.seats[s].name = "P" + QByteArray::number(s);
         }
-    t.flow.startgame({"You", 1, {}});
+    t.flow.startGame({"You", 1, {}});
     for (int s = 1; s <= 6; ++s) {
         t.seats[s].total = totals[s - 1];
         t.seats[s].done = true;
     }
-    t.flow.endround();
+    t.flow.endRound();
     t.sent.clear();
     t.tickUntilPhaseChanges(); // the pause runs out: round 2 would start
     QCOMPARE(t.to(1).value(0), announced);
     const bool won = announced.startsWith("CMD_winner");
-    QCOMPARE(t.flow.gamerunning(), !won);
+    QCOMPARE(t.flow.gameRunning(), !won);
     QCOMPARE(t.flow.phase(), won ? Phase::None : Phase::Placing);
-    QCOMPARE(t.flow.roundnum(), 2);
+    QCOMPARE(t.flow.roundNumber(), 2);
 }
 
 void TestRoundFlow::tieAddsARound()
 {
     Table t({1});
-    t.flow.startgame({"You", 1, {}});
+    t.flow.startGame({"You", 1, {}});
     t.seats[1].total = t.seats[2].total = 30;
     for (int s = 1; s <= 6; ++s)
         t.seats[s].done = true;
-    t.flow.endround();
+    t.flow.endRound();
     t.tickUntilPhaseChanges();
-    QCOMPARE(t.flow.roundnum(), 2); // numrounds + 1
+    QCOMPARE(t.flow.roundNumber(), 2); // roundCount + 1
     QCOMPARE(t.named(1, cmd::nextplayer).last(), QByteArray("CMD_nextplayer+1+2+"));
     // The lead is broken in the extra round: the next round start announces the winner.
     t.seats[1].total = 31;
     for (int s = 1; s <= 6; ++s)
         t.seats[s].done = true;
-    t.flow.endround();
+    t.flow.endRound();
     t.tickUntilPhaseChanges();
     QCOMPARE(t.to(1).last(), QByteArray("CMD_winner+P1+"));
     QCOMPARE(t.named(1, cmd::tie).size(), 1);
@@ -450,14 +451,14 @@ void TestRoundFlow::tieAddsARound()
 void TestRoundFlow::leavingMidRound()
 {
     Table t({1, 2, 4});
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     playGrid(t, 2, 26, 5);
     // Seat 2's player leaves: the computer carries on from the 6th card.
     t.seats.release(2);
     t.flow.seatLeft(2);
     QVERIFY(!t.seats[2].done);
-    t.flow.computertimerTimer();
-    QCOMPARE(t.seats[2].cardpos, 7);
+    t.flow.onComputerTick();
+    QCOMPARE(t.seats[2].deckPosition, 7);
     // Seat 4 leaves: it scores nothing; once seat 1 and seat 2 are done, the round ends.
     t.seats.release(4);
     t.flow.seatLeft(4);
@@ -465,7 +466,7 @@ void TestRoundFlow::leavingMidRound()
     playGrid(t, 1, 26);
     QCOMPARE(t.flow.phase(), Phase::Placing);
     for (int i = 0; i < 30 && !t.seats[2].done; ++i)
-        t.flow.computertimerTimer();
+        t.flow.onComputerTick();
     QCOMPARE(t.flow.phase(), Phase::Ending);
     QCOMPARE(t.seats[4].roundScore, 0);
 }
@@ -487,7 +488,7 @@ void TestRoundFlow::newcomerIsBroughtIntoTheGame()
     QFETCH(int, placedBefore);
     QFETCH(bool, board);
     Table t({1, 3, 4, 7, 8, 9});
-    t.flow.startgame({"You", 3, {}});
+    t.flow.startGame({"You", 3, {}});
     t.seats[1].total = 12;
     if (seat <= 6) {
         playGrid(t, seat, 26, placedBefore);
@@ -496,10 +497,10 @@ void TestRoundFlow::newcomerIsBroughtIntoTheGame()
         QVERIFY(t.seats[seat].done);
     }
     for (int i = 0; i < 10; ++i)
-        t.flow.timer1Timer();
-    t.seats[seat].inuse = true; // the newcomer's connection
+        t.flow.onRoundClockTick();
+    t.seats[seat].inUse = true; // the newcomer's connection
     t.sent.clear();
-    t.flow.restoregame(seat);
+    t.flow.bringIntoGame(seat);
     const QByteArray total4 = QByteArray::number(t.seats[4].total);
     QCOMPARE(t.to(seat).value(0), "CMD_loadstats+" + QByteArray::number(seat) +
                                       "+3+1+120+110+1+12+2+0+3+0+4+" + total4 + "+5+0+6+0");
@@ -520,19 +521,19 @@ void TestRoundFlow::newcomerIsBroughtIntoTheGame()
 void TestRoundFlow::computerPlaysSeatTwoAndJustWatchers()
 {
     Table t({1, 4});
-    t.flow.startgame({"You", 5, {}});
-    t.seats[4].autoplay = true;
+    t.flow.startGame({"You", 5, {}});
+    t.seats[4].autoPlay = true;
     t.sent.clear();
-    t.flow.computertimerTimer();
-    QCOMPARE(t.seats[2].cardpos, 2);
-    QCOMPARE(t.seats[4].cardpos, 2);
-    QCOMPARE(t.seats[1].cardpos, 1);
+    t.flow.onComputerTick();
+    QCOMPARE(t.seats[2].deckPosition, 2);
+    QCOMPARE(t.seats[4].deckPosition, 2);
+    QCOMPARE(t.seats[1].deckPosition, 1);
     // Seat 2 is empty so nobody hears its move; the just-watcher sees its own.
     QCOMPARE(t.sent.size(), 1);
     QCOMPARE(t.sent[0].first, 4);
     // Both computer grids finish in 26 ticks.
     for (int i = 1; i < 26; ++i)
-        t.flow.computertimerTimer();
+        t.flow.onComputerTick();
     QVERIFY(t.seats[2].done && t.seats[4].done);
     QCOMPARE(t.named(4, cmd::myscore).size(), 1);
 }
@@ -541,7 +542,7 @@ void TestRoundFlow::botSpeedIsReadAtEachRestart()
 {
     Table t({1, 2});
     t.botSpeed = 500;
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     QCOMPARE(t.flow.computerInterval(), std::chrono::milliseconds(500));
     t.botSpeed = 2000;
     t.seats.release(2);
@@ -564,7 +565,7 @@ void TestRoundFlow::seededGameIsReproducible()
     Table t({1}, 2024);
     if (askSkill)
         t.flow.setBotSkillSource([] { return BotSkill::Classic; });
-    t.flow.startgame({"You", 5, {}});
+    t.flow.startGame({"You", 5, {}});
     QList<int> deck;
     for (int p = 1; p <= 26; ++p)
         deck.append(t.flow.deckAt(p));
@@ -572,7 +573,7 @@ void TestRoundFlow::seededGameIsReproducible()
     QList<int> klot;
     for (int i = 0; i < 8; ++i) {
         const Grid before = t.seats[2].board;
-        t.flow.computertimerTimer();
+        t.flow.onComputerTick();
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c)
                 if (t.seats[2].board.at(r, c) != before.at(r, c))

@@ -23,7 +23,7 @@ net::TableStatus fixedStatus()
     s.round = 3;
     s.rounds = 5;
     s.version = QStringLiteral("2.0.1");
-    s.hostname = QStringLiteral("Ann");
+    s.hostName = QStringLiteral("Ann");
     return s;
 }
 
@@ -155,7 +155,7 @@ void TestTableAnswers::budgetRefillsUpToBurst()
 
 void TestTableAnswers::tableTellsSeatsAndRounds()
 {
-    host::TServer server(fastHost());
+    host::GameServer server(fastHost());
     QVERIFY(server.listen());
     QVERIFY(server.discovery().isAnswering());
     QCOMPARE(server.discovery().port(), server.serverPort());
@@ -165,7 +165,7 @@ void TestTableAnswers::tableTellsSeatsAndRounds()
     auto answer = probe.waitForAnswer(1);
     QVERIFY(answer);
     QCOMPARE(answer->players, 0);
-    QCOMPARE(answer->hostname, QString());
+    QCOMPARE(answer->hostName, QString());
     QCOMPARE(answer->port, server.serverPort());
     QCOMPARE(answer->version, QStringLiteral("2.0.1"));
 
@@ -181,7 +181,7 @@ void TestTableAnswers::tableTellsSeatsAndRounds()
     QVERIFY(answer);
     QCOMPARE(answer->players, 6);
     QCOMPARE(answer->spectators, 1);
-    QCOMPARE(answer->hostname, QStringLiteral("P1"));
+    QCOMPARE(answer->hostName, QStringLiteral("P1"));
     QCOMPARE(answer->round, 0);
 
     clients[0]->send(cmd::startgame, {"P1", 3}, net::Closing::Plus);
@@ -212,7 +212,7 @@ void TestTableAnswers::tablePlaysOnWhenItsUdpPortIsTaken()
     QVERIFY(port != 0);
     host::HostOptions options = fastHost();
     options.port = port;
-    host::TServer server(options);
+    host::GameServer server(options);
     QVERIFY(server.listen());
     QVERIFY(!server.discovery().isAnswering());
     QObject owner;

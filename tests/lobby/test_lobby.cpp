@@ -3,7 +3,7 @@
 // Every query goes to loopback.
 
 #include "host/discoveryresponder.h"
-#include "host/tserver.h"
+#include "host/gameserver.h"
 #include "lobby/lobby.h"
 #include "lobby/namestore.h"
 #include "standingame.h"
@@ -37,17 +37,17 @@ net::TableStatus status(int players, int spectators, int round = 0, int rounds =
     s.round = round;
     s.rounds = rounds;
     s.version = QStringLiteral("2.0.1");
-    s.hostname = QStringLiteral("Ann");
+    s.hostName = QStringLiteral("Ann");
     return s;
 }
 
 // A table in this process on a free loopback port, with fast clocks.
-std::unique_ptr<host::TServer> startTable()
+std::unique_ptr<host::GameServer> startTable()
 {
     host::HostOptions options;
     options.port = 0;
     options.timeScale = 0.05;
-    auto server = std::make_unique<host::TServer>(options);
+    auto server = std::make_unique<host::GameServer>(options);
     if (!server->listen() || !server->discovery().isAnswering())
         return nullptr;
     return server;
@@ -231,7 +231,7 @@ void TestLobby::rowTexts_data()
                                       << "6 of 6, table full"
                                       << "Waiting";
     net::TableStatus nobody = status(0, 0);
-    nobody.hostname.clear();
+    nobody.hostName.clear();
     QTest::newRow("nobody in seat 1") << nobody << "(seat 1 free)"
                                       << "0 of 6"
                                       << "Waiting";
@@ -325,7 +325,7 @@ void TestLobby::findsTablesFollowsSeatsForgetsTheGone()
     QVERIFY(waitUntil([&] {
         const int row = rowOfPort(model, portA);
         return row >= 0 && model.entry(row).status.players == 1 &&
-               model.entry(row).status.hostname == QLatin1String("Ann");
+               model.entry(row).status.hostName == QLatin1String("Ann");
     }));
 
     tableB.reset();

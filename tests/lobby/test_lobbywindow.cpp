@@ -3,7 +3,7 @@
 // one problem box at a time.
 
 #include "host/discoveryresponder.h"
-#include "host/tserver.h"
+#include "host/gameserver.h"
 #include "lobby/lobby.h"
 #include "lobby/tlobby.h"
 #include "standingame.h"
@@ -26,12 +26,12 @@ namespace {
 
 const QHostAddress kLoopback(QHostAddress::LocalHost);
 
-std::unique_ptr<host::TServer> startTable()
+std::unique_ptr<host::GameServer> startTable()
 {
     host::HostOptions options;
     options.port = 0;
     options.timeScale = 0.05;
-    auto server = std::make_unique<host::TServer>(options);
+    auto server = std::make_unique<host::GameServer>(options);
     if (!server->listen() || !server->discovery().isAnswering())
         return nullptr;
     return server;

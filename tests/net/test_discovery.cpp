@@ -29,7 +29,7 @@ TableStatus sampleStatus()
     s.round = 2;
     s.rounds = 5;
     s.version = QStringLiteral("2.0.1");
-    s.hostname = QStringLiteral("Ann");
+    s.hostName = QStringLiteral("Ann");
     return s;
 }
 
@@ -109,7 +109,7 @@ void TestDiscovery::statusRoundTrip_data()
     TableStatus waiting = sampleStatus();
     waiting.round = 0;
     waiting.rounds = 0;
-    waiting.hostname.clear(); // nobody holds seat 1 yet
+    waiting.hostName.clear(); // nobody holds seat 1 yet
     QTest::newRow("waiting, no host") << waiting;
     TableStatus full = sampleStatus();
     full.players = 6;
@@ -118,10 +118,10 @@ void TestDiscovery::statusRoundTrip_data()
     full.round = 7; // ties add rounds past the game's five
     QTest::newRow("full, tie-break") << full;
     TableStatus plus = sampleStatus();
-    plus.hostname = QStringLiteral("A+B+");
+    plus.hostName = QStringLiteral("A+B+");
     QTest::newRow("name ending in plus") << plus;
     TableStatus wide = sampleStatus();
-    wide.hostname = QStringLiteral("Zoë 🂡 Łukasz");
+    wide.hostName = QStringLiteral("Zoë 🂡 Łukasz");
     QTest::newRow("name beyond Latin-1") << wide;
 }
 
@@ -143,9 +143,9 @@ void TestDiscovery::answerAlwaysFitsInQuery()
     s.round = 1 << 30; // clamped to the largest round number
     s.rounds = 1 << 30;
     s.version = QString(40, u'9') + u'+';
-    s.hostname = QString(300, u'\u20AC'); // three bytes each in UTF-8
+    s.hostName = QString(300, u'\u20AC'); // three bytes each in UTF-8
     for (int i = 0; i < 300; ++i)
-        s.hostname += QStringLiteral("🂡"); // four bytes each
+        s.hostName += QStringLiteral("🂡"); // four bytes each
     const QByteArray datagram = writeTableStatus(s);
     QVERIFY(datagram.size() <= kQuerySize);
     const auto read = readTableStatus(datagram);
@@ -154,7 +154,7 @@ void TestDiscovery::answerAlwaysFitsInQuery()
     QCOMPARE(read->spectators, 0);
     QCOMPARE(read->round, kMaxRoundNumber);
     QCOMPARE(read->version, QString(kMaxVersionText, u'9'));
-    QCOMPARE(read->hostname, QString(kMaxTableName, u'\u20AC'));
+    QCOMPARE(read->hostName, QString(kMaxTableName, u'\u20AC'));
 }
 
 void TestDiscovery::malformedAnswers_data()

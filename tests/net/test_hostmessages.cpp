@@ -119,7 +119,7 @@ void TestHostMessages::readsWholeMessages()
     QCOMPARE(p->placed, 51);
     QCOMPARE(p->next, 7);
     QCOMPARE(p->more, false);
-    QCOMPARE(p->replaceflag, 0);
+    QCOMPARE(p->replaceFlag, 0);
 
     const auto name = readSeatName("4+Ann+Bob <b>x</b>");
     QVERIFY(name);
@@ -157,7 +157,7 @@ void TestHostMessages::startGameFallsBackToTenRounds()
     const auto start = readGameStart("Ann+many+120++");
     QVERIFY(start);
     QCOMPARE(start->rounds, 10);
-    QCOMPARE(start->timelimit, 120);
+    QCOMPARE(start->timeLimit, 120);
     QCOMPARE(start->starter, QStringLiteral("Ann"));
     QVERIFY(!readGameStart("Ann+5+soon++"));
 }

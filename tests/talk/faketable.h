@@ -23,7 +23,7 @@ struct FakeTable : talk::TableLink
     QStringList errors;
     QMap<int, bool> watching;
 
-    bool loggedin() const override { return isLoggedIn; }
+    bool loggedIn() const override { return isLoggedIn; }
     bool ishost() const override { return isHost; }
     int mynumber() const override { return seat; }
     void send(const QByteArray& message) override { sent.append(message); }

@@ -27,13 +27,13 @@ class SeatConnections;
 // The game host: seats, login, relays and membership, with the round flow and the computer
 // player behind them. No window: it runs the same inside the player's program and in the
 // dedicated host. It does nothing until listen() is called.
-class TServer : public QObject
+class GameServer : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TServer(HostOptions options = {}, QObject* parent = nullptr);
-    ~TServer() override;
+    explicit GameServer(HostOptions options = {}, QObject* parent = nullptr);
+    ~GameServer() override;
 
     // Listens on all local addresses on the configured port. On failure returns false and, if
     // asked, the error text ("Listen - Error Binding Socket" when the port is taken). Once
@@ -67,20 +67,20 @@ signals:
     void logged(const QString& line);
 
 private:
-    void Sock1Accept(net::Connection* connection);
-    void tempsockInfo(int seat);
-    void socktimerTimer(int seat, const QByteArray& message);
+    void onConnectionAccepted(net::Connection* connection);
+    void onSeatClosed(int seat);
+    void onMessage(int seat, const QByteArray& message);
 
-    void receivedlogininfo(const net::LoginInfo& login);
-    void kickhim(const net::KickHim& kick);
-    void chat(const net::ChatLine& line);
-    void action(const net::ActionLine& line);
-    void startgame(const net::StartGame& start);
-    void justwatch(const net::JustWatch& watch);
-    void placecard(const net::PlaceCard& placement);
-    void passcard(const net::PassCard&) {}
-    void playasound(const net::PlayASound& sound);
-    void disconnectsock(int seat);
+    void onLogin(const net::LoginInfo& login);
+    void onKick(const net::KickHim& kick);
+    void onChat(const net::ChatLine& line);
+    void onAction(const net::ActionLine& line);
+    void onStartGame(const net::StartGame& start);
+    void onJustWatch(const net::JustWatch& watch);
+    void onPlaceCard(const net::PlaceCard& placement);
+    void onPassCard(const net::PassCard&) {}
+    void onPlaySound(const net::PlayASound& sound);
+    void disconnectSeat(int seat);
 
     // Relays a chat or action line: seat, then the speaker's name, the joint and the text.
     void relayLine(QByteArrayView name, int seat, QByteArrayView joint, const QByteArray& text);

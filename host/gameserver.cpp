@@ -1,4 +1,4 @@
-#include "host/tserver.h"
+#include "host/gameserver.h"
 
 #include "host/discoveryresponder.h"
 #include "host/hostlog.h"
@@ -16,7 +16,7 @@ using net::buildMessage;
 using net::Closing;
 namespace cmd = net::cmd;
 
-TServer::TServer(HostOptions options, QObject* parent)
+GameServer::GameServer(HostOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), random_(options_.seed),
       connections_(new SeatConnections(this)),
       outbox_(seats_, [this](int seat, const QByteArray& m) { connections_->send(seat, m); }),
@@ -27,17 +27,17 @@ TServer::TServer(HostOptions options, QObject* parent)
           seats_, outbox_,
           [this](int s) {
               log_->cutOff(s, seats_[s].name);
-              disconnectsock(s);
+              disconnectSeat(s);
           },
           options_.relayLimits, options_.relayClock))
 {
     flow_->setBotSkillSource(options_.botSkill);
-    connect(listener_, &net::Listener::accepted, this, &TServer::Sock1Accept);
-    connect(connections_, &SeatConnections::seatClosed, this, &TServer::tempsockInfo);
+    connect(listener_, &net::Listener::accepted, this, &GameServer::onConnectionAccepted);
+    connect(connections_, &SeatConnections::seatClosed, this, &GameServer::onSeatClosed);
     connect(connections_, &SeatConnections::seatClosed, this,
             [this](int s) { relayGate_->forget(s); });
-    connect(connections_, &SeatConnections::messageReady, this, &TServer::socktimerTimer);
-    connect(log_, &HostLog::line, this, &TServer::logged);
+    connect(connections_, &SeatConnections::messageReady, this, &GameServer::onMessage);
+    connect(log_, &HostLog::line, this, &GameServer::logged);
     connect(flow_, &RoundFlow::gameStarted, log_, &HostLog::gameStarted);
     connect(flow_, &RoundFlow::roundEnded, log_, &HostLog::roundEnded);
     connect(flow_, &RoundFlow::tied, log_, &HostLog::tie);
@@ -45,7 +45,7 @@ TServer::TServer(HostOptions options, QObject* parent)
 }
 
 // The round's timers must stop before the seat table they read goes away.
-TServer::~TServer()
+GameServer::~GameServer()
 {
     delete discovery_;
     delete listener_;
@@ -53,7 +53,7 @@ TServer::~TServer()
     delete connections_;
 }
 
-bool TServer::listen(net::Reach reach, QString* error)
+bool GameServer::listen(net::Reach reach, QString* error)
 {
     if (!listener_->listen(reach, options_.port, error))
         return false;
@@ -63,49 +63,49 @@ bool TServer::listen(net::Reach reach, QString* error)
     return true;
 }
 
-bool TServer::portWasTaken() const
+bool GameServer::portWasTaken() const
 {
     return listener_->portWasTaken();
 }
 
-bool TServer::isListening() const
+bool GameServer::isListening() const
 {
     return listener_->isListening();
 }
 
-quint16 TServer::serverPort() const
+quint16 GameServer::serverPort() const
 {
     return listener_->port();
 }
 
-QHostAddress TServer::serverAddress() const
+QHostAddress GameServer::serverAddress() const
 {
     return listener_->address();
 }
 
-qsizetype TServer::queuedMessages() const
+qsizetype GameServer::queuedMessages() const
 {
     return connections_->queued();
 }
 
-void TServer::setBotSpeedSource(std::function<int()> botSpeed)
+void GameServer::setBotSpeedSource(std::function<int()> botSpeed)
 {
     options_.botSpeed = botSpeed;
     flow_->setBotSpeedSource(std::move(botSpeed));
 }
 
-void TServer::setBotSkillSource(std::function<BotSkill()> botSkill)
+void GameServer::setBotSkillSource(std::function<BotSkill()> botSkill)
 {
     options_.botSkill = botSkill;
     flow_->setBotSkillSource(std::move(botSkill));
 }
 
-BotSkill TServer::botSkill() const
+BotSkill GameServer::botSkill() const
 {
     return options_.botSkill ? options_.botSkill() : BotSkill::Classic;
 }
 
-void TServer::Sock1Accept(net::Connection* connection)
+void GameServer::onConnectionAccepted(net::Connection* connection)
 {
     const auto seat = seats_.assignSeat();
     if (!seat) {
@@ -116,15 +116,15 @@ void TServer::Sock1Accept(net::Connection* connection)
     outbox_.sendTo(*seat, buildMessage(cmd::sendlogininfo, {*seat}, Closing::None));
 }
 
-void TServer::tempsockInfo(int s)
+void GameServer::onSeatClosed(int s)
 {
-    if (!seats_.inuse(s))
+    if (!seats_.inUse(s))
         return;
     if (!seats_[s].name.isEmpty())
         log_->left(s, seats_[s].name);
     // Nobody heard of a connection that never logged in, so its end is not news: a loop that
     // connects and disconnects must not send every player a message each time.
-    if (seats_[s].loggedin)
+    if (seats_[s].loggedIn)
         outbox_.sendToOthers(
             s, buildMessage(cmd::playerdisconnected, {s, seats_[s].name}, Closing::None));
     seats_.release(s);
@@ -138,108 +138,109 @@ template <class... Handlers> struct Overloaded : Handlers...
 };
 } // namespace
 
-void TServer::socktimerTimer(int seat, const QByteArray& message)
+void GameServer::onMessage(int seat, const QByteArray& message)
 {
     const auto read = net::readClientMessage(message, seat);
     // Table talk over a seat's budget is dropped before it reaches the handlers.
     if (!read || !relayGate_->admit(seat, *read, message.size()))
         return;
     std::visit(Overloaded{
-                   [this](const net::LoginInfo& m) { receivedlogininfo(m); },
-                   [this](const net::KickHim& m) { kickhim(m); },
-                   [this](const net::ChatLine& m) { chat(m); },
-                   [this](const net::ActionLine& m) { action(m); },
-                   [this](const net::StartGame& m) { startgame(m); },
-                   [this](const net::JustWatch& m) { justwatch(m); },
-                   [this](const net::PlaceCard& m) { placecard(m); },
-                   [this](const net::PassCard& m) { passcard(m); },
-                   [this](const net::PlayASound& m) { playasound(m); },
+                   [this](const net::LoginInfo& m) { onLogin(m); },
+                   [this](const net::KickHim& m) { onKick(m); },
+                   [this](const net::ChatLine& m) { onChat(m); },
+                   [this](const net::ActionLine& m) { onAction(m); },
+                   [this](const net::StartGame& m) { onStartGame(m); },
+                   [this](const net::JustWatch& m) { onJustWatch(m); },
+                   [this](const net::PlaceCard& m) { onPlaceCard(m); },
+                   [this](const net::PassCard& m) { onPassCard(m); },
+                   [this](const net::PlayASound& m) { onPlaySound(m); },
                },
                *read);
 }
 
-void TServer::receivedlogininfo(const net::LoginInfo& login)
+void GameServer::onLogin(const net::LoginInfo& login)
 {
     const int s = login.seat;
     const QByteArray& name = login.name;
-    if (!seats_.inuse(s))
+    if (!seats_.inUse(s))
         return;
     const bool first = seats_[s].name.isEmpty();
     seats_[s].name = name;
-    seats_[s].loggedin = true;
+    seats_[s].loggedIn = true;
     if (first)
         log_->joined(s, connections_->peerAddress(s));
     outbox_.sendToAll(buildMessage(cmd::newplayerinfo, {s, name}, Closing::None));
-    for (int i = 1; i <= seats_.seatcount(); ++i)
-        if (i != s && seats_.inuse(i))
+    for (int i = 1; i <= seats_.highestSeat(); ++i)
+        if (i != s && seats_.inUse(i))
             outbox_.sendTo(s,
                            buildMessage(cmd::existingplayers, {i, seats_[i].name}, Closing::None));
     if (login.version != net::kVersionText) {
         // Only a warning: the newcomer still plays.
-        outbox_.sendTo(1, buildMessage(cmd::havewrongversion, {name}, Closing::None));
+        outbox_.sendTo(net::kHostingSeat,
+                       buildMessage(cmd::havewrongversion, {name}, Closing::None));
         outbox_.sendTo(s, buildMessage(cmd::wrongversion, {}, Closing::Plus));
     }
-    flow_->restoregame(s);
+    flow_->bringIntoGame(s);
 }
 
-void TServer::kickhim(const net::KickHim& kick)
+void GameServer::onKick(const net::KickHim& kick)
 {
-    if (!seats_.inuse(kick.seat))
+    if (!seats_.inUse(kick.seat))
         return;
     log_->removed(kick.seat, seats_[kick.seat].name);
-    disconnectsock(kick.seat);
+    disconnectSeat(kick.seat);
 }
 
-void TServer::disconnectsock(int seat)
+void GameServer::disconnectSeat(int seat)
 {
     connections_->close(seat); // the leaving steps follow from the close
 }
 
-void TServer::relayLine(QByteArrayView name, int s, QByteArrayView joint, const QByteArray& text)
+void GameServer::relayLine(QByteArrayView name, int s, QByteArrayView joint, const QByteArray& text)
 {
     const QByteArray line = seats_[s].name + joint.toByteArray() + text;
     outbox_.sendToAll(buildMessage(name, {s, line}, Closing::None));
 }
 
-void TServer::chat(const net::ChatLine& line)
+void GameServer::onChat(const net::ChatLine& line)
 {
     relayLine(cmd::chat, line.seat, " chats: ", line.text);
 }
 
-void TServer::action(const net::ActionLine& line)
+void GameServer::onAction(const net::ActionLine& line)
 {
     relayLine(cmd::action, line.seat, " ", line.text);
 }
 
-void TServer::playasound(const net::PlayASound& sound)
+void GameServer::onPlaySound(const net::PlayASound& sound)
 {
     // The rest goes out unchanged, its closing "+" included.
     outbox_.sendToAll(
         net::MessageWriter(cmd::playasound).add(sound.seat).add(sound.rest).finish(false));
 }
 
-void TServer::justwatch(const net::JustWatch& watch)
+void GameServer::onJustWatch(const net::JustWatch& watch)
 {
     const int s = watch.seat;
     const QByteArray& code = watch.code;
     if (code == "2") {
-        seats_[s].autoplay = false;
-    } else if (code == "1" && flow_->gamerunning()) {
-        seats_[s].autoplay = true;
+        seats_[s].autoPlay = false;
+    } else if (code == "1" && flow_->gameRunning()) {
+        seats_[s].autoPlay = true;
     } else {
         return;
     }
     outbox_.sendToAll(buildMessage(cmd::justwatching, {s, code}, Closing::None));
 }
 
-void TServer::startgame(const net::StartGame& start)
+void GameServer::onStartGame(const net::StartGame& start)
 {
-    flow_->startgame(start);
+    flow_->startGame(start);
 }
 
-void TServer::placecard(const net::PlaceCard& placement)
+void GameServer::onPlaceCard(const net::PlaceCard& placement)
 {
-    flow_->placecard(placement.seat, placement.cell);
+    flow_->placeCard(placement.seat, placement.cell);
 }
 
 } // namespace quintara::host
