@@ -29,7 +29,7 @@ int expertMove(const Grid& board, int card, bool replacementDue, std::span<const
     if (!isCard(card))
         return 0;
     Position p;
-    p.canReplace = replacementDue;
+    p.replacementDue = replacementDue;
     for (int r = 1; r <= kGridSize; ++r)
         for (int c = 1; c <= kGridSize; ++c) {
             const int code = board.at(r, c);
@@ -42,13 +42,13 @@ int expertMove(const Grid& board, int card, bool replacementDue, std::span<const
     for (const int code : seen)
         p.unseen.remove(code);
     p.unseen.remove(card);
-    if (p.empties == 0 && !p.canReplace)
+    if (p.empties == 0 && !p.replacementDue)
         return 0;
 
     // While the replacement is due every reply is weighed both ways, which doubles the cost of
     // the second ply; two candidates then keep a decision within a few tens of milliseconds.
     DeepSearch reach;
-    if (p.canReplace)
+    if (p.replacementDue)
         reach.candidates = 2;
     const auto worth = deepWorths(learnedValues(), p, card, reach);
     float best = -INFINITY;

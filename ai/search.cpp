@@ -37,7 +37,7 @@ void Position::place(int square, int card)
     if (cells[square] == 0)
         --empties;
     else
-        canReplace = false;
+        replacementDue = false;
     cells[square] = card;
     unseen.remove(card);
 }
@@ -85,10 +85,10 @@ std::array<float, kSquares> greedyWorths(const ValueTable& table, const Position
     // each, only the square's row and column change.
     for (int group = 0; group < 2; ++group) {
         const bool replacing = group == 1;
-        if (replacing ? !p.canReplace : p.empties == 0)
+        if (replacing ? !p.replacementDue : p.empties == 0)
             continue;
         const Stage stage = Stage::of(replacing ? p.empties : p.empties - 1,
-                                      !replacing && p.canReplace, unseen.count());
+                                      !replacing && p.replacementDue, unseen.count());
         std::array<float, kLines> base;
         float baseSum = 0;
         std::array<LineCards, kLines> lines;
@@ -165,8 +165,8 @@ Lookahead::Lookahead(const ValueTable& table, const Position& p, int card)
     }
     const int unseenAfterNext = unseen.count() - 1;
     stageUsed_[A] = p.empties >= 2;
-    stageUsed_[B] = p.canReplace;
-    stages_[A] = Stage::of(p.empties - 2, p.canReplace, unseenAfterNext);
+    stageUsed_[B] = p.replacementDue;
+    stages_[A] = Stage::of(p.empties - 2, p.replacementDue, unseenAfterNext);
     stages_[B] = Stage::of(p.empties - 1, false, unseenAfterNext);
     for (int l = 0; l < kLines; ++l)
         lines_[l] = lineOf(p.cells, l);
@@ -220,7 +220,7 @@ float Lookahead::moveWorth(int m)
         if (after.cells[s] == 0)
             stageOf[s] = onEmpty ? A : B;
         else
-            stageOf[s] = after.canReplace ? B : -1;
+            stageOf[s] = after.replacementDue ? B : -1;
     }
 
     double total = 0;

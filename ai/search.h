@@ -22,13 +22,13 @@ struct Position
 {
     std::array<int, kSquares> cells{};
     int empties = kSquares;
-    bool canReplace = true;
+    bool replacementDue = true;
     Unseen unseen = Unseen::fullDeck();
 
     // Cards still to come once the current one is placed.
-    int cardsToCome() const { return empties + (canReplace ? 1 : 0); }
-    Stage stage() const { return Stage::of(empties, canReplace, unseen.count()); }
-    bool canTake(int square) const { return cells[square] == 0 || canReplace; }
+    int cardsToCome() const { return empties + (replacementDue ? 1 : 0); }
+    Stage stage() const { return Stage::of(empties, replacementDue, unseen.count()); }
+    bool canTake(int square) const { return cells[square] == 0 || replacementDue; }
     // Puts the card on the square: an empty one, or a full one while the replacement is due.
     void place(int square, int card);
 };

@@ -22,7 +22,7 @@ QString InstanceGuard::defaultName()
 
 InstanceGuard::InstanceGuard(const QString& name, QObject* parent) : QObject(parent), name_(name) {}
 
-bool InstanceGuard::previnstance(bool show)
+bool InstanceGuard::anotherInstanceRunning(bool show)
 {
     QLocalSocket probe;
     probe.connectToServer(name_);

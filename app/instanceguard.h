@@ -22,7 +22,7 @@ public:
     // True when another instance runs; with `show` it has been asked to raise itself. False
     // otherwise, and this instance now answers later starts. When the name cannot be taken the
     // game simply runs unguarded.
-    bool previnstance(bool show);
+    bool anotherInstanceRunning(bool show);
 
 signals:
     void raiseRequested();

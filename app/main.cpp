@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 #include "app/instanceguard.h"
+#include "app/mainwindow.h"
 #include "app/program.h"
-#include "app/tchat.h"
 #include "assets/appicon.h"
 #include "net/version.h"
 
@@ -30,13 +30,13 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     quintara::app::InstanceGuard guard(quintara::app::InstanceGuard::defaultName());
-    if (guard.previnstance(true))
+    if (guard.anotherInstanceRunning(true))
         return 0;
 
     quintara::app::Program program(quintara::app::optionsFromEnvironment(),
                                    QApplication::arguments().mid(1));
-    QObject::connect(&guard, &quintara::app::InstanceGuard::raiseRequested, &program.chat(),
-                     &quintara::app::Tchat::comeForward);
+    QObject::connect(&guard, &quintara::app::InstanceGuard::raiseRequested, &program.mainWindow(),
+                     &quintara::app::MainWindow::comeForward);
     QObject::connect(&program, &quintara::app::Program::finished, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     program.start();

@@ -42,61 +42,61 @@ MainMenu::MainMenu(QMenuBar* bar)
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu* file = submenu(bar, "File1", QStringLiteral("&File"));
-    StartGame1 = item(file, "StartGame1", QStringLiteral("Start Game"));
-    StartGame1->setEnabled(false);
+    startGameAction = item(file, "StartGame1", QStringLiteral("Start Game"));
+    startGameAction->setEnabled(false);
     file->addSeparator();
-    Exit1 = item(file, "Exit1", QStringLiteral("Exit"));
+    exitAction = item(file, "Exit1", QStringLiteral("Exit"));
     bar->addMenu(file);
 
     QMenu* options = submenu(bar, "Options1", QStringLiteral("&Options"));
-    PlaySounds1 = item(options, "PlaySounds1", QStringLiteral("Play Sounds"), true, true);
-    PlayerPhraseSounds1 =
+    playSoundsAction = item(options, "PlaySounds1", QStringLiteral("Play Sounds"), true, true);
+    chatterSoundsAction =
         item(options, "PlayerPhraseSounds1", QStringLiteral("Play Chatter Sounds"), true, false);
     QMenu* turn = submenu(options, "TurnSound1", QStringLiteral("Turn Sound"));
-    Classic1 = item(turn, "Classic1", QStringLiteral("Classic"), true, true);
-    New1 = item(turn, "New1", QStringLiteral("New"), true, false);
-    radio(turn, {Classic1, New1});
+    classicTurnSoundAction = item(turn, "Classic1", QStringLiteral("Classic"), true, true);
+    newTurnSoundAction = item(turn, "New1", QStringLiteral("New"), true, false);
+    radio(turn, {classicTurnSoundAction, newTurnSoundAction});
     options->addMenu(turn);
     QMenu* speed = submenu(options, "BotSpeed1", QStringLiteral("Bot Speed"));
-    Slow1 = item(speed, "Slow1", QStringLiteral("Slow"), true, false);
-    Normal1 = item(speed, "Normal1", QStringLiteral("Normal"), true, true);
-    Fast1 = item(speed, "Fast1", QStringLiteral("Fast"), true, false);
-    radio(speed, {Slow1, Normal1, Fast1});
+    slowBotAction = item(speed, "Slow1", QStringLiteral("Slow"), true, false);
+    normalBotAction = item(speed, "Normal1", QStringLiteral("Normal"), true, true);
+    fastBotAction = item(speed, "Fast1", QStringLiteral("Fast"), true, false);
+    radio(speed, {slowBotAction, normalBotAction, fastBotAction});
     options->addMenu(speed);
     QMenu* skill = submenu(options, "BotSkill1", QStringLiteral("Bot Skill"));
-    Classic2 = item(skill, "Classic2", QStringLiteral("Classic"), true, true);
-    Expert1 = item(skill, "Expert1", QStringLiteral("Expert"), true, false);
-    radio(skill, {Classic2, Expert1});
+    classicSkillAction = item(skill, "Classic2", QStringLiteral("Classic"), true, true);
+    expertSkillAction = item(skill, "Expert1", QStringLiteral("Expert"), true, false);
+    radio(skill, {classicSkillAction, expertSkillAction});
     options->addMenu(skill);
     options->addSeparator();
-    TextColor1 = item(options, "TextColor1", QStringLiteral("Text Color"));
+    textColourAction = item(options, "TextColor1", QStringLiteral("Text Color"));
     QMenu* size = submenu(options, "TextSize1", QStringLiteral("Text Size"));
-    N8 = item(size, "N8", QStringLiteral("8"), true);
-    N10 = item(size, "N10", QStringLiteral("10"), true);
-    N12 = item(size, "N12", QStringLiteral("12"), true);
-    N14 = item(size, "N14", QStringLiteral("14"), true);
-    radio(size, {N8, N10, N12, N14});
+    textSize8Action = item(size, "N8", QStringLiteral("8"), true);
+    textSize10Action = item(size, "N10", QStringLiteral("10"), true);
+    textSize12Action = item(size, "N12", QStringLiteral("12"), true);
+    textSize14Action = item(size, "N14", QStringLiteral("14"), true);
+    radio(size, {textSize8Action, textSize10Action, textSize12Action, textSize14Action});
     options->addMenu(size);
-    ScrollChatOff2 = item(options, "ScrollChatOff2", QStringLiteral("Scroll Chat Off"), true);
-    ScrollChatOff2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    ClearMainChat1 = item(options, "ClearMainChat1", QStringLiteral("Clear Main Chat"));
-    ResetScreenLocation1 =
+    scrollChatOffAction = item(options, "ScrollChatOff2", QStringLiteral("Scroll Chat Off"), true);
+    scrollChatOffAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    clearChatAction = item(options, "ClearMainChat1", QStringLiteral("Clear Main Chat"));
+    resetScreenLocationAction =
         item(options, "ResetScreenLocation1", QStringLiteral("Reset Screen Location"));
     options->addSeparator();
-    JustWatch1 = item(options, "JustWatch1", QStringLiteral("Just Watch"), true, false);
+    justWatchAction = item(options, "JustWatch1", QStringLiteral("Just Watch"), true, false);
     bar->addMenu(options);
 
     QMenu* view = submenu(bar, "View1", QStringLiteral("&View"));
-    ViewTally1 = item(view, "ViewTally1", QStringLiteral("View Tally"));
-    SpyList1 = item(view, "SpyList1", QStringLiteral("Spy List"));
-    PrhaseList1 = item(view, "PrhaseList1", QStringLiteral("Phrase List"));
+    viewTallyAction = item(view, "ViewTally1", QStringLiteral("View Tally"));
+    spyListAction = item(view, "SpyList1", QStringLiteral("Spy List"));
+    phraseListAction = item(view, "PrhaseList1", QStringLiteral("Phrase List"));
     bar->addMenu(view);
 
     QMenu* help = submenu(bar, "Help1", QStringLiteral("&Help"));
-    Help2 = item(help, "Help2", QStringLiteral("Content"));
-    Help2->setShortcut(QKeySequence(Qt::Key_F1));
+    helpAction = item(help, "Help2", QStringLiteral("Content"));
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    About1 = item(help, "About1", QStringLiteral("About"));
+    aboutAction = item(help, "About1", QStringLiteral("About"));
     bar->addMenu(help);
 }
 

@@ -14,31 +14,31 @@ struct MainMenu
 {
     explicit MainMenu(QMenuBar* bar);
 
-    QAction* StartGame1;
-    QAction* Exit1;
-    QAction* PlaySounds1;
-    QAction* PlayerPhraseSounds1;
-    QAction* Classic1;
-    QAction* New1;
-    QAction* Slow1;
-    QAction* Normal1;
-    QAction* Fast1;
-    QAction* Classic2;
-    QAction* Expert1;
-    QAction* TextColor1;
-    QAction* N8;
-    QAction* N10;
-    QAction* N12;
-    QAction* N14;
-    QAction* ScrollChatOff2;
-    QAction* ClearMainChat1;
-    QAction* ResetScreenLocation1;
-    QAction* JustWatch1;
-    QAction* ViewTally1;
-    QAction* SpyList1;
-    QAction* PrhaseList1;
-    QAction* Help2;
-    QAction* About1;
+    QAction* startGameAction;
+    QAction* exitAction;
+    QAction* playSoundsAction;
+    QAction* chatterSoundsAction;
+    QAction* classicTurnSoundAction;
+    QAction* newTurnSoundAction;
+    QAction* slowBotAction;
+    QAction* normalBotAction;
+    QAction* fastBotAction;
+    QAction* classicSkillAction;
+    QAction* expertSkillAction;
+    QAction* textColourAction;
+    QAction* textSize8Action;
+    QAction* textSize10Action;
+    QAction* textSize12Action;
+    QAction* textSize14Action;
+    QAction* scrollChatOffAction;
+    QAction* clearChatAction;
+    QAction* resetScreenLocationAction;
+    QAction* justWatchAction;
+    QAction* viewTallyAction;
+    QAction* spyListAction;
+    QAction* phraseListAction;
+    QAction* helpAction;
+    QAction* aboutAction;
 };
 
 } // namespace quintara::app

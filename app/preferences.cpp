@@ -1,10 +1,10 @@
 #include "app/preferences.h"
 
 #include "app/mainmenu.h"
-#include "app/tchat.h"
+#include "app/mainwindow.h"
 #include "app/windowplace.h"
-#include "client/tbestround.h"
-#include "client/tgamestart.h"
+#include "client/bestroundwindow.h"
+#include "client/gameoptionsdialog.h"
 #include "store/datafolder.h"
 #include "store/inifile.h"
 #include "talk/chatcontroller.h"
@@ -36,7 +36,7 @@ void tick(QAction* action, bool on)
 
 } // namespace
 
-Preferences::Preferences(Tchat& window, MainMenu& menu) : window_(window), menu_(menu) {}
+Preferences::Preferences(MainWindow& window, MainMenu& menu) : window_(window), menu_(menu) {}
 
 QString Preferences::path() const
 {
@@ -48,7 +48,7 @@ void Preferences::addPart(Part part)
     parts_.append(std::move(part));
 }
 
-void Preferences::loadinifile()
+void Preferences::loadSettings()
 {
     // An unreadable file gives every default, as a missing one does.
     const auto file = store::IniFile::read(path());
@@ -56,7 +56,7 @@ void Preferences::loadinifile()
     apply(values_);
 }
 
-void Preferences::saveinifile()
+void Preferences::saveSettings()
 {
     const store::GameSettings s = collect();
     const QString file = path();
@@ -83,16 +83,17 @@ void Preferences::savePhrases(const QStringList& phrases)
 
 void Preferences::apply(const store::GameSettings& s)
 {
-    const Tchat::SideWindows& side = window_.sideWindows();
-    if (side.bestround) {
-        const QRect place = ontoScreens(
-            QRect(s.bestLeft, s.bestTop, side.bestround->width(), side.bestround->height()),
-            screenAreas());
-        side.bestround->setPlace(place.top(), place.left());
+    const MainWindow::SideWindows& side = window_.sideWindows();
+    if (side.bestRoundWindow) {
+        const QRect place = ontoScreens(QRect(s.bestLeft, s.bestTop, side.bestRoundWindow->width(),
+                                              side.bestRoundWindow->height()),
+                                        screenAreas());
+        side.bestRoundWindow->setPlace(place.top(), place.left());
     }
 
     window_.talk().setTextSize(s.textSize);
-    for (QAction* size : {menu_.N8, menu_.N10, menu_.N12, menu_.N14}) {
+    for (QAction* size : {menu_.textSize8Action, menu_.textSize10Action, menu_.textSize12Action,
+                          menu_.textSize14Action}) {
         if (size->text() == QString::number(s.textSize))
             size->setChecked(true);
     }
@@ -105,19 +106,19 @@ void Preferences::apply(const store::GameSettings& s)
     appliedColour_ = QColor(store::redOf(c), store::greenOf(c), store::blueOf(c));
     window_.talk().setChatColour(appliedColour_);
 
-    if (s.roundsPerGame && side.gamestart)
-        side.gamestart->setRounds(*s.roundsPerGame);
+    if (s.roundsPerGame && side.optionsDialog)
+        side.optionsDialog->setRounds(*s.roundsPerGame);
     window_.setBotSpeed(s.botSpeed);
     window_.setBotSkill(s.botSkill);
 
     client::ClientContext& context = window_.context();
     context.turnSound = s.turnSound == 1 ? client::TurnSound::New : client::TurnSound::Classic;
-    tick(menu_.Classic1, s.turnSound != 1);
-    tick(menu_.New1, s.turnSound == 1);
+    tick(menu_.classicTurnSoundAction, s.turnSound != 1);
+    tick(menu_.newTurnSoundAction, s.turnSound == 1);
 
     context.playSounds = s.playSounds;
-    tick(menu_.PlaySounds1, s.playSounds);
-    tick(menu_.PlayerPhraseSounds1, s.playerPhraseSounds);
+    tick(menu_.playSoundsAction, s.playSounds);
+    tick(menu_.chatterSoundsAction, s.playerPhraseSounds);
     window_.phrases().setChatterSounds(s.playerPhraseSounds);
 
     for (int n = 1; n <= store::GameSettings::kPhraseCount; ++n)
@@ -142,18 +143,18 @@ store::GameSettings Preferences::collect() const
     s.left = bounds.left();
     s.width = bounds.width();
     s.height = bounds.height();
-    const Tchat::SideWindows& side = window_.sideWindows();
-    if (side.bestround) {
-        s.bestTop = side.bestround->bestTop();
-        s.bestLeft = side.bestround->bestLeft();
+    const MainWindow::SideWindows& side = window_.sideWindows();
+    if (side.bestRoundWindow) {
+        s.bestTop = side.bestRoundWindow->bestTop();
+        s.bestLeft = side.bestRoundWindow->bestLeft();
     }
-    if (side.gamestart)
-        s.roundsPerGame = side.gamestart->rounds();
+    if (side.optionsDialog)
+        s.roundsPerGame = side.optionsDialog->rounds();
     s.botSpeed = window_.botSpeed();
     s.botSkill = window_.botSkill();
     s.turnSound = window_.context().turnSound == client::TurnSound::New ? 1 : 0;
-    s.playSounds = menu_.PlaySounds1->isChecked();
-    s.playerPhraseSounds = menu_.PlayerPhraseSounds1->isChecked();
+    s.playSounds = menu_.playSoundsAction->isChecked();
+    s.playerPhraseSounds = menu_.chatterSoundsAction->isChecked();
     for (const Part& part : parts_) {
         if (part.collect)
             part.collect(s);

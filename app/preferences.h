@@ -11,7 +11,7 @@
 
 namespace quintara::app {
 
-class Tchat;
+class MainWindow;
 struct MainMenu;
 
 // The settings file as the main window uses it: a load applies the game's section to the window
@@ -27,10 +27,10 @@ public:
         std::function<void(store::GameSettings&)> collect;
     };
 
-    Preferences(Tchat& window, MainMenu& menu);
+    Preferences(MainWindow& window, MainMenu& menu);
 
-    void loadinifile() override;
-    void saveinifile() override;
+    void loadSettings() override;
+    void saveSettings() override;
 
     void addPart(Part part);
 
@@ -48,7 +48,7 @@ private:
     void apply(const store::GameSettings& s);
     store::GameSettings collect() const;
 
-    Tchat& window_;
+    MainWindow& window_;
     MainMenu& menu_;
     QList<Part> parts_;
     QString path_;

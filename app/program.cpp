@@ -1,21 +1,21 @@
 #include "app/program.h"
 
-#include "app/tabout.h"
-#include "app/tchat.h"
-#include "app/tdownload.h"
-#include "app/thelp.h"
+#include "app/aboutwindow.h"
+#include "app/downloadwindow.h"
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
 #include "assets/felt.h"
 #include "assets/palette.h"
+#include "client/bestroundwindow.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
+#include "client/gameoptionsdialog.h"
 #include "client/picturewidgets.h"
-#include "client/tbestround.h"
-#include "client/tgamestart.h"
-#include "client/ttallylist.h"
+#include "client/tallywindow.h"
 #include "host/gameserver.h"
+#include "talk/phraseeditor.h"
 #include "talk/soundplayer.h"
-#include "talk/tphrases.h"
-#include "talk/tspylist.h"
+#include "talk/spylistwindow.h"
 
 #include <QPalette>
 
@@ -62,68 +62,68 @@ quint16 HostStarter::port() const
 
 Program::Program(const client::ClientOptions& options, const QStringList& arguments)
 {
-    chat_ = std::make_unique<Tchat>(options);
-    chat_->setArguments(arguments);
-    QWidget* main = chat_.get();
-    about_ = new Tabout(main);
-    spylist_ = new talk::Tspylist(main);
-    help_ = new Thelp(main);
-    gamestart_ = new client::Tgamestart(main);
-    phrases_ = new talk::Tphrases(main);
-    download_ = new Tdownload(main);
-    tallylist_ = new client::Ttallylist(main);
-    tallylist_->setNotifier(&chat_->context().notifier());
-    tallylist_->setSeatedOthers([chat = chat_.get()] { return chat->seatedOthers(); });
-    tallylist_->FormCreate();
-    chat_->context().setTally(tallylist_);
+    mainWindow_ = std::make_unique<MainWindow>(options);
+    mainWindow_->setArguments(arguments);
+    QWidget* main = mainWindow_.get();
+    about_ = new AboutWindow(main);
+    spyListWindow_ = new talk::SpyListWindow(main);
+    help_ = new HelpWindow(main);
+    optionsDialog_ = new client::GameOptionsDialog(main);
+    phrases_ = new talk::PhraseEditor(main);
+    download_ = new DownloadWindow(main);
+    tallyWindow_ = new client::TallyWindow(main);
+    tallyWindow_->setNotifier(&mainWindow_->context().notifier());
+    tallyWindow_->setSeatedOthers([window = mainWindow_.get()] { return window->seatedOthers(); });
+    tallyWindow_->loadTally();
+    mainWindow_->context().setTally(tallyWindow_);
     host::HostOptions hostOptions;
     hostOptions.port = options.port;
     hostOptions.timeScale = options.timeScale;
     hostOptions.seed = options.hostSeed;
-    hostOptions.botSpeed = [chat = chat_.get()] { return chat->botSpeed(); };
-    hostOptions.botSkill = [chat = chat_.get()] {
-        return chat->botSkill() == 1 ? host::BotSkill::Expert : host::BotSkill::Classic;
+    hostOptions.botSpeed = [window = mainWindow_.get()] { return window->botSpeed(); };
+    hostOptions.botSkill = [window = mainWindow_.get()] {
+        return window->botSkill() == 1 ? host::BotSkill::Expert : host::BotSkill::Classic;
     };
     server_ = new host::GameServer(hostOptions, this);
     server_->setObjectName(QStringLiteral("Server"));
     starter_ = std::make_unique<HostStarter>(*server_);
-    bestround_ = new client::Tbestround(main);
-    for (QWidget* w : std::initializer_list<QWidget*>{about_, spylist_, help_, gamestart_, phrases_,
-                                                      tallylist_, bestround_})
+    bestRoundWindow_ = new client::BestRoundWindow(main);
+    for (QWidget* w : std::initializer_list<QWidget*>{about_, spyListWindow_, help_, optionsDialog_,
+                                                      phrases_, tallyWindow_, bestRoundWindow_})
         useFelt(w);
 
     sounds_ = std::make_unique<PlayedSounds>();
-    chat_->context().setSounds(sounds_.get());
-    chat_->attach(
-        {gamestart_, bestround_, spylist_, about_, help_, phrases_, download_, tallylist_});
-    chat_->setGameHost(starter_.get());
-    connect(help_, &Thelp::aboutRequested, about_, [about = about_] {
+    mainWindow_->context().setSounds(sounds_.get());
+    mainWindow_->attach({optionsDialog_, bestRoundWindow_, spyListWindow_, about_, help_, phrases_,
+                         download_, tallyWindow_});
+    mainWindow_->setGameHost(starter_.get());
+    connect(help_, &HelpWindow::aboutRequested, about_, [about = about_] {
         about->show();
         about->raise();
         about->activateWindow();
     });
-    connect(download_, &Tdownload::exitRequested, chat_.get(), &Tchat::Exit1Click);
-    connect(chat_.get(), &Tchat::closed, download_, &Tdownload::cancelDownload);
-    connect(chat_.get(), &Tchat::closed, this, &Program::finished);
+    connect(download_, &DownloadWindow::exitRequested, mainWindow_.get(), &MainWindow::quit);
+    connect(mainWindow_.get(), &MainWindow::closed, download_, &DownloadWindow::cancelDownload);
+    connect(mainWindow_.get(), &MainWindow::closed, this, &Program::finished);
 }
 
 // The host goes before the windows, so that the main window never hears its own connection
 // close while the program ends.
 Program::~Program()
 {
-    chat_->game().session().detach();
+    mainWindow_->game().session().detach();
     delete server_;
 }
 
 void Program::start()
 {
-    chat_->show();
+    mainWindow_->show();
 }
 
 QList<QObject*> Program::windows() const
 {
-    return {chat_.get(), about_,    spylist_,   help_,   gamestart_,
-            phrases_,    download_, tallylist_, server_, bestround_};
+    return {mainWindow_.get(), about_,    spyListWindow_, help_,   optionsDialog_,
+            phrases_,          download_, tallyWindow_,   server_, bestRoundWindow_};
 }
 
 client::ClientOptions optionsFromEnvironment()

@@ -9,8 +9,8 @@
 
 namespace quintara::talk {
 class SoundPlayer;
-class Tphrases;
-class Tspylist;
+class PhraseEditor;
+class SpyListWindow;
 } // namespace quintara::talk
 
 namespace quintara::host {
@@ -18,17 +18,17 @@ class GameServer;
 }
 
 namespace quintara::client {
-class Tbestround;
-class Tgamestart;
-class Ttallylist;
+class BestRoundWindow;
+class GameOptionsDialog;
+class TallyWindow;
 } // namespace quintara::client
 
 namespace quintara::app {
 
-class Tabout;
-class Tchat;
-class Tdownload;
-class Thelp;
+class AboutWindow;
+class MainWindow;
+class DownloadWindow;
+class HelpWindow;
 
 // The client's way to start the in-process host.
 class HostStarter : public client::GameHost
@@ -55,14 +55,14 @@ public:
     // Shows the main window, which starts the client.
     void start();
 
-    Tchat& chat() const { return *chat_; }
-    client::Tgamestart& gamestart() const { return *gamestart_; }
-    client::Tbestround& bestround() const { return *bestround_; }
-    client::Ttallylist& tallylist() const { return *tallylist_; }
-    talk::Tspylist& spylist() const { return *spylist_; }
-    Tabout& about() const { return *about_; }
-    Thelp& help() const { return *help_; }
-    Tdownload& download() const { return *download_; }
+    MainWindow& mainWindow() const { return *mainWindow_; }
+    client::GameOptionsDialog& optionsDialog() const { return *optionsDialog_; }
+    client::BestRoundWindow& bestRoundWindow() const { return *bestRoundWindow_; }
+    client::TallyWindow& tallyWindow() const { return *tallyWindow_; }
+    talk::SpyListWindow& spyListWindow() const { return *spyListWindow_; }
+    AboutWindow& about() const { return *about_; }
+    HelpWindow& help() const { return *help_; }
+    DownloadWindow& download() const { return *download_; }
     host::GameServer& server() const { return *server_; }
 
     // Every window in creation order.
@@ -74,17 +74,17 @@ signals:
 private:
     // Outlives the windows that play through it.
     std::unique_ptr<client::GameSounds> sounds_;
-    std::unique_ptr<Tchat> chat_;
-    Tabout* about_;
-    talk::Tspylist* spylist_;
-    Thelp* help_;
-    client::Tgamestart* gamestart_;
-    talk::Tphrases* phrases_;
-    Tdownload* download_;
-    client::Ttallylist* tallylist_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    AboutWindow* about_;
+    talk::SpyListWindow* spyListWindow_;
+    HelpWindow* help_;
+    client::GameOptionsDialog* optionsDialog_;
+    talk::PhraseEditor* phrases_;
+    DownloadWindow* download_;
+    client::TallyWindow* tallyWindow_;
     host::GameServer* server_;
     std::unique_ptr<HostStarter> starter_;
-    client::Tbestround* bestround_;
+    client::BestRoundWindow* bestRoundWindow_;
 };
 
 // Options a start of the program takes from its environment: QUINTARA_PORT,

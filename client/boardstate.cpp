@@ -15,11 +15,11 @@ int barStepFor(int timeLimit)
 
 ClickOutcome clickOutcome(const ClientState& client, const BoardState& board, int row, int column)
 {
-    if (client.currentplayer != client.mynumber || !isGridIndex(row) || !isGridIndex(column))
+    if (client.currentPlayer != client.ownSeat || !isGridIndex(row) || !isGridIndex(column))
         return ClickOutcome::Ignore;
-    if (board.board.at(row, column) != 0 && board.replaceflag == 0)
+    if (board.board.at(row, column) != 0 && !board.replacementDue)
         return ClickOutcome::Invalid;
-    return board.topcard != 0 ? ClickOutcome::Send : ClickOutcome::Ignore;
+    return board.waitingCard != 0 ? ClickOutcome::Send : ClickOutcome::Ignore;
 }
 
 QString clockText(int seconds)
@@ -29,21 +29,21 @@ QString clockText(int seconds)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-ClockStep clockStep(int timeleft, int barstep)
+ClockStep clockStep(int timeLeft, int barStep)
 {
     ClockStep step;
-    step.timeleft = timeleft > 0 ? timeleft - 1 : 0;
-    if (step.timeleft < 1) {
-        step.timeleft = 0;
+    step.timeLeft = timeLeft > 0 ? timeLeft - 1 : 0;
+    if (step.timeLeft < 1) {
+        step.timeLeft = 0;
         step.text = clockText(0);
         step.ranOut = true;
         return step;
     }
     step.barWidth =
-        static_cast<int>(std::min<qint64>(qint64(barstep) * step.timeleft, qint64(kBarMaxWidth)));
-    step.red = step.timeleft < 20;
-    step.tick = step.timeleft == 20 || step.timeleft == 15 || step.timeleft <= 10;
-    step.text = clockText(step.timeleft);
+        static_cast<int>(std::min<qint64>(qint64(barStep) * step.timeLeft, qint64(kBarMaxWidth)));
+    step.red = step.timeLeft < 20;
+    step.tick = step.timeLeft == 20 || step.timeLeft == 15 || step.timeLeft <= 10;
+    step.text = clockText(step.timeLeft);
     return step;
 }
 

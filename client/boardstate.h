@@ -13,11 +13,11 @@ namespace quintara::client {
 struct BoardState
 {
     Grid board;
-    int topcard = 0;
-    int replaceflag = 1;
-    int roundspergame = 0;
+    int waitingCard = 0;
+    bool replacementDue = true;
+    int roundsPerGame = 0;
     int timeLimit = 0;
-    int barstep = 0;
+    int barStep = 0;
 };
 
 // The time bar picture is never wider than this.
@@ -39,14 +39,14 @@ QString clockText(int seconds);
 
 struct ClockStep
 {
-    int timeleft = 0;
+    int timeLeft = 0;
     QString text;
     int barWidth = 0;
     bool red = false;
     bool tick = false;
     bool ranOut = false; // the clock reads 0:00; colour and text stay otherwise as they were
 };
-// One second of the round clock, counting down from `timeleft`.
-ClockStep clockStep(int timeleft, int barstep);
+// One second of the round clock, counting down from `timeLeft`.
+ClockStep clockStep(int timeLeft, int barStep);
 
 } // namespace quintara::client

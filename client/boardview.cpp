@@ -64,8 +64,8 @@ protected:
 BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
     : QObject(panel), context_(context), seats_(seats)
 {
-    turntime_.setInterval(context_.options.scaled(1000ms));
-    connect(&turntime_, &QTimer::timeout, this, &BoardView::turntimeTimer);
+    clock_.setInterval(context_.options.scaled(1000ms));
+    connect(&clock_, &QTimer::timeout, this, &BoardView::onClockTick);
 
     auto* board = new PictureBox(panel);
     board->setObjectName(QStringLiteral("image_board"));
@@ -82,7 +82,7 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
             square->setAccessibleDescription(kSquareHelp);
             square->move(assets::mainboard::squareRect(r, c).topLeft());
             square->setCursor(Qt::PointingHandCursor);
-            connect(square, &CardImage::clicked, this, [this, r, c] { image_card11Click(r, c); });
+            connect(square, &CardImage::clicked, this, [this, r, c] { onSquareClicked(r, c); });
             const unsigned index = static_cast<unsigned>((r - 1) * kGridSize + (c - 1));
             squares_[index] = square;
             squares[index] = square;
@@ -97,7 +97,7 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
             line <= 5 ? QStringLiteral("Points of row %1").arg(line)
                       : QStringLiteral("Points of column %1").arg(line - 5));
     }
-    thisturn_ =
+    thisTurn_ =
         makeLabel(panel, QStringLiteral("label_thisturn"), assets::mainboard::kTotalValueRect, 17,
                   kScoreText, Qt::AlignCenter, QStringLiteral("Total of this round"));
 
@@ -114,15 +114,15 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
     roundNumber_ = makeLabel(panel, QStringLiteral("label_roundnum"), QRect(472, 40, 112, 16), 12,
                              kFeltText, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Round"));
     roundNumber_->setText(QStringLiteral("Round: 0 of 0"));
-    cardcount_ = makeLabel(panel, QStringLiteral("label_cardcount"), QRect(472, 56, 112, 16), 12,
+    cardCount_ = makeLabel(panel, QStringLiteral("label_cardcount"), QRect(472, 56, 112, 16), 12,
                            kFeltText, Qt::AlignLeft | Qt::AlignVCenter,
                            QStringLiteral("Cards still to come in this round"));
-    cardcount_->setText(QStringLiteral("Cards Left: "));
+    cardCount_->setText(QStringLiteral("Cards Left: "));
 
-    topcard_ = new CardImage(assets::CardSize::Big, panel);
-    topcard_->setObjectName(QStringLiteral("image_topcard"));
-    topcard_->move(490, 77);
-    topcard_->setAccessibleDescription(QStringLiteral("The card to place next"));
+    waitingCard_ = new CardImage(assets::CardSize::Big, panel);
+    waitingCard_->setObjectName(QStringLiteral("image_topcard"));
+    waitingCard_->move(490, 77);
+    waitingCard_->setAccessibleDescription(QStringLiteral("The card to place next"));
 
     replace_ = new PictureBox(panel);
     replace_->setObjectName(QStringLiteral("image_replace"));
@@ -138,44 +138,44 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Status"));
     status_->setText(QStringLiteral("Welcome to Quintara"));
 
-    clearall();
+    clearAll();
 }
 
-void BoardView::getnextplayer(const QByteArray& data)
+void BoardView::onNextPlayer(const QByteArray& data)
 {
     const auto next = net::readNextPlayer(data);
     if (!next)
         return;
     emit roundStarted();
-    context_.state.currentplayer = next->seat;
+    context_.state.currentPlayer = next->seat;
     setRoundLabel(next->round);
-    thisturn_->clear();
+    thisTurn_->clear();
     setCardCount(kCardsPerRound);
     emptySquares();
     for (QLabel* line : lines_)
         line->clear();
     seats_.clearBonuses();
-    if (next->seat == context_.state.mynumber) {
+    if (next->seat == context_.state.ownSeat) {
         setReplaceShown(true);
-        board_.replaceflag = 1;
+        board_.replacementDue = true;
         setStatus(QStringLiteral("Your Turn."));
         context_.playSound(context_.turnSound == TurnSound::New ? QStringLiteral("turnnew")
                                                                 : QStringLiteral("turn"));
     } else {
         setStatus(seats_.model().shownName(next->seat) + QStringLiteral("'s turn."));
     }
-    context_.state.timeleft = board_.timeLimit;
+    context_.state.timeLeft = board_.timeLimit;
     restartClock();
 }
 
-void BoardView::acard(const QByteArray& data)
+void BoardView::onFirstCard(const QByteArray& data)
 {
     const auto first = net::readFirstCard(data);
     if (first && net::isPlayerSeat(first->seat))
-        showcard(first->seat, first->card);
+        showCard(first->seat, first->card);
 }
 
-void BoardView::image_card11Click(int row, int column)
+void BoardView::onSquareClicked(int row, int column)
 {
     switch (clickOutcome(context_.state, board_, row, column)) {
     case ClickOutcome::Ignore:
@@ -184,68 +184,67 @@ void BoardView::image_card11Click(int row, int column)
         context_.playSound(QStringLiteral("invalid"));
         return;
     case ClickOutcome::Send:
-        context_.state.currentplayer = 0;
+        context_.state.currentPlayer = 0;
         if (context_.state.loggedIn)
             emit placementRequested(cellCode(row, column));
         return;
     }
 }
 
-void BoardView::placecard(const QByteArray& data)
+void BoardView::onPlacement(const QByteArray& data)
 {
     const auto p = net::readPlacement(data);
     if (!p)
         return;
     drawSquare(cellRow(p->cell), cellColumn(p->cell), p->placed);
-    showcard(p->seat, p->next);
+    showCard(p->seat, p->next);
     if (!p->more)
         removeWaitingCard();
     else
-        context_.state.currentplayer = p->seat;
-    context_.playSound(board_.replaceflag == 1 && p->replaceFlag == 0
-                           ? QStringLiteral("replace")
-                           : QStringLiteral("placecard"));
-    board_.replaceflag = p->replaceFlag == 1 ? 1 : 0;
-    setReplaceShown(board_.replaceflag == 1);
+        context_.state.currentPlayer = p->seat;
+    context_.playSound(board_.replacementDue && p->replaceFlag == 0 ? QStringLiteral("replace")
+                                                                    : QStringLiteral("placecard"));
+    board_.replacementDue = p->replaceFlag == 1;
+    setReplaceShown(board_.replacementDue);
     setCardCount(p->cardsLeft);
 }
 
-void BoardView::myscore(const QByteArray& data)
+void BoardView::onOwnScore(const QByteArray& data)
 {
     const auto score = net::readOwnScore(data);
-    if (!score || score->seat != context_.state.mynumber)
+    if (!score || score->seat != context_.state.ownSeat)
         return;
     for (const net::LinePoints& line : score->lines)
         label(line.line)->setText(QString::number(line.points));
     seats_.setScore(score->seat, score->total);
     seats_.setBonus(score->seat, score->round);
-    thisturn_->setText(QString::number(score->round));
+    thisTurn_->setText(QString::number(score->round));
 }
 
-void BoardView::timeup()
+void BoardView::onTimeUp()
 {
     setStatus(QStringLiteral("Time is Up"));
     endPlacing();
     context_.playSound(QStringLiteral("timeup"));
 }
 
-void BoardView::showcard(int seat, int card)
+void BoardView::showCard(int seat, int card)
 {
-    board_.topcard = card;
+    board_.waitingCard = card;
     showWaitingCard(card);
-    context_.state.currentplayer = seat;
+    context_.state.currentPlayer = seat;
 }
 
 void BoardView::showWaitingCard(int card)
 {
-    topcard_->setCard(card);
-    topcard_->setAccessibleName(QStringLiteral("Waiting card: ") + spokenCard(card));
+    waitingCard_->setCard(card);
+    waitingCard_->setAccessibleName(QStringLiteral("Waiting card: ") + spokenCard(card));
 }
 
-void BoardView::clearall()
+void BoardView::clearAll()
 {
-    board_.topcard = 0;
-    thisturn_->clear();
+    board_.waitingCard = 0;
+    thisTurn_->clear();
     showWaitingCard(0);
     seats_.resetScores();
     emptySquares();
@@ -255,32 +254,32 @@ void BoardView::clearall()
 
 void BoardView::endPlacing()
 {
-    context_.state.currentplayer = 0;
-    turntime_.stop();
-    context_.state.timeleft = 0;
+    context_.state.currentPlayer = 0;
+    clock_.stop();
+    context_.state.timeLeft = 0;
     removeWaitingCard();
 }
 
-void BoardView::setGameShape(int roundspergame, int timeLimit)
+void BoardView::setGameShape(int roundsPerGame, int timeLimit)
 {
-    board_.roundspergame = roundspergame;
+    board_.roundsPerGame = roundsPerGame;
     board_.timeLimit = timeLimit;
-    board_.barstep = barStepFor(timeLimit);
+    board_.barStep = barStepFor(timeLimit);
 }
 
 void BoardView::setRoundLabel(int round)
 {
-    roundNumber_->setText(QStringLiteral("Round: %1 of %2").arg(round).arg(board_.roundspergame));
+    roundNumber_->setText(QStringLiteral("Round: %1 of %2").arg(round).arg(board_.roundsPerGame));
 }
 
 void BoardView::setCardCount(int cardsLeft)
 {
-    cardcount_->setText(QStringLiteral("Cards Left: %1").arg(cardsLeft));
+    cardCount_->setText(QStringLiteral("Cards Left: %1").arg(cardsLeft));
 }
 
 void BoardView::setThisTurn(const QString& text)
 {
-    thisturn_->setText(text);
+    thisTurn_->setText(text);
 }
 
 void BoardView::setStatus(const QString& text)
@@ -310,14 +309,14 @@ void BoardView::describeSquare(int row, int column)
 
 void BoardView::restartClock()
 {
-    turntime_.stop();
-    turntime_.start();
+    clock_.stop();
+    clock_.start();
 }
 
-void BoardView::turntimeTimer()
+void BoardView::onClockTick()
 {
-    const ClockStep step = clockStep(context_.state.timeleft, board_.barstep);
-    context_.state.timeleft = step.timeleft;
+    const ClockStep step = clockStep(context_.state.timeLeft, board_.barStep);
+    context_.state.timeLeft = step.timeLeft;
     ScaledPanel::place(timerBar_,
                        QRect(kClockBar.topLeft(), QSize(step.barWidth, kClockBar.height())));
     if (step.barWidth > 0)
@@ -336,9 +335,9 @@ void BoardView::turntimeTimer()
 
 void BoardView::removeWaitingCard()
 {
-    board_.topcard = 0;
+    board_.waitingCard = 0;
     showWaitingCard(0);
-    context_.state.currentplayer = 0;
+    context_.state.currentPlayer = 0;
 }
 
 void BoardView::emptySquares()

@@ -28,39 +28,39 @@ public:
     BoardView(ClientContext& context, SeatsView& seats, QWidget* panel);
 
     // CMD_nextplayer, CMD_acard, CMD_placecard, CMD_myscore, CMD_timeup.
-    void getnextplayer(const QByteArray& data);
-    void acard(const QByteArray& data);
-    void placecard(const QByteArray& data);
-    void myscore(const QByteArray& data);
-    void timeup();
+    void onNextPlayer(const QByteArray& data);
+    void onFirstCard(const QByteArray& data);
+    void onPlacement(const QByteArray& data);
+    void onOwnScore(const QByteArray& data);
+    void onTimeUp();
 
-    void image_card11Click(int row, int column);
+    void onSquareClicked(int row, int column);
 
-    void showcard(int seat, int card);
-    void clearall();
+    void showCard(int seat, int card);
+    void clearAll();
     // Placing is over for this window: no waiting card, the clock stopped.
     void endPlacing();
-    void setGameShape(int roundspergame, int timeLimit);
+    void setGameShape(int roundsPerGame, int timeLimit);
     void setRoundLabel(int round);
     void setCardCount(int cardsLeft);
     void setThisTurn(const QString& text);
     void setStatus(const QString& text);
     void drawSquare(int row, int column, int card);
-    // Stops the clock and runs it again from `timeleft` in the client state.
+    // Stops the clock and runs it again from `timeLeft` in the client state.
     void restartClock();
-    void stopClock() { turntime_.stop(); }
+    void stopClock() { clock_.stop(); }
 
     const BoardState& state() const { return board_; }
     // Keyboard play on the grid.
     GridKeys& keys() { return *keys_; }
-    bool clockRunning() const { return turntime_.isActive(); }
+    bool clockRunning() const { return clock_.isActive(); }
 
 signals:
     void roundStarted();
     void placementRequested(int cell);
 
 private:
-    void turntimeTimer();
+    void onClockTick();
     void removeWaitingCard();
     void emptySquares();
     void setReplaceShown(bool shown);
@@ -72,15 +72,15 @@ private:
     ClientContext& context_;
     SeatsView& seats_;
     BoardState board_;
-    QTimer turntime_;
+    QTimer clock_;
     std::array<CardImage*, 25> squares_{};
     GridKeys* keys_;
     std::array<QLabel*, 10> lines_{};
-    QLabel* thisturn_;
-    CardImage* topcard_;
+    QLabel* thisTurn_;
+    CardImage* waitingCard_;
     PictureBox* replace_;
     QLabel* roundNumber_;
-    QLabel* cardcount_;
+    QLabel* cardCount_;
     QLabel* status_;
     QLabel* timerText_;
     PictureBox* timerBar_;

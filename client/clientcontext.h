@@ -30,19 +30,19 @@ struct ClientOptions
 // The client's own state, shared by its parts for the life of the window.
 struct ClientState
 {
-    QString playername;
-    QString hostaddress;
-    bool ishost = false;
+    QString playerName;
+    QString hostAddress;
+    bool isHost = false;
     bool loggedIn = false;
-    int mynumber = 0;
-    int numseats = net::kPlayerSeats;
-    int currentplayer = 0;
-    int timeleft = 0;
+    int ownSeat = 0;
+    int playerSeats = net::kPlayerSeats;
+    int currentPlayer = 0;
+    int timeLeft = 0;
 
-    bool seated() const { return mynumber >= 1 && mynumber <= numseats; }
+    bool seated() const { return ownSeat >= 1 && ownSeat <= playerSeats; }
     // Start Game, removal and just-watch for others: the window that runs the host, or the one
     // in seat 1 of a table hosted elsewhere (the host honours them from seat 1 only).
-    bool hostingRights() const { return ishost || mynumber == 1; }
+    bool hostingRights() const { return isHost || ownSeat == net::kHostingSeat; }
 };
 
 enum class TurnSound { Classic = 0, New = 1 };
@@ -59,7 +59,7 @@ public:
 
     ClientState state;
     ClientOptions options;
-    QColor statuscolor{0, 98, 0};
+    QColor statusColour{0, 98, 0};
     bool playSounds = true;
     TurnSound turnSound = TurnSound::Classic;
 

@@ -18,8 +18,8 @@ StartPlan decideStart(const QStringList& arguments)
     if (arguments.isEmpty()) {
         plan.mode = StartPlan::Mode::Solo;
         plan.chatLine = kSoloLine;
-        plan.playername = QStringLiteral("You");
-        plan.hostaddress = QStringLiteral("127.0.0.1");
+        plan.playerName = QStringLiteral("You");
+        plan.hostAddress = QStringLiteral("127.0.0.1");
         plan.setsNames = true;
         return plan;
     }
@@ -28,8 +28,8 @@ StartPlan decideStart(const QStringList& arguments)
         return plan;
     plan.mode =
         arguments.at(2) == QLatin1String("true") ? StartPlan::Mode::Host : StartPlan::Mode::Join;
-    plan.playername = arguments.at(0);
-    plan.hostaddress = arguments.at(1);
+    plan.playerName = arguments.at(0);
+    plan.hostAddress = arguments.at(1);
     plan.setsNames = true;
     return plan;
 }
@@ -48,26 +48,26 @@ ClientSession::~ClientSession()
     detach();
 }
 
-void ClientSession::processparams(const QStringList& arguments)
+void ClientSession::startFromArguments(const QStringList& arguments)
 {
     emit startOffered(false);
     const StartPlan plan = decideStart(arguments);
     context_.statusLine(plan.chatLine);
     if (plan.setsNames) {
-        context_.state.playername = plan.playername;
-        context_.state.hostaddress = plan.hostaddress;
+        context_.state.playerName = plan.playerName;
+        context_.state.hostAddress = plan.hostAddress;
     }
     switch (plan.mode) {
     case StartPlan::Mode::Solo:
         emit lobbyRequested();
-        hostpress(net::Reach::ThisMachine);
+        startHosting(net::Reach::ThisMachine);
         break;
     case StartPlan::Mode::Host:
-        if (hostpress())
+        if (startHosting())
             openPresence();
         break;
     case StartPlan::Mode::Join:
-        joinpress();
+        joinTable();
         openPresence();
         break;
     case StartPlan::Mode::Unconnected:
@@ -75,7 +75,7 @@ void ClientSession::processparams(const QStringList& arguments)
     }
 }
 
-bool ClientSession::hostpress(net::Reach reach)
+bool ClientSession::startHosting(net::Reach reach)
 {
     QString error = QStringLiteral("Listen - Error Binding Socket");
     if (!host_ || !host_->listen(reach, &error)) {
@@ -87,16 +87,16 @@ bool ClientSession::hostpress(net::Reach reach)
                     .arg(context_.options.port));
         return false;
     }
-    context_.state.ishost = true;
+    context_.state.isHost = true;
     openConnection(QStringLiteral("127.0.0.1"), host_->port());
     emit startOffered(true);
     emit rightsGranted();
     return true;
 }
 
-void ClientSession::joinpress()
+void ClientSession::joinTable()
 {
-    openConnection(context_.state.hostaddress, context_.options.port);
+    openConnection(context_.state.hostAddress, context_.options.port);
     emit startOffered(false);
 }
 
@@ -164,36 +164,36 @@ bool ClientSession::connected() const
     return connection_ && connection_->isConnected();
 }
 
-void ClientSession::sendloginfo(const QByteArray& data)
+void ClientSession::onLoginRequest(const QByteArray& data)
 {
     const auto seat = net::readLoginSeat(data);
     if (!seat)
         return;
-    context_.state.mynumber = *seat;
+    context_.state.ownSeat = *seat;
     context_.state.loggedIn = true;
     send(net::buildMessage(net::cmd::logininfo,
-                           {*seat, net::kVersionText, net::wireText(context_.state.playername)},
+                           {*seat, net::kVersionText, net::wireText(context_.state.playerName)},
                            net::Closing::None));
     // Seat 1 holds the hosting player's rights wherever the host runs; the hosting window has
     // had them from the start.
-    if (*seat == 1 && !context_.state.ishost) {
+    if (*seat == net::kHostingSeat && !context_.state.isHost) {
         emit startOffered(true);
         emit rightsGranted();
     }
 }
 
-void ClientSession::havewrongversion(const QByteArray& data)
+void ClientSession::onPeerWrongVersion(const QByteArray& data)
 {
     context_.statusLine(net::peerText(data) +
                         QStringLiteral(" has a different version of the game then you."));
 }
 
-void ClientSession::wrongversion()
+void ClientSession::onWrongVersion()
 {
     context_.statusLine(QStringLiteral("You have a differnt version of the game then the host."));
 }
 
-void ClientSession::full()
+void ClientSession::onFull()
 {
     emit gameFull();
 }

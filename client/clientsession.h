@@ -34,8 +34,8 @@ struct StartPlan
     enum class Mode { Solo, Unconnected, Host, Join };
     Mode mode = Mode::Unconnected;
     QString chatLine; // without "0+"
-    QString playername;
-    QString hostaddress;
+    QString playerName;
+    QString hostAddress;
     bool setsNames = false;
 };
 StartPlan decideStart(const QStringList& arguments);
@@ -54,21 +54,21 @@ public:
     Dispatcher& dispatcher() { return dispatcher_; }
 
     // `arguments` without the program name.
-    void processparams(const QStringList& arguments);
+    void startFromArguments(const QStringList& arguments);
     // False when the host cannot listen; the error is reported and nothing connects. A solo
     // game is for this machine alone.
-    bool hostpress(net::Reach reach = net::Reach::Everyone);
-    void joinpress();
+    bool startHosting(net::Reach reach = net::Reach::Everyone);
+    void joinTable();
 
     // Sends one framed message if the connection stands.
     void send(const QByteArray& message);
     bool connected() const;
 
     // CMD_sendlogininfo, CMD_havewrongversion, CMD_wrongversion, CMD_full.
-    void sendloginfo(const QByteArray& data);
-    void havewrongversion(const QByteArray& data);
-    void wrongversion();
-    void full();
+    void onLoginRequest(const QByteArray& data);
+    void onPeerWrongVersion(const QByteArray& data);
+    void onWrongVersion();
+    void onFull();
 
     // Lets go of the connection without reporting its end (the window is going anyway).
     void detach();

@@ -1,13 +1,13 @@
 #include "client/gameclient.h"
 
 #include "assets/buttons.h"
+#include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
+#include "client/gameoptionsdialog.h"
 #include "client/gameresults.h"
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
-#include "client/tbestround.h"
-#include "client/tgamestart.h"
 #include "net/hostmessages.h"
 #include "net/message.h"
 #include "net/protocol.h"
@@ -25,7 +25,7 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
     startButton_->setGeometry(QRect(QPoint(388, 3), assets::kStartGameSize));
     startButton_->setAccessibleName(QStringLiteral("Start Game"));
     startButton_->hide();
-    connect(startButton_, &PictureButton::clicked, this, &GameClient::button_startClick);
+    connect(startButton_, &PictureButton::clicked, this, &GameClient::onStartClicked);
 
     connect(session_, &ClientSession::startOffered, this, [this](bool offered) {
         startButton_->setVisible(offered);
@@ -42,45 +42,46 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
         }
     });
     connect(board_, &BoardView::placementRequested, this, [this](int cell) {
-        session_->send(net::buildMessage(net::cmd::placecard, {context_.state.mynumber, cell},
+        session_->send(net::buildMessage(net::cmd::placecard, {context_.state.ownSeat, cell},
                                          net::Closing::Plus));
     });
     connect(board_, &BoardView::roundStarted, this, [this] {
-        if (bestround_)
-            bestround_->close();
+        if (bestRoundWindow_)
+            bestRoundWindow_->close();
     });
     fillDispatchTable();
 }
 
-void GameClient::attach(Tgamestart* gamestart, Tbestround* bestround, talk::SpectatorRoll* spies)
+void GameClient::attach(GameOptionsDialog* optionsDialog, BestRoundWindow* bestRoundWindow,
+                        talk::SpectatorRoll* spies)
 {
-    gamestart_ = gamestart;
-    bestround_ = bestround;
-    results_->setBestRoundWindow(bestround);
+    optionsDialog_ = optionsDialog;
+    bestRoundWindow_ = bestRoundWindow;
+    results_->setBestRoundWindow(bestRoundWindow);
     seats_->setSpectatorRoll(spies);
-    if (gamestart)
-        connect(gamestart, &Tgamestart::startRequested, this, &GameClient::sendStart);
+    if (optionsDialog)
+        connect(optionsDialog, &GameOptionsDialog::startRequested, this, &GameClient::sendStart);
 }
 
-void GameClient::button_startClick()
+void GameClient::onStartClicked()
 {
     if (!context_.state.loggedIn) {
         context_.notifier().showError(QStringLiteral("You are not connected"));
         return;
     }
-    if (gamestart_) {
-        gamestart_->show();
-        gamestart_->raise();
-        gamestart_->activateWindow();
+    if (optionsDialog_) {
+        optionsDialog_->show();
+        optionsDialog_->raise();
+        optionsDialog_->activateWindow();
     }
 }
 
 void GameClient::sendStart(const QString& rounds)
 {
     session_->send(net::buildMessage(
-        net::cmd::startgame, {net::wireText(context_.state.playername), net::wireText(rounds)},
+        net::cmd::startgame, {net::wireText(context_.state.playerName), net::wireText(rounds)},
         net::Closing::Plus));
-    context_.settings().saveinifile();
+    context_.settings().saveSettings();
 }
 
 void GameClient::setChatHandler(std::function<void(const QByteArray&)> handler)
@@ -90,12 +91,12 @@ void GameClient::setChatHandler(std::function<void(const QByteArray&)> handler)
 
 void GameClient::setJustWatchingHandler(std::function<void(const QByteArray&)> handler)
 {
-    justwatching_ = std::move(handler);
+    justWatchingHandler_ = std::move(handler);
 }
 
 void GameClient::setPlayASoundHandler(std::function<void(const QByteArray&)> handler)
 {
-    playasound_ = std::move(handler);
+    playSoundHandler_ = std::move(handler);
 }
 
 void GameClient::fillDispatchTable()
@@ -106,37 +107,36 @@ void GameClient::fillDispatchTable()
         if (chat_)
             chat_(data);
     };
-    d.add(cmd::sendlogininfo, [this](const QByteArray& data) { session_->sendloginfo(data); });
+    d.add(cmd::sendlogininfo, [this](const QByteArray& data) { session_->onLoginRequest(data); });
     d.add(cmd::chat, chat);
     d.add(cmd::action, chat);
-    d.add(cmd::newplayerinfo, [this](const QByteArray& data) { seats_->newplayerinfo(data); });
+    d.add(cmd::newplayerinfo, [this](const QByteArray& data) { seats_->onPlayerInfo(data); });
     d.add(cmd::havewrongversion,
-          [this](const QByteArray& data) { session_->havewrongversion(data); });
-    d.add(cmd::wrongversion, [this](const QByteArray&) { session_->wrongversion(); });
-    d.add(cmd::existingplayers, [this](const QByteArray& data) { seats_->newplayerinfo(data); });
-    d.add(cmd::playerdisconnected,
-          [this](const QByteArray& data) { seats_->playerdisconnected(data); });
-    d.add(cmd::full, [this](const QByteArray&) { session_->full(); });
+          [this](const QByteArray& data) { session_->onPeerWrongVersion(data); });
+    d.add(cmd::wrongversion, [this](const QByteArray&) { session_->onWrongVersion(); });
+    d.add(cmd::existingplayers, [this](const QByteArray& data) { seats_->onPlayerInfo(data); });
+    d.add(cmd::playerdisconnected, [this](const QByteArray& data) { seats_->onPlayerLeft(data); });
+    d.add(cmd::full, [this](const QByteArray&) { session_->onFull(); });
     d.add(cmd::justwatching, [this](const QByteArray& data) {
-        if (justwatching_)
-            justwatching_(data);
+        if (justWatchingHandler_)
+            justWatchingHandler_(data);
     });
-    d.add(cmd::startgame, [this](const QByteArray& data) { results_->startthegame(data); });
-    d.add(cmd::nextplayer, [this](const QByteArray& data) { board_->getnextplayer(data); });
-    d.add(cmd::winner, [this](const QByteArray& data) { results_->winner(data); });
-    d.add(cmd::acard, [this](const QByteArray& data) { board_->acard(data); });
-    d.add(cmd::placecard, [this](const QByteArray& data) { board_->placecard(data); });
-    d.add(cmd::myscore, [this](const QByteArray& data) { board_->myscore(data); });
-    d.add(cmd::endround, [this](const QByteArray& data) { results_->endround(data); });
-    d.add(cmd::tie, [this](const QByteArray&) { results_->tie(); });
-    d.add(cmd::timeup, [this](const QByteArray&) { board_->timeup(); });
-    d.add(cmd::thebestround, [this](const QByteArray& data) { results_->thebestround(data); });
+    d.add(cmd::startgame, [this](const QByteArray& data) { results_->onGameStart(data); });
+    d.add(cmd::nextplayer, [this](const QByteArray& data) { board_->onNextPlayer(data); });
+    d.add(cmd::winner, [this](const QByteArray& data) { results_->onWinner(data); });
+    d.add(cmd::acard, [this](const QByteArray& data) { board_->onFirstCard(data); });
+    d.add(cmd::placecard, [this](const QByteArray& data) { board_->onPlacement(data); });
+    d.add(cmd::myscore, [this](const QByteArray& data) { board_->onOwnScore(data); });
+    d.add(cmd::endround, [this](const QByteArray& data) { results_->onRoundEnd(data); });
+    d.add(cmd::tie, [this](const QByteArray&) { results_->onTie(); });
+    d.add(cmd::timeup, [this](const QByteArray&) { board_->onTimeUp(); });
+    d.add(cmd::thebestround, [this](const QByteArray& data) { results_->onBestRound(data); });
     d.add(cmd::playasound, [this](const QByteArray& data) {
-        if (playasound_)
-            playasound_(data);
+        if (playSoundHandler_)
+            playSoundHandler_(data);
     });
-    d.add(cmd::loadstats, [this](const QByteArray& data) { results_->loadstats(data); });
-    d.add(cmd::loadboard, [this](const QByteArray& data) { results_->loadboard(data); });
+    d.add(cmd::loadstats, [this](const QByteArray& data) { results_->onGameStats(data); });
+    d.add(cmd::loadboard, [this](const QByteArray& data) { results_->onSavedBoard(data); });
 }
 
 } // namespace quintara::client

@@ -18,8 +18,8 @@ class ClientSession;
 class GameResults;
 class PictureButton;
 class SeatsView;
-class Tbestround;
-class Tgamestart;
+class BestRoundWindow;
+class GameOptionsDialog;
 
 // The player client laid on the main window's board panel: it puts the connection, the board,
 // the seats and the results together and fills the dispatch table, in the host's order.
@@ -31,7 +31,8 @@ public:
     GameClient(ClientContext& context, QWidget* panel);
 
     // The side windows the client fills; created after the main window.
-    void attach(Tgamestart* gamestart, Tbestround* bestround, talk::SpectatorRoll* spies);
+    void attach(GameOptionsDialog* optionsDialog, BestRoundWindow* bestRoundWindow,
+                talk::SpectatorRoll* spies);
 
     ClientSession& session() { return *session_; }
     BoardView& board() { return *board_; }
@@ -39,7 +40,7 @@ public:
     GameResults& results() { return *results_; }
 
     // The main window's START GAME picture and the File menu's Start Game.
-    void button_startClick();
+    void onStartClicked();
 
     // Chat, chatter sounds and just-watch announcements go to the table talk, which sets these;
     // the client itself never reads them, and without a handler they are dropped.
@@ -61,11 +62,11 @@ private:
     GameResults* results_;
     ClientSession* session_;
     PictureButton* startButton_;
-    QPointer<Tgamestart> gamestart_;
-    QPointer<Tbestround> bestround_;
+    QPointer<GameOptionsDialog> optionsDialog_;
+    QPointer<BestRoundWindow> bestRoundWindow_;
     std::function<void(const QByteArray&)> chat_;
-    std::function<void(const QByteArray&)> justwatching_;
-    std::function<void(const QByteArray&)> playasound_;
+    std::function<void(const QByteArray&)> justWatchingHandler_;
+    std::function<void(const QByteArray&)> playSoundHandler_;
 };
 
 } // namespace quintara::client

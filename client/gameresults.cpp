@@ -1,8 +1,8 @@
 #include "client/gameresults.h"
 
+#include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/seatsview.h"
-#include "client/tbestround.h"
 #include "net/hostmessages.h"
 #include "net/message.h"
 
@@ -14,7 +14,7 @@ GameResults::GameResults(ClientContext& context, BoardView& board, SeatsView& se
 {
 }
 
-void GameResults::startthegame(const QByteArray& data)
+void GameResults::onGameStart(const QByteArray& data)
 {
     const auto start = net::readGameStart(data);
     if (!start)
@@ -22,13 +22,13 @@ void GameResults::startthegame(const QByteArray& data)
     emit gameStarted();
     seats_.hideAllEyes();
     seats_.hideWinner();
-    board_.clearall();
+    board_.clearAll();
     context_.statusLine(start->starter + QStringLiteral(" has started a game."));
     board_.setGameShape(start->rounds, start->timeLimit);
     seats_.model().gameStarted();
 }
 
-void GameResults::endround(const QByteArray& data)
+void GameResults::onRoundEnd(const QByteArray& data)
 {
     const auto results = net::readRoundResults(data);
     if (!results)
@@ -38,7 +38,7 @@ void GameResults::endround(const QByteArray& data)
     for (const net::SeatResult& r : *results) {
         seats_.setScore(r.seat, r.total);
         seats_.setBonus(r.seat, r.points);
-        if (r.seat == context_.state.mynumber) {
+        if (r.seat == context_.state.ownSeat) {
             const auto best =
                 net::parseDecimal(context_.tally().mine(kTallyHighestRound).toLatin1());
             if (!best || *best < r.points)
@@ -48,12 +48,12 @@ void GameResults::endround(const QByteArray& data)
     context_.playSound(QStringLiteral("roundover"));
 }
 
-void GameResults::tie()
+void GameResults::onTie()
 {
     board_.setStatus(QStringLiteral("Due to a tie, the game will continue."));
 }
 
-void GameResults::winner(const QByteArray& data)
+void GameResults::onWinner(const QByteArray& data)
 {
     const QString name = net::readWinner(data);
     board_.endPlacing();
@@ -70,40 +70,40 @@ void GameResults::winner(const QByteArray& data)
         context_.tally().countGame(won, name);
 }
 
-void GameResults::loadstats(const QByteArray& data)
+void GameResults::onGameStats(const QByteArray& data)
 {
     const auto stats = net::readGameStats(data);
-    if (!stats || stats->seat != context_.state.mynumber)
+    if (!stats || stats->seat != context_.state.ownSeat)
         return;
-    context_.state.timeleft = stats->secondsLeft;
+    context_.state.timeLeft = stats->secondsLeft;
     for (const net::SeatTotal& t : stats->totals)
         seats_.setScore(t.seat, t.total);
     board_.setGameShape(stats->rounds, stats->timeLimit);
     board_.setRoundLabel(stats->round);
     board_.setThisTurn(QString());
     board_.setCardCount(0);
-    if (context_.state.timeleft != 0)
+    if (context_.state.timeLeft != 0)
         board_.restartClock();
 }
 
-void GameResults::loadboard(const QByteArray& data)
+void GameResults::onSavedBoard(const QByteArray& data)
 {
     const auto saved = net::readSavedBoard(data);
-    if (!saved || saved->seat != context_.state.mynumber)
+    if (!saved || saved->seat != context_.state.ownSeat)
         return;
-    board_.showcard(saved->seat, saved->next);
+    board_.showCard(saved->seat, saved->next);
     board_.setCardCount(saved->cardsLeft);
     for (const net::SquareCard& s : saved->squares)
         board_.drawSquare(s.row, s.column, s.card);
-    context_.state.currentplayer = saved->seat;
+    context_.state.currentPlayer = saved->seat;
 }
 
-void GameResults::thebestround(const QByteArray& data)
+void GameResults::onBestRound(const QByteArray& data)
 {
     const auto best = net::readBestRound(data);
-    if (!best || !bestround_)
+    if (!best || !bestRoundWindow_)
         return;
-    bestround_->setcards(seats_.model().shownName(best->seat), best->points, *best);
+    bestRoundWindow_->showRound(seats_.model().shownName(best->seat), best->points, *best);
 }
 
 } // namespace quintara::client

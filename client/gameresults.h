@@ -9,7 +9,7 @@ namespace quintara::client {
 
 class BoardView;
 class SeatsView;
-class Tbestround;
+class BestRoundWindow;
 
 // The table's results: the start of a game, the end of each round and its best grid, a tie,
 // the winner, and bringing a player who joins a running game up to date.
@@ -21,17 +21,17 @@ public:
     GameResults(ClientContext& context, BoardView& board, SeatsView& seats,
                 QObject* parent = nullptr);
 
-    void setBestRoundWindow(Tbestround* window) { bestround_ = window; }
+    void setBestRoundWindow(BestRoundWindow* window) { bestRoundWindow_ = window; }
 
     // CMD_startgame, CMD_endround, CMD_tie, CMD_winner, CMD_loadstats, CMD_loadboard,
     // CMD_thebestround.
-    void startthegame(const QByteArray& data);
-    void endround(const QByteArray& data);
-    void tie();
-    void winner(const QByteArray& data);
-    void loadstats(const QByteArray& data);
-    void loadboard(const QByteArray& data);
-    void thebestround(const QByteArray& data);
+    void onGameStart(const QByteArray& data);
+    void onRoundEnd(const QByteArray& data);
+    void onTie();
+    void onWinner(const QByteArray& data);
+    void onGameStats(const QByteArray& data);
+    void onSavedBoard(const QByteArray& data);
+    void onBestRound(const QByteArray& data);
 
 signals:
     void gameStarted();
@@ -41,7 +41,7 @@ private:
     ClientContext& context_;
     BoardView& board_;
     SeatsView& seats_;
-    QPointer<Tbestround> bestround_;
+    QPointer<BestRoundWindow> bestRoundWindow_;
 };
 
 } // namespace quintara::client

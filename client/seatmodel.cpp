@@ -22,7 +22,7 @@ QString SeatModel::leave(int seat, const QString& name)
     if (isPlayerSeat(seat)) {
         Seat& s = seats_[static_cast<unsigned>(seat)];
         const QString gone = s.occupant == Occupant::Player ? s.name : QString();
-        s = seat == 2 ? Seat{Occupant::Computer, {}} : Seat{};
+        s = seat == net::kComputerSeat ? Seat{Occupant::Computer, {}} : Seat{};
         emit seatChanged(seat);
         return gone;
     }
@@ -71,7 +71,7 @@ QString SeatModel::spectator(int seat) const
 
 bool SeatModel::winnerIsLocal(const QString& winner) const
 {
-    const int me = state_.mynumber;
+    const int me = state_.ownSeat;
     return isPlayerSeat(me) && occupant(me) == Occupant::Player &&
            seats_[static_cast<unsigned>(me)].name == winner;
 }
@@ -80,7 +80,7 @@ QStringList SeatModel::seatedOthers() const
 {
     QStringList names;
     for (int seat = 1; seat <= kSeats; ++seat) {
-        if (seat != state_.mynumber && occupant(seat) != Occupant::Empty)
+        if (seat != state_.ownSeat && occupant(seat) != Occupant::Empty)
             names.append(shownName(seat));
     }
     return names;

@@ -39,7 +39,7 @@ public:
 
     bool isPlayerSeat(int seat) const
     {
-        return seat >= 1 && seat <= state_.numseats && seat <= kSeats;
+        return seat >= 1 && seat <= state_.playerSeats && seat <= kSeats;
     }
     Occupant occupant(int seat) const;
     // The name shown for player seat 1..6: the player's, "Klot" or "<Waiting>"; empty for any

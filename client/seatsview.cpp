@@ -5,7 +5,7 @@
 #include "client/labels.h"
 #include "client/picturewidgets.h"
 #include "net/hostmessages.h"
-#include "talk/tspylist.h"
+#include "talk/spylistwindow.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -36,7 +36,7 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel)
         s.name->setText(model_->shownName(n));
         s.name->setAccessibleDescription(QStringLiteral("Player in seat %1").arg(n));
         s.name->setProperty("tag", n);
-        if (n == 2)
+        if (n == net::kComputerSeat)
             s.name->setToolTip(SeatModel::kComputerName);
         s.score = plainLabel(panel, QStringLiteral("label_score%1").arg(n), QRect(693, top, 36, 16),
                              12, nameColour, Qt::AlignRight | Qt::AlignVCenter);
@@ -62,12 +62,13 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel)
         QStringLiteral("#panel_winner { background: rgba(12, 40, 24, 215); border: 2px solid %1;"
                        " border-radius: 10px; }")
             .arg(assets::palette::color(assets::palette::kGold).name()));
-    winner2_ = plainLabel(winnerPanel_, QStringLiteral("label_winner2"), QRect(7, 5, 330, 66), 22,
-                          QColor(90, 90, 90), Qt::AlignCenter);
-    winner1_ = plainLabel(winnerPanel_, QStringLiteral("label_winner1"), QRect(6, 6, 330, 66), 22,
-                          assets::palette::color(assets::palette::kScoreText), Qt::AlignCenter);
-    winner1_->setWordWrap(true);
-    winner2_->setWordWrap(true);
+    winnerShadow_ = plainLabel(winnerPanel_, QStringLiteral("label_winner2"), QRect(7, 5, 330, 66),
+                               22, QColor(90, 90, 90), Qt::AlignCenter);
+    winnerText_ =
+        plainLabel(winnerPanel_, QStringLiteral("label_winner1"), QRect(6, 6, 330, 66), 22,
+                   assets::palette::color(assets::palette::kScoreText), Qt::AlignCenter);
+    winnerText_->setWordWrap(true);
+    winnerShadow_->setWordWrap(true);
     winnerPanel_->hide();
     connect(model_, &SeatModel::seatChanged, this, &SeatsView::showSeat);
 }
@@ -78,15 +79,15 @@ void SeatsView::showSeat(int n)
         seat(n).name->setText(model_->shownName(n));
 }
 
-void SeatsView::newplayerinfo(const QByteArray& data)
+void SeatsView::onPlayerInfo(const QByteArray& data)
 {
     const auto info = net::readSeatName(data);
     if (!info)
         return;
-    const bool mine = info->seat == context_.state.mynumber;
+    const bool mine = info->seat == context_.state.ownSeat;
     if (mine) {
         context_.statusLine(QStringLiteral("You are Connected."));
-        context_.settings().loadinifile();
+        context_.settings().loadSettings();
     } else {
         context_.statusLine(info->name + QStringLiteral(" is Connected."));
     }
@@ -103,7 +104,7 @@ void SeatsView::newplayerinfo(const QByteArray& data)
     context_.playSound(QStringLiteral("entered"));
 }
 
-void SeatsView::playerdisconnected(const QByteArray& data)
+void SeatsView::onPlayerLeft(const QByteArray& data)
 {
     const auto info = net::readSeatName(data);
     if (!info)
@@ -167,8 +168,8 @@ QLabel* SeatsView::nameLabel(int n) const
 
 void SeatsView::showWinner(const QString& text)
 {
-    winner1_->setText(text);
-    winner2_->setText(winner1_->text());
+    winnerText_->setText(text);
+    winnerShadow_->setText(winnerText_->text());
     winnerPanel_->show();
     winnerPanel_->raise();
 }

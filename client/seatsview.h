@@ -34,9 +34,9 @@ public:
     void setSpectatorRoll(talk::SpectatorRoll* roll) { spies_ = roll; }
 
     // CMD_newplayerinfo and CMD_existingplayers.
-    void newplayerinfo(const QByteArray& data);
+    void onPlayerInfo(const QByteArray& data);
     // CMD_playerdisconnected.
-    void playerdisconnected(const QByteArray& data);
+    void onPlayerLeft(const QByteArray& data);
 
     // Who sits where; the name labels show it.
     SeatModel& model() { return *model_; }
@@ -73,8 +73,8 @@ private:
     talk::SpectatorRoll* spies_ = nullptr;
     std::array<Seat, kSeats> seats_;
     QFrame* winnerPanel_;
-    QLabel* winner1_;
-    QLabel* winner2_;
+    QLabel* winnerText_;
+    QLabel* winnerShadow_;
 };
 
 } // namespace quintara::client

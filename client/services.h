@@ -21,8 +21,8 @@ class SettingsStore
 {
 public:
     virtual ~SettingsStore() = default;
-    virtual void loadinifile() {}
-    virtual void saveinifile() {}
+    virtual void loadSettings() {}
+    virtual void saveSettings() {}
 };
 
 class TallyRecorder

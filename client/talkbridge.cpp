@@ -11,19 +11,19 @@ bool TalkBridge::loggedIn() const
     return context_.state.loggedIn;
 }
 
-bool TalkBridge::ishost() const
+bool TalkBridge::isHost() const
 {
     return context_.state.hostingRights();
 }
 
-int TalkBridge::mynumber() const
+int TalkBridge::ownSeat() const
 {
-    return context_.state.mynumber;
+    return context_.state.ownSeat;
 }
 
-int TalkBridge::numseats() const
+int TalkBridge::playerSeats() const
 {
-    return context_.state.numseats;
+    return context_.state.playerSeats;
 }
 
 void TalkBridge::send(const QByteArray& message)

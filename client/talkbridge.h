@@ -19,9 +19,9 @@ public:
     }
 
     bool loggedIn() const override;
-    bool ishost() const override;
-    int mynumber() const override;
-    int numseats() const override;
+    bool isHost() const override;
+    int ownSeat() const override;
+    int playerSeats() const override;
     void send(const QByteArray& message) override;
     QString seatName(int seat) const override;
     void setWatching(int seat, bool watching) override;

@@ -16,7 +16,7 @@ class Outbox;
 class RandomSource;
 class SeatTable;
 
-// Phases of the round clock (`timer1`): placing 124 s, ending 2 s, then a 10 s pause before the
+// Phases of the round clock: placing 124 s, ending 2 s, then a 10 s pause before the
 // next round. None while no game runs.
 enum class Phase : int { None = 0, Ending = 1, Pause = 2, Placing = 3 };
 

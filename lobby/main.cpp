@@ -2,9 +2,9 @@
 // play alone. With --list it prints the tables it finds and exits, without a window.
 
 #include "lobby/lobby.h"
+#include "lobby/lobbywindow.h"
 #include "lobby/namestore.h"
 #include "lobby/tablelister.h"
-#include "lobby/tlobby.h"
 #include "net/message.h"
 #include "store/datafolder.h"
 
@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     }
 
     lobby::Lobby lobby(options, std::make_unique<lobby::IniNameStore>(store::settingsFilePath()));
-    lobby::Tlobby window(lobby);
+    lobby::LobbyWindow window(lobby);
     window.show();
     return app->exec();
 }

@@ -29,18 +29,18 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
     view_ = new ChatView(frame);
     view_->setGeometry(2, 2, 302, 265);
     view_->setFrameShape(QFrame::NoFrame);
-    connect(view_, &ChatView::openAddress, this, &ChatController::mainchatJump);
+    connect(view_, &ChatView::openAddress, this, &ChatController::followLink);
 
     chatMenu_ = new QMenu(view_);
     chatMenu_->setObjectName(QStringLiteral("popup_mainchat"));
-    chatMenu_->addAction(QStringLiteral("Select All"), this, &ChatController::SelectAll1Click)
+    chatMenu_->addAction(QStringLiteral("Select All"), this, &ChatController::selectAll)
         ->setObjectName(QStringLiteral("SelectAll1"));
-    QAction* copy = chatMenu_->addAction(QStringLiteral("Copy"), this, &ChatController::Copy1Click);
+    QAction* copy =
+        chatMenu_->addAction(QStringLiteral("Copy"), this, &ChatController::copySelection);
     copy->setObjectName(QStringLiteral("Copy1"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setShortcutContext(Qt::WidgetShortcut);
-    chatMenu_
-        ->addAction(QStringLiteral("Clear Main Chat"), this, &ChatController::ClearMainChat1Click)
+    chatMenu_->addAction(QStringLiteral("Clear Main Chat"), this, &ChatController::clearChat)
         ->setObjectName(QStringLiteral("ClearMainChat2"));
     chatMenu_->addSeparator();
     scrollOff_ = chatMenu_->addAction(QStringLiteral("Scroll Chat Off"));
@@ -56,7 +56,7 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
 
     entry_ = new ChatEntry(panel);
     entry_->setGeometry(465, 512, 273, 22);
-    connect(entry_, &ChatEntry::sendRequested, this, &ChatController::sendit);
+    connect(entry_, &ChatEntry::sendRequested, this, &ChatController::sendEntry);
 
     smilies_ = new QToolButton(panel);
     smilies_->setObjectName(QStringLiteral("button_smilies"));
@@ -66,38 +66,38 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
     smilies_->setIcon(assets::paintedIcon(assets::kSmileySize,
                                           [](qreal ratio) { return assets::smiley(0, ratio); }));
     smilies_->setIconSize(assets::kSmileySize);
-    connect(smilies_, &QToolButton::clicked, this, &ChatController::button_smiliesClick);
+    connect(smilies_, &QToolButton::clicked, this, &ChatController::showSmileyMenu);
     smileyMenu_ = new QMenu(smilies_);
     smileyMenu_->setObjectName(QStringLiteral("popup_smilies"));
     for (int code = kFirstSmileyCode; code <= kLastSmileyCode; ++code) {
         QAction* item = smileyMenu_->addAction(
             QIcon(assets::smiley(code - kFirstSmileyCode, panel->devicePixelRatioF())),
-            QStringLiteral(":)#%1").arg(code), this, [this, code] { N271Click(code); });
+            QStringLiteral(":)#%1").arg(code), this, [this, code] { insertSmiley(code); });
         item->setObjectName(QStringLiteral("smiley%1").arg(code));
     }
 }
 
-void ChatController::sendit()
+void ChatController::sendEntry()
 {
     if (!link_.loggedIn())
         return;
     const QString text = entry_->text();
     if (!text.isEmpty()) {
         if (!text.startsWith(QLatin1Char('/'))) {
-            link_.send(chatMessage(link_.mynumber(), text, chatColourText()));
+            link_.send(chatMessage(link_.ownSeat(), text, chatColourText()));
         } else if (text.startsWith(QStringLiteral("/me"))) {
-            link_.send(actionMessage(link_.mynumber(), text.mid(4), chatColourText()));
+            link_.send(actionMessage(link_.ownSeat(), text.mid(4), chatColourText()));
         }
     }
     entry_->clear();
 }
 
-void ChatController::chatrecieved(const QByteArray& data)
+void ChatController::onChatReceived(const QByteArray& data)
 {
     const ReceivedLine received = splitReceivedLine(talkPeerText(data));
     const QColor colour =
         received.colourText ? colourFromText(*received.colourText) : QColor(Qt::red);
-    view_->addlinetochat(received.line, colour);
+    view_->addChatLine(received.line, colour);
 }
 
 void ChatController::setChatColour(const QColor& colour)
@@ -135,7 +135,7 @@ void ChatController::setScrollOff(bool off)
     emit scrollOffChanged(off);
 }
 
-void ChatController::TextColor1Click()
+void ChatController::chooseTextColour()
 {
     if (!dialog_) {
         dialog_ = new QColorDialog(view_->window());
@@ -149,46 +149,46 @@ void ChatController::TextColor1Click()
     dialog_->open();
 }
 
-void ChatController::N14Click(int points)
+void ChatController::setTextSizeFromMenu(int points)
 {
     setTextSize(points);
     emit settingsChanged();
 }
 
-void ChatController::ScrollChatOff1Click()
+void ChatController::toggleScrollOff()
 {
     setScrollOff(!view_->scrollOff());
 }
 
-void ChatController::ClearMainChat1Click()
+void ChatController::clearChat()
 {
     view_->clearChat();
     entry_->setFocus();
 }
 
-void ChatController::SelectAll1Click()
+void ChatController::selectAll()
 {
     if (!view_->document()->isEmpty())
         view_->selectAll();
 }
 
-void ChatController::Copy1Click()
+void ChatController::copySelection()
 {
     if (view_->textCursor().hasSelection())
         view_->copy();
 }
 
-void ChatController::button_smiliesClick()
+void ChatController::showSmileyMenu()
 {
     smileyMenu_->popup(smilies_->mapToGlobal(QPoint(smilies_->width(), smilies_->height())));
 }
 
-void ChatController::N271Click(int code)
+void ChatController::insertSmiley(int code)
 {
     entry_->addSmiley(code);
 }
 
-void ChatController::mainchatJump(const QUrl& address)
+void ChatController::followLink(const QUrl& address)
 {
     if (!opener_ || !opener_(address))
         link_.showError(QStringLiteral("Cannot open Webpage"));

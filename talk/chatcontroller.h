@@ -31,9 +31,9 @@ public:
     ChatEntry& entry() const { return *entry_; }
 
     // Enter in the entry line.
-    void sendit();
+    void sendEntry();
     // CMD_chat and CMD_action from the host: "seat+line|colour text".
-    void chatrecieved(const QByteArray& data);
+    void onChatReceived(const QByteArray& data);
 
     // The colour the player's lines travel with; also the entry line's text colour.
     QColor chatColour() const { return colour_; }
@@ -47,14 +47,14 @@ public:
     void setScrollOff(bool off);
 
     // Menu commands.
-    void TextColor1Click();
-    void N14Click(int points);
-    void ScrollChatOff1Click();
-    void ClearMainChat1Click();
-    void SelectAll1Click();
-    void Copy1Click();
-    void button_smiliesClick();
-    void N271Click(int code);
+    void chooseTextColour();
+    void setTextSizeFromMenu(int points);
+    void toggleScrollOff();
+    void clearChat();
+    void selectAll();
+    void copySelection();
+    void showSmileyMenu();
+    void insertSmiley(int code);
 
     // How a link's address is opened; by default the desktop's browser. False when it failed.
     void setOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
@@ -65,7 +65,7 @@ signals:
     void scrollOffChanged(bool off);
 
 private:
-    void mainchatJump(const QUrl& address);
+    void followLink(const QUrl& address);
 
     TableLink& link_;
     ChatView* view_;

@@ -17,9 +17,9 @@ public:
 
     explicit ChatEntry(QWidget* parent = nullptr);
 
-    // Paste1Click: the clipboard's text, if any, at the end; the caret after it.
+    // Paste: the clipboard's text, if any, at the end; the caret after it.
     void pasteAtEnd();
-    // N271Click: ":)#" and the code at the end, replacing the prompt.
+    // A smiley: ":)#" and the code at the end, replacing the prompt.
     void addSmiley(int code);
 
 signals:

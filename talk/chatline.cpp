@@ -16,7 +16,7 @@ void addWords(QList<ChatPiece>& pieces, const QString& text)
         const qsizetype end = blank < 0 ? text.size() : blank + 1;
         const QString word = text.mid(start, end - start);
         start = end;
-        if (isurl(word)) {
+        if (looksLikeAddress(word)) {
             pieces.append({ChatPiece::Kind::Link, word, 0});
         } else if (!pieces.isEmpty() && pieces.last().kind == ChatPiece::Kind::Words) {
             pieces.last().text += word;
@@ -80,7 +80,7 @@ std::optional<ChatLine> formatChatLine(const QString& line)
     return out;
 }
 
-bool isurl(QStringView word)
+bool looksLikeAddress(QStringView word)
 {
     return word.contains(u"http://", Qt::CaseInsensitive) ||
            word.contains(u"www.", Qt::CaseInsensitive);

@@ -43,7 +43,7 @@ std::optional<int> styleForSeat(int seat);
 std::optional<ChatLine> formatChatLine(const QString& line);
 
 // The word reads as a web address: it holds "http://" or "www.", in any case.
-bool isurl(QStringView word);
+bool looksLikeAddress(QStringView word);
 
 // The address a link word opens: only http and https addresses, a "www." word as http. Anything
 // else (another scheme, a file, a program, a word that merely contains an address) opens nothing.

@@ -10,7 +10,7 @@ class ChatSink
 {
 public:
     virtual ~ChatSink() = default;
-    virtual void addlinetochat(const QString& line, const QColor& colour) = 0;
+    virtual void addChatLine(const QString& line, const QColor& colour) = 0;
 };
 
 } // namespace quintara::talk

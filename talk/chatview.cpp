@@ -106,7 +106,7 @@ ChatView::ChatView(QWidget* parent) : QTextBrowser(parent)
     });
 }
 
-void ChatView::addlinetochat(const QString& text, const QColor& colour)
+void ChatView::addChatLine(const QString& text, const QColor& colour)
 {
     const auto line = formatChatLine(text);
     if (!line)

@@ -32,7 +32,7 @@ public:
 
     explicit ChatView(QWidget* parent = nullptr);
 
-    void addlinetochat(const QString& line, const QColor& colour) override;
+    void addChatLine(const QString& line, const QColor& colour) override;
 
     static int styleForSeat(int seat) { return talk::styleForSeat(seat).value_or(-1); }
 

@@ -4,13 +4,13 @@ namespace quintara::talk {
 
 LinkTable::Link LinkTable::store(const QString& address)
 {
-    ++lastlink_;
-    if (lastlink_ >= kSlots)
-        lastlink_ = 1;
-    Entry& entry = slots_[static_cast<unsigned>(lastlink_)];
+    ++lastLink_;
+    if (lastLink_ >= kSlots)
+        lastLink_ = 1;
+    Entry& entry = slots_[static_cast<unsigned>(lastLink_)];
     entry.address = address;
     entry.serial = nextSerial_++;
-    return {lastlink_, entry.serial};
+    return {lastLink_, entry.serial};
 }
 
 std::optional<QString> LinkTable::address(Link link) const
@@ -26,7 +26,7 @@ std::optional<QString> LinkTable::address(Link link) const
 void LinkTable::clear()
 {
     slots_.fill(Entry{});
-    lastlink_ = -1;
+    lastLink_ = -1;
 }
 
 } // namespace quintara::talk

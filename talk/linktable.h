@@ -27,7 +27,7 @@ public:
     std::optional<QString> address(Link link) const;
 
     // The slot stored last; -1 after start and after clear().
-    int lastlink() const { return lastlink_; }
+    int lastLink() const { return lastLink_; }
     void clear();
 
 private:
@@ -37,7 +37,7 @@ private:
         quint64 serial = 0; // 0: empty
     };
     std::array<Entry, kSlots> slots_{};
-    int lastlink_ = -1;
+    int lastLink_ = -1;
     quint64 nextSerial_ = 1;
 };
 

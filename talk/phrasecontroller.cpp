@@ -3,9 +3,9 @@
 #include "assets/paintedicon.h"
 #include "assets/smilies.h"
 #include "talk/chatcontroller.h"
+#include "talk/phraseeditor.h"
 #include "talk/tablelink.h"
 #include "talk/talkmessages.h"
-#include "talk/tphrases.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -46,7 +46,7 @@ PhraseController::PhraseController(TableLink& link, const ChatController& chat, 
         QToolButton* button = flatButton(panel, QStringLiteral("b_phrase%1").arg(n), left);
         button->setText(QStringLiteral("P%1").arg(n));
         button->setToolTip(builtin[n - 1]);
-        connect(button, &QToolButton::clicked, this, [this, n] { b_phrase1Click(n); });
+        connect(button, &QToolButton::clicked, this, [this, n] { sayPhrase(n); });
         buttons_[static_cast<unsigned>(n - 1)] = button;
     }
 
@@ -60,7 +60,7 @@ PhraseController::PhraseController(TableLink& link, const ChatController& chat, 
     soundMenu_->setToolTipsVisible(true);
     for (int entry = 0; entry <= kChatterSoundCount; ++entry) {
         QAction* item = soundMenu_->addAction(chatterCaption(entry), this,
-                                              [this, entry] { wave12Click(entry); });
+                                              [this, entry] { playChatterSound(entry); });
         item->setObjectName(entry == 0 ? QStringLiteral("Cancel1")
                                        : QStringLiteral("wave%1").arg(entry));
         item->setToolTip(item->text());
@@ -88,35 +88,35 @@ void PhraseController::setPhrase(int n, const QString& phrase)
         buttons_[static_cast<unsigned>(n - 1)]->setToolTip(phrase);
 }
 
-void PhraseController::setEditor(Tphrases* editor)
+void PhraseController::setEditor(PhraseEditor* editor)
 {
     editor_ = editor;
     if (editor) {
-        connect(editor, &Tphrases::done, this, [this](const QStringList& edited) {
+        connect(editor, &PhraseEditor::done, this, [this](const QStringList& edited) {
             setPhrases(edited);
             emit phrasesSaved(phrases());
         });
     }
 }
 
-void PhraseController::b_phrase1Click(int n)
+void PhraseController::sayPhrase(int n)
 {
     if (n < 1 || n > kPhraseCount || !gate_.pass())
         return;
     if (link_.loggedIn()) {
         const QString phrase = buttons_[static_cast<unsigned>(n - 1)]->toolTip();
-        link_.send(actionMessage(link_.mynumber(), phraseAction(phrase), chat_.chatColourText()));
+        link_.send(actionMessage(link_.ownSeat(), phraseAction(phrase), chat_.chatColourText()));
     }
 }
 
-void PhraseController::wave12Click(int entry)
+void PhraseController::playChatterSound(int entry)
 {
     if (entry < 1 || entry > kChatterSoundCount || !link_.loggedIn())
         return;
-    link_.send(soundMessage(link_.mynumber(), entry));
+    link_.send(soundMessage(link_.ownSeat(), entry));
 }
 
-void PhraseController::playasound(const QByteArray& data)
+void PhraseController::onChatterSound(const QByteArray& data)
 {
     const auto sound = readChatterSound(data);
     if (!sound)
@@ -132,7 +132,7 @@ void PhraseController::playasound(const QByteArray& data)
     link_.statusLine(name + QStringLiteral(": <Chatter Sound> ") + chatterCaption(entry));
 }
 
-void PhraseController::PrhaseList1Click()
+void PhraseController::showPhraseEditor()
 {
     if (editor_)
         editor_->showPhrases(phrases());

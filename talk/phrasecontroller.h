@@ -15,7 +15,7 @@ namespace quintara::talk {
 
 class ChatController;
 class TableLink;
-class Tphrases;
+class PhraseEditor;
 
 // The row of phrase buttons P1 .. P9 and the chatter-sound button with its menu: posting
 // phrases through the gate, sending chatter sounds, and playing or announcing those that
@@ -38,14 +38,14 @@ public:
     bool chatterSounds() const { return chatterSounds_; }
     void setChatterSounds(bool on) { chatterSounds_ = on; }
 
-    void setEditor(Tphrases* editor);
+    void setEditor(PhraseEditor* editor);
 
-    void b_phrase1Click(int n);
-    void wave12Click(int entry);
-    void playasound(const QByteArray& data);
-    void PrhaseList1Click();
+    void sayPhrase(int n);
+    void playChatterSound(int entry);
+    void onChatterSound(const QByteArray& data);
+    void showPhraseEditor();
 
-    bool phraseready() const { return gate_.ready(); }
+    bool phraseReady() const { return gate_.ready(); }
 
 signals:
     // The editor's Done changed the phrases: the nine phrase keys are saved.
@@ -60,7 +60,7 @@ private:
     std::array<QToolButton*, kPhraseCount> buttons_{};
     QToolButton* soundButton_;
     QMenu* soundMenu_;
-    QPointer<Tphrases> editor_;
+    QPointer<PhraseEditor> editor_;
     bool chatterSounds_ = false;
 };
 

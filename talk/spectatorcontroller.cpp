@@ -1,8 +1,8 @@
 #include "talk/spectatorcontroller.h"
 
+#include "talk/spylistwindow.h"
 #include "talk/tablelink.h"
 #include "talk/talkmessages.h"
-#include "talk/tspylist.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,13 +15,13 @@ SpectatorController::SpectatorController(TableLink& link, QWidget* panel)
 {
     menu_->setObjectName(QStringLiteral("popup_kick"));
     remove_ = menu_->addAction(QStringLiteral("Remove From Game"), this,
-                               &SpectatorController::RemoveFromGame1Click);
+                               &SpectatorController::removeMenuSeat);
     remove_->setObjectName(QStringLiteral("RemoveFromGame1"));
     set_ = menu_->addAction(QStringLiteral("Set to Just Watch"), this,
-                            &SpectatorController::SettoJustWatch1Click);
+                            &SpectatorController::watchMenuSeat);
     set_->setObjectName(QStringLiteral("SettoJustWatch1"));
     unset_ = menu_->addAction(QStringLiteral("Unset Just Watch"), this,
-                              &SpectatorController::UnsetJustWatch1Click);
+                              &SpectatorController::unwatchMenuSeat);
     unset_->setObjectName(QStringLiteral("UnsetJustWatch1"));
 }
 
@@ -29,7 +29,7 @@ void SpectatorController::addNameLabel(QLabel* label)
 {
     label->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(label, &QWidget::customContextMenuRequested, this, [this, label](const QPoint& at) {
-        label_playername1ContextPopup(label);
+        showSeatMenu(label);
         menu_->popup(label->mapToGlobal(at));
     });
 }
@@ -37,70 +37,71 @@ void SpectatorController::addNameLabel(QLabel* label)
 void SpectatorController::setJustWatchItem(QAction* item)
 {
     justWatch_ = item;
-    // The click itself leaves the tick alone; JustWatch1Click reads the tick as it was.
+    // The click itself leaves the tick alone; toggleJustWatch reads the tick as it was.
     connect(item, &QAction::triggered, this, [this](bool checked) {
         justWatch_->setChecked(!checked);
-        JustWatch1Click();
+        toggleJustWatch();
     });
 }
 
-void SpectatorController::setSpyList(Tspylist* spylist)
+void SpectatorController::setSpyList(SpyListWindow* spyListWindow)
 {
-    connect(spylist, &Tspylist::kickRequested, this, &SpectatorController::kicking);
+    connect(spyListWindow, &SpyListWindow::kickRequested, this,
+            &SpectatorController::requestRemoval);
 }
 
-void SpectatorController::label_playername1ContextPopup(QLabel* label)
+void SpectatorController::showSeatMenu(QLabel* label)
 {
-    const bool host = link_.ishost();
+    const bool host = link_.isHost();
     remove_->setEnabled(host && label->text() != QStringLiteral("<Waiting>"));
     set_->setEnabled(host);
     unset_->setEnabled(host);
     menuSeat_ = label->property("tag").toInt();
 }
 
-void SpectatorController::RemoveFromGame1Click()
+void SpectatorController::removeMenuSeat()
 {
-    kicking(menuSeat_);
+    requestRemoval(menuSeat_);
 }
 
-void SpectatorController::SettoJustWatch1Click()
+void SpectatorController::watchMenuSeat()
 {
     requestJustWatch(true);
 }
 
-void SpectatorController::UnsetJustWatch1Click()
+void SpectatorController::unwatchMenuSeat()
 {
     requestJustWatch(false);
 }
 
 void SpectatorController::requestJustWatch(bool watching)
 {
-    if (link_.loggedIn() && menuSeat_ >= 1 && menuSeat_ <= link_.numseats())
+    if (link_.loggedIn() && menuSeat_ >= 1 && menuSeat_ <= link_.playerSeats())
         link_.send(justWatchMessage(menuSeat_, watching));
 }
 
-void SpectatorController::JustWatch1Click()
+void SpectatorController::toggleJustWatch()
 {
-    const int me = link_.mynumber();
-    if (!link_.loggedIn() || me < 1 || me > link_.numseats())
+    const int me = link_.ownSeat();
+    if (!link_.loggedIn() || me < 1 || me > link_.playerSeats())
         return;
     const bool ticked = justWatch_ && justWatch_->isChecked();
     link_.send(justWatchMessage(me, !ticked));
 }
 
-void SpectatorController::kicking(int seat)
+void SpectatorController::requestRemoval(int seat)
 {
-    if (link_.ishost() && link_.loggedIn())
-        link_.send(kickMessage(link_.mynumber(), seat));
+    if (link_.isHost() && link_.loggedIn())
+        link_.send(kickMessage(link_.ownSeat(), seat));
 }
 
-void SpectatorController::justwatching(const QByteArray& data)
+void SpectatorController::onJustWatching(const QByteArray& data)
 {
     const auto announced = readJustWatching(data);
-    if (!announced || announced->seat < 1 || announced->seat > link_.numseats())
+    if (!announced || announced->seat < 1 || announced->seat > link_.playerSeats())
         return;
     const int seat = announced->seat;
-    if (seat == link_.mynumber() && justWatch_)
+    if (seat == link_.ownSeat() && justWatch_)
         justWatch_->setChecked(announced->watching);
     link_.statusLine(link_.seatName(seat) + (announced->watching
                                                  ? QStringLiteral(" is just watching")
@@ -112,7 +113,7 @@ void SpectatorController::gameStarted()
 {
     if (justWatch_)
         justWatch_->setChecked(false);
-    for (int seat = 1; seat <= link_.numseats(); ++seat)
+    for (int seat = 1; seat <= link_.playerSeats(); ++seat)
         link_.setWatching(seat, false);
 }
 

@@ -11,7 +11,7 @@ class QWidget;
 namespace quintara::talk {
 
 class TableLink;
-class Tspylist;
+class SpyListWindow;
 
 // Removal and just-watch as the player window asks for them: the name labels' menu, the
 // Options menu's Just Watch for oneself, the spy list's removal, and the host's just-watch
@@ -27,17 +27,17 @@ public:
     void addNameLabel(QLabel* label);
     // Options > Just Watch: its tick follows the host's announcements only.
     void setJustWatchItem(QAction* item);
-    void setSpyList(Tspylist* spylist);
+    void setSpyList(SpyListWindow* spyListWindow);
 
-    void label_playername1ContextPopup(QLabel* label);
-    void RemoveFromGame1Click();
-    void SettoJustWatch1Click();
-    void UnsetJustWatch1Click();
-    void JustWatch1Click();
-    void kicking(int seat);
+    void showSeatMenu(QLabel* label);
+    void removeMenuSeat();
+    void watchMenuSeat();
+    void unwatchMenuSeat();
+    void toggleJustWatch();
+    void requestRemoval(int seat);
 
     // CMD_justwatching.
-    void justwatching(const QByteArray& data);
+    void onJustWatching(const QByteArray& data);
     // At a game start the host ends every just-watch without a word.
     void gameStarted();
 

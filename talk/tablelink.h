@@ -14,14 +14,14 @@ public:
     virtual ~TableLink() = default;
 
     virtual bool loggedIn() const = 0;
-    virtual bool ishost() const = 0;
-    virtual int mynumber() const = 0;
-    virtual int numseats() const { return 6; }
+    virtual bool isHost() const = 0;
+    virtual int ownSeat() const = 0;
+    virtual int playerSeats() const { return 6; }
 
     // Sends one framed message to the host if the connection stands.
     virtual void send(const QByteArray& message) = 0;
 
-    // The name the player list shows for player seat 1..numseats(); empty for any other seat.
+    // The name the player list shows for player seat 1..playerSeats(); empty for any other seat.
     virtual QString seatName(int seat) const = 0;
     // Shows or hides the just-watch eyes beside a player seat.
     virtual void setWatching(int seat, bool watching) = 0;

@@ -6,16 +6,16 @@
 // window's client area in logical pixels (at least 779x541, the default), so the table is shown
 // enlarged.
 
+#include "app/aboutwindow.h"
+#include "app/downloadwindow.h"
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
 #include "app/program.h"
-#include "app/tabout.h"
-#include "app/tchat.h"
-#include "app/tdownload.h"
-#include "app/thelp.h"
+#include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
-#include "client/tbestround.h"
-#include "client/tgamestart.h"
+#include "client/gameoptionsdialog.h"
 #include "tools/showcase.h"
 
 #include <QApplication>
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     options.timeScale = 0.001; // the clock ticks at once
     options.hostSeed = 7;
     app::Program program(options, {});
-    app::Tchat& window = program.chat();
+    app::MainWindow& window = program.mainWindow();
     // A real solo start: the host in this process, the player seated as "You".
     program.start();
     auto* you = window.findChild<QLabel*>(QStringLiteral("label_playername1"));
@@ -109,9 +109,9 @@ int main(int argc, char* argv[])
     program.about().show();
     ok = save(program.about(), folder, QStringLiteral("about.png")) && ok;
     program.about().hide();
-    program.gamestart().show();
-    ok = save(program.gamestart(), folder, QStringLiteral("gamestart.png")) && ok;
-    program.gamestart().hide();
+    program.optionsDialog().show();
+    ok = save(program.optionsDialog(), folder, QStringLiteral("gamestart.png")) && ok;
+    program.optionsDialog().hide();
 
     // From here on the game is played from a script, the same every time.
     window.game().session().detach();
@@ -121,9 +121,9 @@ int main(int argc, char* argv[])
     game.finishRound();
     game.playRound(2, 14);
     // Let the round clock run down to 1:05, a minute into the round.
-    window.context().state.timeleft = 66;
+    window.context().state.timeLeft = 66;
     window.game().board().restartClock();
-    while (window.context().state.timeleft > 65)
+    while (window.context().state.timeLeft > 65)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window.game().board().stopClock();
     ok = save(window, folder, QStringLiteral("round.png")) && ok;
@@ -133,7 +133,7 @@ int main(int argc, char* argv[])
         game.playRound(round, 26);
         game.finishRound();
     }
-    ok = save(program.bestround(), folder, QStringLiteral("bestround.png")) && ok;
+    ok = save(program.bestRoundWindow(), folder, QStringLiteral("bestround.png")) && ok;
     game.announceWinner("You");
     ok = save(window, folder, QStringLiteral("gameover.png")) && ok;
     return ok ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "client/dispatcher.h"
 #include "net/message.h"
+#include "net/protocol.h"
 
 #include <algorithm>
 #include <numeric>
@@ -92,8 +93,12 @@ void Showcase::finishRound()
     klotTotal_ += klotRound;
     net::MessageWriter end("CMD_endround");
     for (int seat = 1; seat <= 6; ++seat) {
-        const int points = seat == 1 ? score.roundScore : seat == 2 ? klotRound : 0;
-        const int total = seat == 1 ? total_ : seat == 2 ? klotTotal_ : 0;
+        const int points = seat == net::kHostingSeat    ? score.roundScore
+                           : seat == net::kComputerSeat ? klotRound
+                                                        : 0;
+        const int total = seat == net::kHostingSeat    ? total_
+                          : seat == net::kComputerSeat ? klotTotal_
+                                                       : 0;
         end.add(seat).add(points).add(total);
     }
     m = end.finish(false);

@@ -181,7 +181,7 @@ int play(const ValueTable& table, const std::vector<int>& cards, bool replacemen
     Position before;
     float beforeWorth = 0;
     Position p;
-    p.canReplace = replacement;
+    p.replacementDue = replacement;
     struct Seen
     {
         std::uint32_t fine, coarse;
@@ -197,7 +197,7 @@ int play(const ValueTable& table, const std::vector<int>& cards, bool replacemen
             square = randomLegal(p, rng);
             while (hold && p.empties > 0 && p.cells[square] != 0)
                 square = randomLegal(p, rng);
-        } else if (klot && !(p.empties == 0 && p.canReplace)) {
+        } else if (klot && !(p.empties == 0 && p.replacementDue)) {
             // Klot's own replacement wastes the option; the last card's best replacement is
             // exact, so the values of holding it come out right.
             square = klotSquare(p, card, rng);
@@ -225,7 +225,7 @@ int play(const ValueTable& table, const std::vector<int>& cards, bool replacemen
         const Stage stage = p.stage();
         for (int l = 0; l < kLines; ++l) {
             const LinePattern lp = linePattern(lineOf(p.cells, l), p.unseen);
-            if (lp.cards == 5 && !p.canReplace)
+            if (lp.cards == 5 && !p.replacementDue)
                 continue;
             seen.push_back({fineKey(lp, stage), coarseKey(lp, stage), l});
         }

@@ -4,12 +4,12 @@
 //   memory: resident set after a whole solo game played by clicks at fast clocks.
 // Usage: bench_window [idle|round|memory|wakeups]... (the first three by default)
 
+#include "app/mainwindow.h"
 #include "app/program.h"
-#include "app/tchat.h"
 #include "client/boardview.h"
 #include "client/gameclient.h"
+#include "client/gameoptionsdialog.h"
 #include "client/picturewidgets.h"
-#include "client/tgamestart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,27 +65,27 @@ struct Table
         options.presencePort = 1;
         program = std::make_unique<app::Program>(options, QStringList{});
         program->start();
-        auto* you = program->chat().findChild<QLabel*>(QStringLiteral("label_playername1"));
+        auto* you = program->mainWindow().findChild<QLabel*>(QStringLiteral("label_playername1"));
         seated = QTest::qWaitFor([you] { return you->text() == QLatin1String("You"); }, 10000);
     }
 
     void startGame()
     {
-        program->chat().game().button_startClick();
-        program->gamestart().button_startClick();
+        program->mainWindow().game().onStartClicked();
+        program->optionsDialog().onStartClicked();
         started = QTest::qWaitFor(
-            [this] { return me().currentplayer == me().mynumber && topcard(); }, 10000);
+            [this] { return me().currentPlayer == me().ownSeat && waitingCard(); }, 10000);
     }
 
-    const client::ClientState& me() { return program->chat().context().state; }
-    int topcard() { return program->chat().game().board().state().topcard; }
+    const client::ClientState& me() { return program->mainWindow().context().state; }
+    int waitingCard() { return program->mainWindow().game().board().state().waitingCard; }
 
     // One click on the first empty square (or any square once all are full), if it is our turn.
     bool place()
     {
-        if (me().currentplayer != me().mynumber || !topcard())
+        if (me().currentPlayer != me().ownSeat || !waitingCard())
             return false;
-        const auto& grid = program->chat().game().board().state().board;
+        const auto& grid = program->mainWindow().game().board().state().board;
         int cell = 11;
         for (int i = 0; i < 25; ++i)
             if (grid.at(i / 5 + 1, i % 5 + 1) == 0) {
@@ -93,7 +93,7 @@ struct Table
                 break;
             }
         QTest::mouseClick(
-            program->chat().findChild<QWidget*>(QStringLiteral("image_card%1").arg(cell)),
+            program->mainWindow().findChild<QWidget*>(QStringLiteral("image_card%1").arg(cell)),
             Qt::LeftButton);
         return true;
     }
@@ -169,7 +169,7 @@ void memory(QTextStream& out)
 {
     Table table(0.05);
     table.startGame();
-    auto* winner = table.program->chat().findChild<QWidget*>(QStringLiteral("panel_winner"));
+    auto* winner = table.program->mainWindow().findChild<QWidget*>(QStringLiteral("panel_winner"));
     QElapsedTimer clock;
     clock.start();
     while (!winner->isVisible() && clock.elapsed() < 120000) {

@@ -96,7 +96,7 @@ void run(const char* title, bool changeColours)
             changeColours && (i / 9) % 2 ? QColor(0, 0, 128 + seat * 10) : QColor(seat * 20, 0, 0);
         const QString line = lineFor(i);
         const qint64 start = threadNanos();
-        view.addlinetochat(line, colour);
+        view.addChatLine(line, colour);
         const qint64 added = threadNanos();
         view.viewport()->repaint();
         const qint64 painted = threadNanos();

@@ -35,7 +35,7 @@ ValueTable arbitraryValues()
     for (std::uint32_t g = 0; g < 400; ++g) {
         const auto deck = shuffledDeck(g);
         Position p;
-        p.canReplace = g % 3 != 0;
+        p.replacementDue = g % 3 != 0;
         for (int i = 0; i < 26 && p.cardsToCome() > 0; ++i) {
             const int card = deck[static_cast<std::size_t>(i)];
             p.unseen.remove(card);
@@ -98,7 +98,7 @@ Position positionOf(bool replacement, int placed, int replaceAt, std::uint32_t s
 {
     const auto deck = shuffledDeck(100 + seed);
     Position p;
-    p.canReplace = replacement;
+    p.replacementDue = replacement;
     std::size_t next = 0;
     for (int square = 0; next < static_cast<std::size_t>(placed); ++next) {
         const int c = deck[next];

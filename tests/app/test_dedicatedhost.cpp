@@ -1,6 +1,6 @@
 #include "client/boardview.h"
 #include "client/gameclient.h"
-#include "client/tgamestart.h"
+#include "client/gameoptionsdialog.h"
 #include "rules/grid.h"
 #include "talk/chatview.h"
 #include "windowprobe.h"
@@ -30,8 +30,8 @@ private:
     // Places the waiting card on the first empty square in reading order (or from the bottom
     // right, so two players who see the same cards score differently); once the grid is full,
     // the 26th card replaces square 11. False when this window has nothing to place.
-    static bool placeNext(app::Tchat& window, bool backwards);
-    static bool hasRights(app::Tchat& window);
+    static bool placeNext(app::MainWindow& window, bool backwards);
+    static bool hasRights(app::MainWindow& window);
     static void startGame(app::Program& program, int rounds);
 
     QProcess host_;
@@ -67,7 +67,7 @@ std::unique_ptr<app::Program> TestDedicatedHost::join(const QString& name)
     return program;
 }
 
-bool TestDedicatedHost::hasRights(app::Tchat& window)
+bool TestDedicatedHost::hasRights(app::MainWindow& window)
 {
     return menuItem(window, "StartGame1")->isEnabled() &&
            element<QWidget>(window, "button_start")->isVisible();
@@ -75,18 +75,18 @@ bool TestDedicatedHost::hasRights(app::Tchat& window)
 
 void TestDedicatedHost::startGame(app::Program& program, int rounds)
 {
-    click(program.chat(), "button_start");
-    QVERIFY(program.gamestart().isVisible());
-    program.gamestart().setRounds(rounds);
-    QTest::mouseClick(program.gamestart().findChild<QWidget*>(QStringLiteral("button_start")),
+    click(program.mainWindow(), "button_start");
+    QVERIFY(program.optionsDialog().isVisible());
+    program.optionsDialog().setRounds(rounds);
+    QTest::mouseClick(program.optionsDialog().findChild<QWidget*>(QStringLiteral("button_start")),
                       Qt::LeftButton);
 }
 
-bool TestDedicatedHost::placeNext(app::Tchat& window, bool backwards)
+bool TestDedicatedHost::placeNext(app::MainWindow& window, bool backwards)
 {
     const client::ClientState& me = window.context().state;
     const client::BoardState& board = window.game().board().state();
-    if (me.currentplayer != me.mynumber || board.topcard == 0)
+    if (me.currentPlayer != me.ownSeat || board.waitingCard == 0)
         return false;
     int cell = 0;
     for (int i = 0; i < kGridSize * kGridSize && !cell; ++i) {
@@ -103,71 +103,72 @@ bool TestDedicatedHost::placeNext(app::Tchat& window, bool backwards)
 void TestDedicatedHost::twoWindowsPlayAWholeGame()
 {
     const auto ann = join("Ann");
-    QTRY_COMPARE(ann->chat().context().state.mynumber, 1);
+    QTRY_COMPARE(ann->mainWindow().context().state.ownSeat, 1);
     const auto bob = join("Bob");
-    QTRY_COMPARE(bob->chat().context().state.mynumber, 2);
-    QTRY_COMPARE(textOf(ann->chat(), "label_playername2"), QStringLiteral("Bob"));
-    QCOMPARE(textOf(bob->chat(), "label_playername1"), QStringLiteral("Ann"));
+    QTRY_COMPARE(bob->mainWindow().context().state.ownSeat, 2);
+    QTRY_COMPARE(textOf(ann->mainWindow(), "label_playername2"), QStringLiteral("Bob"));
+    QCOMPARE(textOf(bob->mainWindow(), "label_playername1"), QStringLiteral("Ann"));
 
     // The first to come holds the hosting rights, as the hosting window would.
-    QVERIFY(hasRights(ann->chat()));
-    QVERIFY(!hasRights(bob->chat()));
-    QVERIFY(!ann->chat().context().state.ishost);
+    QVERIFY(hasRights(ann->mainWindow()));
+    QVERIFY(!hasRights(bob->mainWindow()));
+    QVERIFY(!ann->mainWindow().context().state.isHost);
 
     startGame(*ann, 1);
-    for (auto* window : {&ann->chat(), &bob->chat()})
+    for (auto* window : {&ann->mainWindow(), &bob->mainWindow()})
         QTRY_VERIFY(
             window->chat().toPlainText().contains(QStringLiteral("Ann has started a game.")));
 
-    auto* annWinner = element<QWidget>(ann->chat(), "panel_winner");
-    auto* bobWinner = element<QWidget>(bob->chat(), "panel_winner");
+    auto* annWinner = element<QWidget>(ann->mainWindow(), "panel_winner");
+    auto* bobWinner = element<QWidget>(bob->mainWindow(), "panel_winner");
     QElapsedTimer clock;
     clock.start();
     while (!annWinner->isVisible() || !bobWinner->isVisible()) {
         QVERIFY2(clock.elapsed() < 120000, "the game did not end");
-        if (!placeNext(ann->chat(), false) && !placeNext(bob->chat(), true))
+        if (!placeNext(ann->mainWindow(), false) && !placeNext(bob->mainWindow(), true))
             QTest::qWait(5);
     }
 
     // Both grids were scored by the host and both windows show the same table.
     for (int seat = 1; seat <= 2; ++seat)
-        QCOMPARE(textOf(bob->chat(), QStringLiteral("label_score%1").arg(seat)),
-                 textOf(ann->chat(), QStringLiteral("label_score%1").arg(seat)));
-    const int annTotal = textOf(ann->chat(), "label_score1").toInt();
-    const int bobTotal = textOf(ann->chat(), "label_score2").toInt();
+        QCOMPARE(textOf(bob->mainWindow(), QStringLiteral("label_score%1").arg(seat)),
+                 textOf(ann->mainWindow(), QStringLiteral("label_score%1").arg(seat)));
+    const int annTotal = textOf(ann->mainWindow(), "label_score1").toInt();
+    const int bobTotal = textOf(ann->mainWindow(), "label_score2").toInt();
     QVERIFY(annTotal != bobTotal); // a shared lead plays on
     const bool annWon = annTotal > bobTotal;
-    QCOMPARE(textOf(ann->chat(), "label_winner1"), annWon
-                                                       ? QStringLiteral("You have Won the Game!")
-                                                       : QStringLiteral("Bob has Won the Game!"));
-    QCOMPARE(textOf(bob->chat(), "label_winner1"), annWon
-                                                       ? QStringLiteral("Ann has Won the Game!")
-                                                       : QStringLiteral("You have Won the Game!"));
+    QCOMPARE(textOf(ann->mainWindow(), "label_winner1"),
+             annWon ? QStringLiteral("You have Won the Game!")
+                    : QStringLiteral("Bob has Won the Game!"));
+    QCOMPARE(textOf(bob->mainWindow(), "label_winner1"),
+             annWon ? QStringLiteral("Ann has Won the Game!")
+                    : QStringLiteral("You have Won the Game!"));
     // The next game is Ann's to start again.
-    QVERIFY(hasRights(ann->chat()));
-    QVERIFY(!hasRights(bob->chat()));
+    QVERIFY(hasRights(ann->mainWindow()));
+    QVERIFY(!hasRights(bob->mainWindow()));
 }
 
 void TestDedicatedHost::seatOneRightsPassToTheNextNewcomer()
 {
     auto ann = join("Ann");
-    QTRY_COMPARE(ann->chat().context().state.mynumber, 1);
+    QTRY_COMPARE(ann->mainWindow().context().state.ownSeat, 1);
     const auto bob = join("Bob");
-    QTRY_COMPARE(bob->chat().context().state.mynumber, 2);
-    QTRY_VERIFY(hasRights(ann->chat()));
+    QTRY_COMPARE(bob->mainWindow().context().state.ownSeat, 2);
+    QTRY_VERIFY(hasRights(ann->mainWindow()));
 
-    ann->chat().close();
+    ann->mainWindow().close();
     ann.reset();
-    QTRY_VERIFY(bob->chat().chat().toPlainText().contains(QStringLiteral("Ann disconnected.")));
-    QVERIFY(!hasRights(bob->chat())); // a seat never changes hands
+    QTRY_VERIFY(
+        bob->mainWindow().chat().toPlainText().contains(QStringLiteral("Ann disconnected.")));
+    QVERIFY(!hasRights(bob->mainWindow())); // a seat never changes hands
 
     const auto cy = join("Cy");
-    QTRY_COMPARE(cy->chat().context().state.mynumber, 1);
-    QTRY_VERIFY(hasRights(cy->chat()));
+    QTRY_COMPARE(cy->mainWindow().context().state.ownSeat, 1);
+    QTRY_VERIFY(hasRights(cy->mainWindow()));
     startGame(*cy, 1);
     QTRY_VERIFY(
-        bob->chat().chat().toPlainText().contains(QStringLiteral("Cy has started a game.")));
-    QVERIFY(!hasRights(bob->chat()));
+        bob->mainWindow().chat().toPlainText().contains(QStringLiteral("Cy has started a game.")));
+    QVERIFY(!hasRights(bob->mainWindow()));
 }
 
 QTEST_MAIN(TestDedicatedHost)

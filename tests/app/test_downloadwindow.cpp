@@ -1,6 +1,6 @@
+#include "app/downloadwindow.h"
 #include "app/lobbydownload.h"
-#include "app/tchat.h"
-#include "app/tdownload.h"
+#include "app/mainwindow.h"
 #include "scriptedweb.h"
 #include "windowprobe.h"
 
@@ -52,7 +52,7 @@ private:
 
     static inline const QString kInstaller = QStringLiteral("quintara-lobby-setup.run");
     std::unique_ptr<QTemporaryDir> data_;
-    app::Tdownload* window_ = nullptr;
+    app::DownloadWindow* window_ = nullptr;
 };
 
 void TestDownloadWindow::init()
@@ -60,7 +60,7 @@ void TestDownloadWindow::init()
     data_ = std::make_unique<QTemporaryDir>();
     QVERIFY(data_->isValid());
     qputenv("QUINTARA_DATA", data_->path().toLocal8Bit());
-    window_ = new app::Tdownload(nullptr);
+    window_ = new app::DownloadWindow(nullptr);
     window_->show();
 }
 
@@ -202,7 +202,7 @@ void TestDownloadWindow::downloads()
         QVERIFY(mine.open(QIODevice::WriteOnly));
         mine.write("the player's own file");
     }
-    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+    QSignalSpy exits(window_, &app::DownloadWindow::exitRequested);
 
     auto* get = element<QPushButton>(*window_, "getbutton");
     auto* abort = element<QPushButton>(*window_, "abortbutton");
@@ -241,7 +241,7 @@ void TestDownloadWindow::progressOfACompleteDownload()
     window_->setSetup(setupFor(web, body));
     QSignalSpy progress(&window_->download(), &app::LobbyDownload::progressChanged);
     QSignalSpy activity(&window_->download(), &app::LobbyDownload::activityChanged);
-    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+    QSignalSpy exits(window_, &app::DownloadWindow::exitRequested);
 
     click(*window_, "getbutton");
     QVERIFY(!element<QPushButton>(*window_, "getbutton")->isEnabled());
@@ -276,7 +276,7 @@ void TestDownloadWindow::stopDuringTheTransfer()
     reply.holdBack = true;
     ScriptedWeb web(reply);
     window_->setSetup(setupFor(web, body));
-    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+    QSignalSpy exits(window_, &app::DownloadWindow::exitRequested);
 
     click(*window_, "getbutton");
     QTRY_VERIFY_WITH_TIMEOUT(textOf(*window_, "infolabel").endsWith(QLatin1String(" bytes")),
@@ -307,7 +307,7 @@ void TestDownloadWindow::stopBeforeAnyDownload()
     const QByteArray body = installerScript();
     ScriptedWeb web(WebReply::ok(body));
     window_->setSetup(setupFor(web, body));
-    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+    QSignalSpy exits(window_, &app::DownloadWindow::exitRequested);
     click(*window_, "getbutton");
     QTRY_COMPARE_WITH_TIMEOUT(exits.count(), 1, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
@@ -339,7 +339,7 @@ void TestDownloadWindow::setupFromTheSettingsFile()
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(section);
     }
-    app::Tdownload window(nullptr);
+    app::DownloadWindow window(nullptr);
     const app::LobbySetup setup = window.download().setup();
     const app::LobbySetup built = app::LobbySetup::fromBuild();
     QCOMPARE(setup.dataFolder, data_->path());
@@ -352,7 +352,7 @@ void TestDownloadWindow::setupFromTheSettingsFile()
     QCOMPARE(setup.address, web.address(kInstaller));
     QCOMPARE(setup.sha256, digestOf(body));
     QCOMPARE(setup.lobbyProgram, QStringLiteral("/opt/lobby/bin/lobby"));
-    QSignalSpy exits(&window, &app::Tdownload::exitRequested);
+    QSignalSpy exits(&window, &app::DownloadWindow::exitRequested);
     click(window, "getbutton");
     QTRY_COMPARE_WITH_TIMEOUT(exits.count(), 1, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
@@ -441,7 +441,7 @@ void TestDownloadWindow::playWithOthers()
     setup.dataFolder = data_->path();
     setup.lobbyProgram = configured.isEmpty() ? QString() : bin.filePath(configured);
     window_->setSetup(setup);
-    QSignalSpy exits(window_, &app::Tdownload::exitRequested);
+    QSignalSpy exits(window_, &app::DownloadWindow::exitRequested);
 
     click(*window_, "Button2");
     qputenv("PATH", savedPath);
@@ -472,11 +472,11 @@ app::Program* soloProgram()
 void TestDownloadWindow::soloStartShowsTheWindow()
 {
     std::unique_ptr<app::Program> program(soloProgram());
-    app::Tdownload& lobby = program->download();
+    app::DownloadWindow& lobby = program->download();
     QTRY_VERIFY(lobby.isVisible());
     click(lobby, "Button1");
     QVERIFY(!lobby.isVisible());
-    QVERIFY(program->chat().isVisible());
+    QVERIFY(program->mainWindow().isVisible());
 
     // A start that is not solo leaves it hidden.
     client::ClientOptions options;
@@ -489,7 +489,7 @@ void TestDownloadWindow::soloStartShowsTheWindow()
     lobby.show();
     lobby.close();
     QVERIFY(!lobby.isVisible());
-    QVERIFY(program->chat().isVisible());
+    QVERIFY(program->mainWindow().isVisible());
 }
 
 void TestDownloadWindow::installerClosesTheGame()
@@ -501,7 +501,7 @@ void TestDownloadWindow::installerClosesTheGame()
     program->download().setSetup(setupFor(web, body));
     click(program->download(), "getbutton");
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
-    QVERIFY(!program->chat().isVisible());
+    QVERIFY(!program->mainWindow().isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
 }
 
@@ -518,7 +518,7 @@ void TestDownloadWindow::closingTheGameStopsTheDownload()
     QTRY_VERIFY_WITH_TIMEOUT(
         textOf(program->download(), "infolabel").endsWith(QLatin1String(" bytes")), 30000);
 
-    program->chat().Exit1Click();
+    program->mainWindow().quit();
     QCOMPARE(finished.count(), 1);
     QVERIFY(!program->download().download().running());
     web.release();

@@ -1,7 +1,7 @@
+#include "app/aboutwindow.h"
+#include "app/helpwindow.h"
 #include "app/mainmenu.h"
-#include "app/tabout.h"
-#include "app/tchat.h"
-#include "app/thelp.h"
+#include "app/mainwindow.h"
 #include "app/weblink.h"
 #include "windowprobe.h"
 
@@ -79,7 +79,7 @@ QPushButton* TestHelpAbout::pageButton(QWidget& help, const QString& caption)
 
 void TestHelpAbout::firstShowingIsTheOverview()
 {
-    app::Thelp help(nullptr);
+    app::HelpWindow help(nullptr);
     help.show();
     QCOMPARE(help.windowTitle(), QStringLiteral("Quintara - Help File"));
     QCOMPARE(textOf(help, "label_caption"), QStringLiteral("Overview"));
@@ -108,7 +108,7 @@ void TestHelpAbout::pages()
     QFETCH(QString, button);
     QFETCH(int, box);
     QFETCH(QString, first);
-    app::Thelp help(nullptr);
+    app::HelpWindow help(nullptr);
     help.show();
     QPushButton* b = pageButton(help, button);
     QCOMPARE(b->property("tag").toInt(), box);
@@ -129,7 +129,7 @@ void TestHelpAbout::pages()
 
 void TestHelpAbout::scoringPageWordForWord()
 {
-    app::Thelp help(nullptr);
+    app::HelpWindow help(nullptr);
     const QString expected = QStringList{"Scoring",
                                          "",
                                          "You receive the following points for hands made:",
@@ -150,7 +150,7 @@ void TestHelpAbout::scoringPageWordForWord()
 
 void TestHelpAbout::optionsPageHasEveryHeading()
 {
-    app::Thelp help(nullptr);
+    app::HelpWindow help(nullptr);
     const QStringList lines =
         element<QTextBrowser>(help, "memo7")->toPlainText().split(QLatin1Char('\n'));
     for (const char* heading :
@@ -172,7 +172,7 @@ void TestHelpAbout::licensePageHoldsTheWholeLicence()
         licence.startsWith(QLatin1String("GNU GENERAL PUBLIC LICENSE Version 3, 29 June 2007")));
     QVERIFY(licence.endsWith(QLatin1String("<https://www.gnu.org/licenses/why-not-lgpl.html>.")));
 
-    app::Thelp help(nullptr);
+    app::HelpWindow help(nullptr);
     const QString page = element<QTextBrowser>(help, "memo6")->toPlainText().simplified();
     QVERIFY(page.contains(licence));
     QVERIFY(page.contains(QLatin1String("either version 3 of the License, or (at your option) "
@@ -199,7 +199,7 @@ void TestHelpAbout::historyNamesTheNewestRelease()
                                 .arg(date.day())
                                 .arg(date.year());
 
-    app::Thelp help(nullptr);
+    app::HelpWindow help(nullptr);
     const QStringList lines =
         element<QTextBrowser>(help, "memo5")->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("History"));
@@ -216,15 +216,15 @@ void TestHelpAbout::creditsYearIsTodays_data()
 void TestHelpAbout::creditsYearIsTodays()
 {
     QFETCH(QDate, today);
-    app::Thelp help(nullptr, today);
-    app::Tabout about(nullptr, today);
+    app::HelpWindow help(nullptr, today);
+    app::AboutWindow about(nullptr, today);
     QCOMPARE(textOf(help, "label_year"), QString::number(today.year()));
     QCOMPARE(textOf(about, "label_year"), QString::number(today.year()));
 }
 
 void TestHelpAbout::aboutWindow()
 {
-    app::Tabout about(nullptr);
+    app::AboutWindow about(nullptr);
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("Quintara - About"));
     QCOMPARE(about.size(), QSize(304, 174));
@@ -242,25 +242,25 @@ void TestHelpAbout::fromTheMainWindow()
     options.port = 0;
     app::Program program(options, {"Ann"}); // stays unconnected: nothing else opens
     program.start();
-    QVERIFY(QTest::qWaitForWindowActive(&program.chat()));
-    app::Thelp& help = program.help();
+    QVERIFY(QTest::qWaitForWindowActive(&program.mainWindow()));
+    app::HelpWindow& help = program.help();
 
-    menuItem(program.chat(), "Help2")->trigger();
+    menuItem(program.mainWindow(), "Help2")->trigger();
     QVERIFY(help.isVisible());
     QTest::mouseClick(pageButton(help, "Scoring"), Qt::LeftButton);
     click(help, "button_done");
     QVERIFY(!help.isVisible());
 
-    program.chat().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program.chat()));
-    QTest::keyClick(&program.chat(), Qt::Key_F1);
+    program.mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.mainWindow()));
+    QTest::keyClick(&program.mainWindow(), Qt::Key_F1);
     QVERIFY(help.isVisible());
     QCOMPARE(textOf(help, "label_caption"), QStringLiteral("Scoring"));
 
     click(help, "button_about");
     QVERIFY(program.about().isVisible());
     click(program.about(), "Button1");
-    menuItem(program.chat(), "About1")->trigger();
+    menuItem(program.mainWindow(), "About1")->trigger();
     QVERIFY(program.about().isVisible());
 }
 
@@ -302,7 +302,7 @@ void TestHelpAbout::everyLinkOpensTheSiteOverHttps()
     browser_.opened.clear();
     click(program.about(), "label_url");
     click(program.about(), "image_logo");
-    click(program.chat(), "image_logo");
+    click(program.mainWindow(), "image_logo");
     QCOMPARE(browser_.opened, QList<QUrl>(3, app::homepageUrl()));
     QCOMPARE(app::homepageUrl().scheme(), QStringLiteral("https"));
 }

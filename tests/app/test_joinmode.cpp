@@ -3,7 +3,7 @@
 #include "client/gameclient.h"
 #include "fakehost.h"
 #include "talk/chatview.h"
-#include "talk/tspylist.h"
+#include "talk/spylistwindow.h"
 #include "windowprobe.h"
 
 #include <QSignalSpy>
@@ -32,7 +32,7 @@ private:
     FakeHost* host_ = nullptr;
     app::Program* program_ = nullptr;
     QSignalSpy* finished_ = nullptr;
-    app::Tchat& window() { return program_->chat(); }
+    app::MainWindow& window() { return program_->mainWindow(); }
     QString chat() { return window().chat().toPlainText(); }
 };
 
@@ -80,9 +80,9 @@ void TestJoinMode::lateJoinerPlacesTheWaitingCard()
 
     // The clock runs on from the seconds left, red under 20.
     const client::ClientState& me = window().context().state;
-    QTRY_VERIFY(me.timeleft > 0 && me.timeleft < 20);
+    QTRY_VERIFY(me.timeLeft > 0 && me.timeLeft < 20);
     QCOMPARE(textOf(window(), "label_timer"),
-             QStringLiteral("Time: 0:%1").arg(me.timeleft, 2, 10, QLatin1Char('0')));
+             QStringLiteral("Time: 0:%1").arg(me.timeLeft, 2, 10, QLatin1Char('0')));
     QCOMPARE(element(window(), "label_timer")->palette().color(QPalette::WindowText),
              QColor(Qt::red));
 
@@ -149,7 +149,7 @@ void TestJoinMode::spectatorSeesArrivalsAndWinner()
         QVERIFY2(next >= at, qPrintable(line));
         at = next;
     }
-    QCOMPARE(program_->spylist().entries(),
+    QCOMPARE(program_->spyListWindow().entries(),
              (QStringList{QStringLiteral("7: Ann"), QStringLiteral("8: Spy")}));
 }
 

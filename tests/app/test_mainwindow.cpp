@@ -1,8 +1,8 @@
 #include "app/instanceguard.h"
+#include "client/bestroundwindow.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
-#include "client/tbestround.h"
-#include "client/tgamestart.h"
+#include "client/gameoptionsdialog.h"
 #include "host/gameserver.h"
 #include "windowprobe.h"
 
@@ -39,7 +39,10 @@ private slots:
     void secondStartRaisesTheFirst();
 
 private:
-    void feed(const QByteArray& m) { program_->chat().game().session().dispatcher().dispatch(m); }
+    void feed(const QByteArray& m)
+    {
+        program_->mainWindow().game().session().dispatcher().dispatch(m);
+    }
     app::Program* program_ = nullptr;
 };
 
@@ -106,7 +109,7 @@ void TestMainWindow::menuTable()
     QFETCH(bool, checkable);
     QFETCH(bool, checked);
     QFETCH(bool, enabled);
-    QAction* a = menuItem(program_->chat(), name);
+    QAction* a = menuItem(program_->mainWindow(), name);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcut().toString(), shortcut);
     QCOMPARE(a->isCheckable(), checkable);
@@ -117,11 +120,11 @@ void TestMainWindow::menuTable()
 void TestMainWindow::menusInOrder()
 {
     QStringList top;
-    for (QAction* a : program_->chat().menuBar()->actions())
+    for (QAction* a : program_->mainWindow().menuBar()->actions())
         top.append(a->text().remove(QLatin1Char('&')));
     QCOMPARE(top, (QStringList{"File", "Options", "View", "Help"}));
     QStringList options;
-    for (QAction* a : program_->chat().menuBar()->actions().at(1)->menu()->actions())
+    for (QAction* a : program_->mainWindow().menuBar()->actions().at(1)->menu()->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(options, (QStringList{"Play Sounds", "Play Chatter Sounds", "Turn Sound", "Bot Speed",
                                    "Bot Skill", "-", "Text Color", "Text Size", "Scroll Chat Off",
@@ -143,7 +146,7 @@ void TestMainWindow::windowsInOrder()
 
 void TestMainWindow::neverSmallerThanTheBoard()
 {
-    app::Tchat& w = program_->chat();
+    app::MainWindow& w = program_->mainWindow();
     w.resize(300, 200);
     QApplication::processEvents();
     QVERIFY(w.centralWidget()->width() >= 779);
@@ -156,18 +159,19 @@ void TestMainWindow::neverSmallerThanTheBoard()
 
 void TestMainWindow::resetScreenLocation()
 {
-    app::Tchat& w = program_->chat();
-    program_->bestround().setPlace(300, 400);
+    app::MainWindow& w = program_->mainWindow();
+    program_->bestRoundWindow().setPlace(300, 400);
     w.setBounds(QRect(100, 120, 900, 700));
     menuItem(w, "ResetScreenLocation1")->trigger();
-    QCOMPARE(w.bounds(), QRect(3, 3, app::Tchat::kDefaultWidth, app::Tchat::kDefaultHeight));
-    QCOMPARE(program_->bestround().bestTop(), 63);
-    QCOMPARE(program_->bestround().bestLeft(), 45);
+    QCOMPARE(w.bounds(),
+             QRect(3, 3, app::MainWindow::kDefaultWidth, app::MainWindow::kDefaultHeight));
+    QCOMPARE(program_->bestRoundWindow().bestTop(), 63);
+    QCOMPARE(program_->bestRoundWindow().bestLeft(), 45);
 }
 
 void TestMainWindow::botSpeedIsOneOfThree()
 {
-    app::Tchat& w = program_->chat();
+    app::MainWindow& w = program_->mainWindow();
     QCOMPARE(w.botSpeed(), 1000);
     menuItem(w, "Slow1")->trigger();
     QCOMPARE(w.botSpeed(), 2000);
@@ -181,7 +185,7 @@ void TestMainWindow::botSpeedIsOneOfThree()
 
 void TestMainWindow::botSkillReachesTheHost()
 {
-    app::Tchat& w = program_->chat();
+    app::MainWindow& w = program_->mainWindow();
     QCOMPARE(w.botSkill(), 0);
     QCOMPARE(program_->server().botSkill(), host::BotSkill::Classic);
     menuItem(w, "Expert1")->trigger();
@@ -200,11 +204,11 @@ void TestMainWindow::botSkillReachesTheHost()
 
 void TestMainWindow::startGameWhileUnconnected()
 {
-    program_->chat().game().button_startClick();
+    program_->mainWindow().game().onStartClicked();
     QVERIFY(openBox(QStringLiteral("You are not connected")));
-    QVERIFY(!program_->gamestart().isVisible());
+    QVERIFY(!program_->optionsDialog().isVisible());
     // A second error does not stack another box.
-    program_->chat().game().button_startClick();
+    program_->mainWindow().game().onStartClicked();
     int boxes = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         boxes += qobject_cast<QMessageBox*>(w) && w->isVisible();
@@ -213,7 +217,7 @@ void TestMainWindow::startGameWhileUnconnected()
 
 void TestMainWindow::bestRoundReopensWhereLeft()
 {
-    client::Tbestround& best = program_->bestround();
+    client::BestRoundWindow& best = program_->bestRoundWindow();
     feed("CMD_sendlogininfo+1");
     feed("CMD_newplayerinfo+1+Ann");
     feed("CMD_startgame+Ann+5+120++");
@@ -237,15 +241,15 @@ void TestMainWindow::bestRoundReopensWhereLeft()
 void TestMainWindow::exitEndsTheProgram()
 {
     QSignalSpy finished(program_, &app::Program::finished);
-    menuItem(program_->chat(), "Exit1")->trigger();
+    menuItem(program_->mainWindow(), "Exit1")->trigger();
     QCOMPARE(finished.size(), 1);
-    QVERIFY(!program_->chat().isVisible());
-    QCOMPARE(program_->chat().rememberedBounds(), program_->chat().bounds());
+    QVERIFY(!program_->mainWindow().isVisible());
+    QCOMPARE(program_->mainWindow().rememberedBounds(), program_->mainWindow().bounds());
 }
 
 void TestMainWindow::roundsOnlyByTheArrows()
 {
-    client::Tgamestart& dialog = program_->gamestart();
+    client::GameOptionsDialog& dialog = program_->optionsDialog();
     auto* edit = element<QLineEdit>(dialog, "edit_playtoscore");
     QVERIFY(edit->isReadOnly());
     QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("UpDown1")));
@@ -268,19 +272,19 @@ void TestMainWindow::roundsOnlyByTheArrows()
 void TestMainWindow::playSoundsOffSilencesGameSounds()
 {
     RecordedSounds sounds;
-    program_->chat().context().setSounds(&sounds);
+    program_->mainWindow().context().setSounds(&sounds);
     feed("CMD_sendlogininfo+1");
     feed("CMD_newplayerinfo+1+Ann");
     QCOMPARE(sounds.played, QStringList{QStringLiteral("entered")});
-    menuItem(program_->chat(), "PlaySounds1")->trigger();
-    QVERIFY(!menuItem(program_->chat(), "PlaySounds1")->isChecked());
+    menuItem(program_->mainWindow(), "PlaySounds1")->trigger();
+    QVERIFY(!menuItem(program_->mainWindow(), "PlaySounds1")->isChecked());
     feed("CMD_newplayerinfo+3+Cat");
     feed("CMD_timeup+");
     QCOMPARE(sounds.played.size(), 1);
-    menuItem(program_->chat(), "PlaySounds1")->trigger();
+    menuItem(program_->mainWindow(), "PlaySounds1")->trigger();
     feed("CMD_timeup+");
     QCOMPARE(sounds.played.last(), QStringLiteral("timeup"));
-    program_->chat().context().setSounds(nullptr);
+    program_->mainWindow().context().setSounds(nullptr);
 }
 
 void TestMainWindow::secondStartRaisesTheFirst()
@@ -288,13 +292,13 @@ void TestMainWindow::secondStartRaisesTheFirst()
     const QString name =
         QStringLiteral("quintara-test-") + QUuid::createUuid().toString(QUuid::Id128);
     app::InstanceGuard first(name);
-    QVERIFY(!first.previnstance(true));
+    QVERIFY(!first.anotherInstanceRunning(true));
     QSignalSpy raised(&first, &app::InstanceGuard::raiseRequested);
     app::InstanceGuard second(name);
-    QVERIFY(second.previnstance(true));
+    QVERIFY(second.anotherInstanceRunning(true));
     QTRY_COMPARE(raised.size(), 1);
     app::InstanceGuard other(name + QStringLiteral("-other"));
-    QVERIFY(!other.previnstance(true));
+    QVERIFY(!other.anotherInstanceRunning(true));
 }
 
 QTEST_MAIN(TestMainWindow)

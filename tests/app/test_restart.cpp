@@ -1,5 +1,5 @@
-#include "client/tgamestart.h"
-#include "client/ttallylist.h"
+#include "client/gameoptionsdialog.h"
+#include "client/tallywindow.h"
 #include "talk/chatview.h"
 #include "windowprobe.h"
 
@@ -31,7 +31,7 @@ client::ClientOptions fastSolo()
     return options;
 }
 
-bool seated(app::Tchat& window)
+bool seated(app::MainWindow& window)
 {
     return QTest::qWaitFor([&] { return textOf(window, "label_playername1") == "You"; }, 20000);
 }
@@ -45,7 +45,7 @@ void TestRestart::tallyAndSettingsComeBack()
     QString highest;
     {
         app::Program program(fastSolo(), {});
-        app::Tchat& window = program.chat();
+        app::MainWindow& window = program.mainWindow();
         program.start();
         QVERIFY(seated(window));
         menuItem(window, "Fast1")->trigger();
@@ -54,17 +54,17 @@ void TestRestart::tallyAndSettingsComeBack()
 
         // A one-round game; the player places nothing and Klot wins it.
         click(window, "button_start");
-        program.gamestart().setRounds(1);
-        click(program.gamestart(), "button_start");
+        program.optionsDialog().setRounds(1);
+        click(program.optionsDialog(), "button_start");
         QTRY_COMPARE_WITH_TIMEOUT(textOf(window, "label_playername2"), QStringLiteral("Klot"),
                                   20000);
         // Klot is followed from the tally window while the game runs.
         menuItem(window, "ViewTally1")->trigger();
-        client::Ttallylist& tally = program.tallylist();
+        client::TallyWindow& tally = program.tallyWindow();
         QVERIFY(tally.isVisible());
-        auto* checklist = element<QListWidget>(tally, "checklist");
-        QCOMPARE(checklist->count(), 1);
-        checklist->item(0)->setCheckState(Qt::Checked);
+        auto* followList = element<QListWidget>(tally, "checklist");
+        QCOMPARE(followList->count(), 1);
+        followList->item(0)->setCheckState(Qt::Checked);
 
         QTRY_VERIFY_WITH_TIMEOUT(element<QWidget>(window, "panel_winner")->isVisible(), 60000);
         QCOMPARE(textOf(window, "label_winner1"), QStringLiteral("Klot has Won the Game!"));
@@ -75,8 +75,8 @@ void TestRestart::tallyAndSettingsComeBack()
     }
 
     app::Program program(fastSolo(), {});
-    app::Tchat& window = program.chat();
-    client::Ttallylist& tally = program.tallylist();
+    app::MainWindow& window = program.mainWindow();
+    client::TallyWindow& tally = program.tallyWindow();
     // The tally is there from the start; the settings once the host seats the player.
     QCOMPARE(textOf(tally, "mylabel_1"), QStringLiteral("1"));
     QCOMPARE(textOf(tally, "mylabel_3"), highest);
@@ -87,7 +87,7 @@ void TestRestart::tallyAndSettingsComeBack()
     QVERIFY(menuItem(window, "N12")->isChecked());
     QCOMPARE(window.chat().pointSize(), 12);
     QVERIFY(!menuItem(window, "PlaySounds1")->isChecked());
-    QCOMPARE(program.gamestart().rounds(), 1);
+    QCOMPARE(program.optionsDialog().rounds(), 1);
 
     auto* followed = element<QListWidget>(tally, "listbox_tally");
     QCOMPARE(followed->count(), 1);

@@ -1,8 +1,8 @@
+#include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
-#include "client/tbestround.h"
-#include "client/tgamestart.h"
+#include "client/gameoptionsdialog.h"
 #include "windowprobe.h"
 
 #include <QAccessible>
@@ -41,7 +41,7 @@ private slots:
     void smallLabelsStayReadable();
 
 private:
-    app::Tchat& window() { return program_->chat(); }
+    app::MainWindow& window() { return program_->mainWindow(); }
     void feed(const QByteArray& m) { window().game().session().dispatcher().dispatch(m); }
 
     app::Program* program_ = nullptr;
@@ -164,11 +164,11 @@ void TestScreenReader::squaresFollowTheGame()
              QStringLiteral("Your Turn."));
 
     feed("CMD_thebestround+3+20+c+11+14+c+12+0+s+1+20");
-    QCOMPARE(reader(program_->bestround(), "image_best11")->text(QAccessible::Name),
+    QCOMPARE(reader(program_->bestRoundWindow(), "image_best11")->text(QAccessible::Name),
              QStringLiteral("row 1, column 1: two of diamonds"));
-    QCOMPARE(reader(program_->bestround(), "image_best12")->text(QAccessible::Name),
+    QCOMPARE(reader(program_->bestRoundWindow(), "image_best12")->text(QAccessible::Name),
              QStringLiteral("row 1, column 2: empty"));
-    QCOMPARE(reader(program_->bestround(), "Image26")->text(QAccessible::Name),
+    QCOMPARE(reader(program_->bestRoundWindow(), "Image26")->text(QAccessible::Name),
              QStringLiteral("Done"));
 }
 
@@ -193,14 +193,14 @@ void TestScreenReader::readerPressesSquaresAndButtons()
     reader(window(), "button_start")
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(program_->gamestart().isVisible());
+    QTRY_VERIFY(program_->optionsDialog().isVisible());
 }
 
 // Every text on the table and in the best-round window has figures at least nine pixels high.
 void TestScreenReader::smallLabelsStayReadable()
 {
     for (QWidget* window :
-         {static_cast<QWidget*>(&window()), static_cast<QWidget*>(&program_->bestround())}) {
+         {static_cast<QWidget*>(&window()), static_cast<QWidget*>(&program_->bestRoundWindow())}) {
         const auto labels = window->findChildren<QLabel*>();
         QVERIFY(!labels.isEmpty());
         for (const QLabel* label : labels) {

@@ -1,9 +1,9 @@
 #include "app/preferences.h"
 #include "app/windowplace.h"
+#include "client/bestroundwindow.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
-#include "client/tbestround.h"
-#include "client/tgamestart.h"
+#include "client/gameoptionsdialog.h"
 #include "store/inifile.h"
 #include "talk/chatcontroller.h"
 #include "talk/chatview.h"
@@ -43,7 +43,7 @@ private slots:
     void placeOffEveryScreenComesBack();
 
 private:
-    app::Tchat& window() { return program_->chat(); }
+    app::MainWindow& window() { return program_->mainWindow(); }
     QString iniPath() const { return dir_->filePath(QStringLiteral("vorbellobby.ini")); }
     void writeIni(const QByteArray& content);
     QString stored(const char* key) const;
@@ -89,7 +89,7 @@ QString TestSettings::stored(const char* key) const
 
 void TestSettings::seat()
 {
-    auto& dispatcher = program_->chat().game().session().dispatcher();
+    auto& dispatcher = program_->mainWindow().game().session().dispatcher();
     dispatcher.dispatch("CMD_sendlogininfo+1");
     dispatcher.dispatch("CMD_newplayerinfo+1+Ann");
 }
@@ -137,7 +137,7 @@ void TestSettings::firstRun()
     QCOMPARE(window().rememberedBounds(), QRect(3, 3, 785, 587));
     QCOMPARE(window().chat().pointSize(), 8);
     QVERIFY(menuItem(window(), "N8")->isChecked());
-    QCOMPARE(program_->gamestart().rounds(), 5);
+    QCOMPARE(program_->optionsDialog().rounds(), 5);
     QVERIFY(menuItem(window(), "Normal1")->isChecked());
     QCOMPARE(window().botSpeed(), 1000);
     QVERIFY(menuItem(window(), "Classic2")->isChecked());
@@ -145,8 +145,8 @@ void TestSettings::firstRun()
     QVERIFY(menuItem(window(), "Classic1")->isChecked());
     QVERIFY(menuItem(window(), "PlaySounds1")->isChecked());
     QVERIFY(menuItem(window(), "PlayerPhraseSounds1")->isChecked());
-    QCOMPARE(program_->bestround().bestTop(), 63);
-    QCOMPARE(program_->bestround().bestLeft(), 45);
+    QCOMPARE(program_->bestRoundWindow().bestTop(), 63);
+    QCOMPARE(program_->bestRoundWindow().bestLeft(), 45);
     // Loading writes nothing.
     QVERIFY(!QFile::exists(iniPath()));
     QVERIFY(notices_.errors.isEmpty());
@@ -176,7 +176,7 @@ void TestSettings::loadApplies()
         QVERIFY2(!menuItem(window(), size)->isChecked(), size);
     QCOMPARE(element<QLineEdit>(window(), "mychat")->palette().color(QPalette::Text),
              QColor(255, 0, 0));
-    QCOMPARE(program_->gamestart().rounds(), 10);
+    QCOMPARE(program_->optionsDialog().rounds(), 10);
     QVERIFY(menuItem(window(), "Slow1")->isChecked());
     QCOMPARE(window().botSpeed(), 2000);
     QVERIFY(menuItem(window(), "Expert1")->isChecked());
@@ -186,8 +186,8 @@ void TestSettings::loadApplies()
     QVERIFY(!menuItem(window(), "PlaySounds1")->isChecked());
     QVERIFY(!window().context().playSounds);
     QVERIFY(menuItem(window(), "PlayerPhraseSounds1")->isChecked());
-    QCOMPARE(program_->bestround().bestTop(), 200);
-    QCOMPARE(program_->bestround().bestLeft(), 300);
+    QCOMPARE(program_->bestRoundWindow().bestTop(), 200);
+    QCOMPARE(program_->bestRoundWindow().bestLeft(), 300);
     // Applying the file saved nothing: the ticks were set, not clicked.
     QCOMPARE(stored("Playerphrasesounds"), QStringLiteral("False"));
 }
@@ -339,8 +339,8 @@ void TestSettings::placeOffEveryScreenComesBack()
     seat();
     const QRect screen = window().screen()->availableGeometry();
     QVERIFY(screen.intersects(window().bounds()));
-    const QRect best(program_->bestround().bestLeft(), program_->bestround().bestTop(),
-                     program_->bestround().width(), program_->bestround().height());
+    const QRect best(program_->bestRoundWindow().bestLeft(), program_->bestRoundWindow().bestTop(),
+                     program_->bestRoundWindow().width(), program_->bestRoundWindow().height());
     QVERIFY(screen.intersects(best));
     // The file keeps what it says until the window is closed somewhere else.
     QCOMPARE(window().rememberedBounds().left(), -20000);

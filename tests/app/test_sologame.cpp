@@ -1,7 +1,7 @@
+#include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/gameclient.h"
-#include "client/tbestround.h"
-#include "client/tgamestart.h"
+#include "client/gameoptionsdialog.h"
 #include "rules/grid.h"
 #include "talk/chatview.h"
 #include "windowprobe.h"
@@ -47,7 +47,7 @@ void TestSoloGame::wholeGameByClicks()
     options.hostSeed = 11;
     options.presencePort = 1; // nothing listens there
     app::Program program(options, {});
-    app::Tchat& window = program.chat();
+    app::MainWindow& window = program.mainWindow();
     RecordedSounds sounds;
     RecordedTally tally;
     window.context().setSounds(&sounds);
@@ -57,20 +57,20 @@ void TestSoloGame::wholeGameByClicks()
     QVERIFY(
         window.chat().toPlainText().contains(QStringLiteral("Loading Solo Game..Please wait.")));
     QTRY_COMPARE_WITH_TIMEOUT(textOf(window, "label_playername1"), QStringLiteral("You"), 10000);
-    QVERIFY(window.context().state.ishost);
-    QCOMPARE(window.context().state.playername, QStringLiteral("You"));
+    QVERIFY(window.context().state.isHost);
+    QCOMPARE(window.context().state.playerName, QStringLiteral("You"));
     QVERIFY(window.chat().toPlainText().contains(QStringLiteral("You are Connected.")));
     QVERIFY(menuItem(window, "StartGame1")->isEnabled());
     QVERIFY(element<QWidget>(window, "button_start")->isVisible());
     QCOMPARE(sounds.played, QStringList{QStringLiteral("entered")});
 
     click(window, "button_start");
-    QVERIFY(program.gamestart().isVisible());
-    QCOMPARE(element<QLineEdit>(program.gamestart(), "edit_playtoscore")->text(),
+    QVERIFY(program.optionsDialog().isVisible());
+    QCOMPARE(element<QLineEdit>(program.optionsDialog(), "edit_playtoscore")->text(),
              QStringLiteral("5"));
-    QTest::mouseClick(program.gamestart().findChild<QWidget*>(QStringLiteral("button_start")),
+    QTest::mouseClick(program.optionsDialog().findChild<QWidget*>(QStringLiteral("button_start")),
                       Qt::LeftButton);
-    QVERIFY(!program.gamestart().isVisible());
+    QVERIFY(!program.optionsDialog().isVisible());
 
     auto* winnerPanel = element<QWidget>(window, "panel_winner");
     auto* replace = element<QWidget>(window, "image_replace");
@@ -98,17 +98,17 @@ void TestSoloGame::wholeGameByClicks()
             placements = 0;
             QCOMPARE(roundText, QStringLiteral("Round: %1 of 5").arg(round));
             QVERIFY(replace->isVisible());
-            QVERIFY(!program.bestround().isVisible());
+            QVERIFY(!program.bestRoundWindow().isVisible());
             for (int seat = 1; seat <= 2; ++seat)
                 QCOMPARE(textOf(window, QStringLiteral("label_bonus%1").arg(seat)), QString());
         }
         QVERIFY(textOf(window, "label_timer").contains(clockForm));
 
-        if (me.currentplayer == me.mynumber && board.state().topcard != 0) {
+        if (me.currentPlayer == me.ownSeat && board.state().waitingCard != 0) {
             QCOMPARE(textOf(window, "label_cardcount"),
                      QStringLiteral("Cards Left: %1").arg(kCardsPerRound - placements));
             QCOMPARE(element<client::CardImage>(window, "image_topcard")->card(),
-                     board.state().topcard);
+                     board.state().waitingCard);
             // Fill the squares in reading order, and use the replacement on the fourth card.
             int cell = 0;
             if (placements == 4) {
@@ -123,7 +123,7 @@ void TestSoloGame::wholeGameByClicks()
             const int sentBefore = placements;
             click(window, QStringLiteral("image_card%1").arg(cell));
             ++placements;
-            QCOMPARE(me.currentplayer, 0);
+            QCOMPARE(me.currentPlayer, 0);
             // A second click before the host answers asks for nothing more.
             click(window, QStringLiteral("image_card55"));
             QCOMPARE(placements, sentBefore + 1);
@@ -149,8 +149,8 @@ void TestSoloGame::wholeGameByClicks()
             roundsChecked = round;
         }
 
-        if (program.bestround().isVisible()) {
-            const QString best = textOf(program.bestround(), "label_pname");
+        if (program.bestRoundWindow().isVisible()) {
+            const QString best = textOf(program.bestRoundWindow(), "label_pname");
             if (best != lastBest || bestRoundsSeen < round) {
                 const auto m = bestForm.match(best);
                 QVERIFY2(m.hasMatch(), qPrintable(best));

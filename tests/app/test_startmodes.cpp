@@ -70,8 +70,8 @@ void TestStartModes::plans()
     QCOMPARE(int(plan.mode), mode);
     QCOMPARE(plan.chatLine, line);
     if (plan.setsNames) {
-        QCOMPARE(plan.playername, player);
-        QCOMPARE(plan.hostaddress, address);
+        QCOMPARE(plan.playerName, player);
+        QCOMPARE(plan.hostAddress, address);
     } else {
         QVERIFY(player.isEmpty());
     }
@@ -100,7 +100,7 @@ void TestStartModes::windowStarts()
     options.presencePort = lobby.port();
     options.timeScale = 0.05;
     app::Program program(options, arguments);
-    app::Tchat& window = program.chat();
+    app::MainWindow& window = program.mainWindow();
     program.start();
     const QString chat = window.chat().toPlainText();
     QVERIFY(chat.contains(mode == Solo ? kSolo : kMulti));
@@ -114,17 +114,17 @@ void TestStartModes::windowStarts()
         // A solo game is nobody else's business; a hosted table is open to all.
         QCOMPARE(program.server().serverAddress(),
                  QHostAddress(mode == Solo ? QHostAddress::LocalHost : QHostAddress::Any));
-        QVERIFY(me.ishost);
+        QVERIFY(me.isHost);
         QVERIFY(menuItem(window, "StartGame1")->isEnabled());
         QVERIFY(element<QWidget>(window, "button_start")->isVisible());
         // The host start connects to this machine, whatever address was given.
-        QTRY_COMPARE(me.mynumber, 1);
+        QTRY_COMPARE(me.ownSeat, 1);
         QTRY_COMPARE(textOf(window, "label_playername1"),
                      mode == Solo ? QStringLiteral("You") : QStringLiteral("Ann"));
         break;
     case Join:
         QVERIFY(!program.server().isListening());
-        QVERIFY(!me.ishost);
+        QVERIFY(!me.isHost);
         QVERIFY(remote.waitForPlayer());
         remote.send("CMD_sendlogininfo+2");
         QVERIFY(remote.waitForReceived("CMD_logininfo+2+2.0.1+Ann"));
@@ -135,8 +135,8 @@ void TestStartModes::windowStarts()
         QTest::qWait(100);
         QVERIFY(!program.server().isListening());
         QVERIFY(!remote.hasPlayer());
-        QVERIFY(!me.ishost);
-        QCOMPARE(me.playername, QString());
+        QVERIFY(!me.isHost);
+        QCOMPARE(me.playerName, QString());
         break;
     }
     // Only a table started by the lobby tells the lobby it runs.
@@ -185,11 +185,11 @@ void TestStartModes::failuresAreShown()
     options.presencePort = 1;
     options.timeScale = 0.05;
     app::Program program(options, arguments);
-    app::Tchat& window = program.chat();
+    app::MainWindow& window = program.mainWindow();
     program.start();
     const client::ClientState& me = window.context().state;
     if (connects) {
-        QTRY_COMPARE(me.mynumber, 1);
+        QTRY_COMPARE(me.ownSeat, 1);
         QVERIFY(program.server().serverPort() != port);
         QTRY_COMPARE(textOf(window, "label_playername1"), QStringLiteral("You"));
     } else {

@@ -1,8 +1,8 @@
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
+#include "client/gameoptionsdialog.h"
 #include "client/gridkeys.h"
-#include "client/tgamestart.h"
 #include "rules/grid.h"
 #include "windowprobe.h"
 
@@ -71,7 +71,7 @@ private slots:
 
 private:
     void startProgram(const QStringList& arguments, double timeScale = 1.0);
-    app::Tchat& window() { return program_->chat(); }
+    app::MainWindow& window() { return program_->mainWindow(); }
     void feed(const QByteArray& m) { window().game().session().dispatcher().dispatch(m); }
     // Ann in seat 1 of an unconnected window, a round started with `card` waiting.
     void seatAndDeal(int card);
@@ -259,7 +259,7 @@ void TestTableKeys::wholeSoloGameByKeys()
     // rounds.
     QVERIFY(tabTo(QStringLiteral("button_start")));
     press(Qt::Key_Return);
-    client::Tgamestart& dialog = program_->gamestart();
+    client::GameOptionsDialog& dialog = program_->optionsDialog();
     QTRY_VERIFY(dialog.isVisible());
     // A dialog counts as active while its parent is (qWaitForWindowActive would not wait).
     QTRY_COMPARE(QApplication::activeWindow(), &dialog);
@@ -288,7 +288,7 @@ void TestTableKeys::wholeSoloGameByKeys()
     while (!winnerPanel->isVisible()) {
         QVERIFY2(clock.elapsed() < 180000, "the game did not end");
         QTest::qWait(1);
-        if (me.currentplayer != me.mynumber || board.state().topcard == 0)
+        if (me.currentPlayer != me.ownSeat || board.state().waitingCard == 0)
             continue;
         if (!gridHasFocus())
             QVERIFY(tabTo(QStringLiteral("image_card%1")
@@ -322,7 +322,7 @@ void TestTableKeys::wholeSoloGameByKeys()
         QCOMPARE(focusName(), QStringLiteral("image_card%1").arg(target));
         press(placements % 2 ? Qt::Key_Space : Qt::Key_Return);
         ++placements;
-        QCOMPARE(me.currentplayer, 0);
+        QCOMPARE(me.currentPlayer, 0);
     }
     QVERIFY(textOf(window(), "label_roundnum").endsWith(QLatin1String(" of 3")));
     QVERIFY(rounds >= 3);

@@ -31,7 +31,7 @@ private slots:
     void resetScreenLocationShrinksTheTableBack();
 
 private:
-    app::Tchat& window() { return program_->chat(); }
+    app::MainWindow& window() { return program_->mainWindow(); }
     QWidget* ground() { return window().centralWidget(); }
     client::ScaledPanel* panel()
     {
@@ -205,7 +205,7 @@ void TestTableScale::clicksAndTooltipsLandWhereDrawn()
         QTest::mouseClick(square, Qt::LeftButton, {}, square->mapFrom(ground(), at({269, 156})));
         QCOMPARE(placed.size(), 1);
         QCOMPARE(placed.first().first().toInt(), 24);
-        window().context().state.currentplayer = 1; // as if the host had answered
+        window().context().state.currentPlayer = 1; // as if the host had answered
     }
 }
 
@@ -241,7 +241,8 @@ void TestTableScale::resetScreenLocationShrinksTheTableBack()
     QTRY_VERIFY(panel()->scale() > 1.5);
     menuItem(window(), "ResetScreenLocation1")->trigger();
     QTRY_COMPARE(panel()->scale(), 1.0);
-    QCOMPARE(window().bounds(), QRect(3, 3, app::Tchat::kDefaultWidth, app::Tchat::kDefaultHeight));
+    QCOMPARE(window().bounds(),
+             QRect(3, 3, app::MainWindow::kDefaultWidth, app::MainWindow::kDefaultHeight));
     QCOMPARE(pieces(), design);
 }
 

@@ -2,7 +2,7 @@
 #include "host/gameserver.h"
 #include "talk/chatentry.h"
 #include "talk/chatview.h"
-#include "talk/tspylist.h"
+#include "talk/spylistwindow.h"
 #include "testclient.h"
 #include "windowprobe.h"
 
@@ -36,12 +36,12 @@ client::ClientOptions fastOptions(quint16 port)
     return options;
 }
 
-bool chatShows(app::Tchat& window, const QString& text)
+bool chatShows(app::MainWindow& window, const QString& text)
 {
     return window.chat().toPlainText().contains(text);
 }
 
-void typeAndSend(app::Tchat& window, const QString& text)
+void typeAndSend(app::MainWindow& window, const QString& text)
 {
     auto* entry = element<talk::ChatEntry>(window, "mychat");
     entry->setFocus();
@@ -56,21 +56,21 @@ void TestTableTalk::playersTalkAndTheHostRemovesASpy()
     app::Program ann(fastOptions(0),
                      {QStringLiteral("Ann"), QStringLiteral("127.0.0.1"), QStringLiteral("true")});
     RecordedSounds annSounds;
-    ann.chat().context().setSounds(&annSounds);
+    ann.mainWindow().context().setSounds(&annSounds);
     ann.start();
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(ann.chat(), "label_playername1"), QStringLiteral("Ann"),
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(ann.mainWindow(), "label_playername1"), QStringLiteral("Ann"),
                               kWait);
     const quint16 port = ann.server().serverPort();
 
     app::Program bob(fastOptions(port),
                      {QStringLiteral("Bob"), QStringLiteral("127.0.0.1"), QStringLiteral("join")});
     RecordedSounds bobSounds;
-    bob.chat().context().setSounds(&bobSounds);
+    bob.mainWindow().context().setSounds(&bobSounds);
     bob.start();
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(ann.chat(), "label_playername2"), QStringLiteral("Bob"),
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(ann.mainWindow(), "label_playername2"), QStringLiteral("Bob"),
                               kWait);
-    app::Tchat& annWindow = ann.chat();
-    app::Tchat& bobWindow = bob.chat();
+    app::MainWindow& annWindow = ann.mainWindow();
+    app::MainWindow& bobWindow = bob.mainWindow();
 
     typeAndSend(bobWindow, QStringLiteral("hello <b>all</b> www.example.org"));
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -105,20 +105,20 @@ void TestTableTalk::playersTalkAndTheHostRemovesASpy()
     app::Program eve(fastOptions(port),
                      {QStringLiteral("Eve"), QStringLiteral("127.0.0.1"), QStringLiteral("join")});
     eve.start();
-    QTRY_COMPARE_WITH_TIMEOUT(ann.spylist().entries(), QStringList{QStringLiteral("7: Eve")},
+    QTRY_COMPARE_WITH_TIMEOUT(ann.spyListWindow().entries(), QStringList{QStringLiteral("7: Eve")},
                               kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(chatShows(eve.chat(), QStringLiteral("You are spying.")), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(chatShows(eve.mainWindow(), QStringLiteral("You are spying.")), kWait);
 
     QSignalSpy eveGone(&eve, &app::Program::finished);
-    auto* list = element<QListWidget>(ann.spylist(), "listbox_spys");
-    ann.spylist().listbox_spysMouseMove(list->visualItemRect(list->item(0)).center());
-    ann.spylist().removeItem()->trigger();
+    auto* list = element<QListWidget>(ann.spyListWindow(), "listbox_spys");
+    ann.spyListWindow().onPointerMoved(list->visualItemRect(list->item(0)).center());
+    ann.spyListWindow().removeItem()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(eveGone.size(), 1, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(ann.spylist().entries().isEmpty(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(ann.spyListWindow().entries().isEmpty(), kWait);
     QVERIFY(chatShows(annWindow, QStringLiteral("Eve has left.")));
 
     // Bob's window cannot remove anyone: its spy list item stays off.
-    QVERIFY(!bob.spylist().removeItem()->isEnabled());
+    QVERIFY(!bob.spyListWindow().removeItem()->isEnabled());
 }
 
 QTEST_MAIN(TestTableTalk)

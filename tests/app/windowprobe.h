@@ -2,8 +2,8 @@
 
 // Looking at the main window as a player does: its elements by name.
 
+#include "app/mainwindow.h"
 #include "app/program.h"
-#include "app/tchat.h"
 #include "client/picturewidgets.h"
 #include "client/services.h"
 #include "tests/client/recorders.h"

@@ -80,7 +80,7 @@ void TestBoardState::clockStepColoursAndTicks()
     QFETCH(bool, tick);
     QFETCH(int, bar);
     const ClockStep step = clockStep(before, 1);
-    QCOMPARE(step.timeleft, before - 1);
+    QCOMPARE(step.timeLeft, before - 1);
     QCOMPARE(step.red, red);
     QCOMPARE(step.tick, tick);
     QCOMPARE(step.barWidth, bar);
@@ -92,7 +92,7 @@ void TestBoardState::clockRunsOutAndStays()
     for (int before : {1, 0, -3, std::numeric_limits<int>::min()}) {
         const ClockStep step = clockStep(before, 1);
         QVERIFY(step.ranOut);
-        QCOMPARE(step.timeleft, 0);
+        QCOMPARE(step.timeLeft, 0);
         QCOMPARE(step.text, QStringLiteral("Time: 0:00"));
         QCOMPARE(step.barWidth, 0);
         QVERIFY(!step.tick);
@@ -103,33 +103,34 @@ void TestBoardState::clockRunsOutAndStays()
 
 void TestBoardState::click_data()
 {
-    QTest::addColumn<int>("currentplayer");
-    QTest::addColumn<int>("topcard");
-    QTest::addColumn<int>("replaceflag");
+    QTest::addColumn<int>("currentPlayer");
+    QTest::addColumn<int>("waitingCard");
+    QTest::addColumn<bool>("replacementDue");
     QTest::addColumn<bool>("filled");
     QTest::addColumn<int>("outcome");
-    QTest::newRow("placing, empty square") << 1 << 30 << 1 << false << int(ClickOutcome::Send);
+    QTest::newRow("placing, empty square") << 1 << 30 << true << false << int(ClickOutcome::Send);
     QTest::newRow("placing, filled, replacement left")
-        << 1 << 30 << 1 << true << int(ClickOutcome::Send);
-    QTest::newRow("filled, replacement used") << 1 << 30 << 0 << true << int(ClickOutcome::Invalid);
-    QTest::newRow("no card yet") << 1 << 0 << 1 << false << int(ClickOutcome::Ignore);
-    QTest::newRow("awaiting the host") << 0 << 30 << 1 << false << int(ClickOutcome::Ignore);
-    QTest::newRow("another seat's turn") << 2 << 30 << 0 << true << int(ClickOutcome::Ignore);
+        << 1 << 30 << true << true << int(ClickOutcome::Send);
+    QTest::newRow("filled, replacement used")
+        << 1 << 30 << false << true << int(ClickOutcome::Invalid);
+    QTest::newRow("no card yet") << 1 << 0 << true << false << int(ClickOutcome::Ignore);
+    QTest::newRow("awaiting the host") << 0 << 30 << true << false << int(ClickOutcome::Ignore);
+    QTest::newRow("another seat's turn") << 2 << 30 << false << true << int(ClickOutcome::Ignore);
 }
 
 void TestBoardState::click()
 {
-    QFETCH(int, currentplayer);
-    QFETCH(int, topcard);
-    QFETCH(int, replaceflag);
+    QFETCH(int, currentPlayer);
+    QFETCH(int, waitingCard);
+    QFETCH(bool, replacementDue);
     QFETCH(bool, filled);
     QFETCH(int, outcome);
     ClientState client;
-    client.mynumber = 1;
-    client.currentplayer = currentplayer;
+    client.ownSeat = 1;
+    client.currentPlayer = currentPlayer;
     BoardState board;
-    board.topcard = topcard;
-    board.replaceflag = replaceflag;
+    board.waitingCard = waitingCard;
+    board.replacementDue = replacementDue;
     if (filled)
         board.board.set(3, 4, 12);
     QCOMPARE(int(clickOutcome(client, board, 3, 4)), outcome);

@@ -1,11 +1,11 @@
+#include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
-#include "client/tbestround.h"
 #include "talk/chatview.h"
-#include "talk/tspylist.h"
+#include "talk/spylistwindow.h"
 #include "tests/client/recorders.h"
 
 #include <QLabel>
@@ -23,7 +23,7 @@ using Tally = test::RecordedTally;
 struct Settings : SettingsStore
 {
     int loads = 0;
-    void loadinifile() override { ++loads; }
+    void loadSettings() override { ++loads; }
 };
 
 } // namespace
@@ -66,10 +66,10 @@ private:
 
     ClientContext* context_ = nullptr;
     talk::ChatView* chat_ = nullptr;
-    talk::Tspylist* spies_ = nullptr;
+    talk::SpyListWindow* spies_ = nullptr;
     QWidget* panel_ = nullptr;
     GameClient* game_ = nullptr;
-    Tbestround* best_ = nullptr;
+    BestRoundWindow* best_ = nullptr;
     Sounds sounds_;
     Tally tally_;
     Settings settings_;
@@ -82,9 +82,9 @@ void TestClientViews::init()
     settings_ = {};
     context_ = new ClientContext;
     chat_ = new talk::ChatView;
-    spies_ = new talk::Tspylist;
+    spies_ = new talk::SpyListWindow;
     panel_ = new QWidget;
-    best_ = new Tbestround;
+    best_ = new BestRoundWindow;
     context_->setChat(chat_);
     context_->setSounds(&sounds_);
     context_->setTally(&tally_);
@@ -111,7 +111,7 @@ void TestClientViews::seatMe(int seat, const QByteArray& name)
 void TestClientViews::arrivalsAndDepartures()
 {
     seatMe(3, "Cat");
-    QCOMPARE(context_->state.mynumber, 3);
+    QCOMPARE(context_->state.ownSeat, 3);
     QVERIFY(context_->state.loggedIn);
     QCOMPARE(settings_.loads, 1);
     feed("CMD_existingplayers+1+Ann");
@@ -299,9 +299,9 @@ void TestClientViews::zeroTimeLimitKeepsTheClockAlive()
 {
     seatMe(1, "You");
     feed("CMD_startgame+You+5+0++");
-    QCOMPARE(game_->board().state().barstep, 0);
+    QCOMPARE(game_->board().state().barStep, 0);
     feed("CMD_loadstats+1+5+1+-10+30+1+0");
-    QCOMPARE(game_->board().state().barstep, 0);
+    QCOMPARE(game_->board().state().barStep, 0);
     QVERIFY(game_->board().clockRunning());
     feed("CMD_nextplayer+1+1+");
     QTRY_COMPARE_WITH_TIMEOUT(text("label_timer"), QStringLiteral("Time: 0:00"), 3000);

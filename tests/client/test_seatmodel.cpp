@@ -84,7 +84,7 @@ void TestSeatModel::departures()
     QFETCH(QString, shownAfter);
 
     ClientState state;
-    state.mynumber = 6;
+    state.ownSeat = 6;
     SeatModel model(state);
     TestSeatModel::seat(model, arrivals);
     if (started)
@@ -120,7 +120,7 @@ void TestSeatModel::computerTakesOnlyAnEmptySeat2()
 
 void TestSeatModel::winnerIsLocal_data()
 {
-    QTest::addColumn<int>("mynumber");
+    QTest::addColumn<int>("ownSeat");
     QTest::addColumn<Arrivals>("arrivals");
     QTest::addColumn<QString>("winner");
     QTest::addColumn<bool>("local");
@@ -137,13 +137,13 @@ void TestSeatModel::winnerIsLocal_data()
 
 void TestSeatModel::winnerIsLocal()
 {
-    QFETCH(int, mynumber);
+    QFETCH(int, ownSeat);
     QFETCH(Arrivals, arrivals);
     QFETCH(QString, winner);
     QFETCH(bool, local);
 
     ClientState state;
-    state.mynumber = mynumber;
+    state.ownSeat = ownSeat;
     SeatModel model(state);
     seat(model, arrivals);
     model.gameStarted();
@@ -153,7 +153,7 @@ void TestSeatModel::winnerIsLocal()
 void TestSeatModel::seatedOthersAndTheViewsSignal()
 {
     ClientState state;
-    state.mynumber = 3;
+    state.ownSeat = 3;
     SeatModel model(state);
     QSignalSpy changed(&model, &SeatModel::seatChanged);
     seat(model, {{1, "Ann"}, {3, "Cat"}, {5, "Eve"}, {8, "Spy"}});

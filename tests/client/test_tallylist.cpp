@@ -1,4 +1,4 @@
-#include "client/ttallylist.h"
+#include "client/tallywindow.h"
 #include "recorders.h"
 #include "store/tallyfile.h"
 
@@ -54,7 +54,7 @@ private:
     QMessageBox* question(const QString& text) const;
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<client::Ttallylist> window_;
+    std::unique_ptr<client::TallyWindow> window_;
     RecordedNotices notices_;
     QStringList seated_;
 };
@@ -77,11 +77,11 @@ void TestTallyList::cleanup()
 
 void TestTallyList::open()
 {
-    window_ = std::make_unique<client::Ttallylist>();
+    window_ = std::make_unique<client::TallyWindow>();
     window_->setPath(dir_->filePath(QStringLiteral("Quintaratally.tld")));
     window_->setNotifier(&notices_);
     window_->setSeatedOthers([this] { return seated_; });
-    window_->FormCreate();
+    window_->loadTally();
     window_->show();
 }
 
@@ -157,7 +157,7 @@ void TestTallyList::firstRun()
 void TestTallyList::finishedGamesShowAtOnce()
 {
     seated_ = {"Klot", "Bob"};
-    window_->loadchecklist();
+    window_->fillFollowList();
     QCOMPARE(entries("checklist"), (QStringList{"Klot", "Bob"}));
     setBox("checklist", "Bob", true);
     QCOMPARE(entries("listbox_tally"), QStringList{"Bob+"});
@@ -190,7 +190,7 @@ void TestTallyList::highestRoundScore()
 void TestTallyList::followingFromTheCurrentGame()
 {
     seated_ = {"Ann", "bob"};
-    window_->loadchecklist();
+    window_->fillFollowList();
     setBox("checklist", "Ann", true);
     // Clearing a box here never removes a tally, and ticking it again adds nothing.
     setBox("checklist", "Ann", false);
@@ -199,9 +199,9 @@ void TestTallyList::followingFromTheCurrentGame()
 
     // A followed name matches a seat whose name differs only in case.
     setBox("checklist", "bob", true);
-    window_->loadchecklist();
+    window_->fillFollowList();
     seated_ = {"Bob"};
-    window_->loadchecklist();
+    window_->fillFollowList();
     QCOMPARE(entries("checklist"), QStringList{"Bob+"});
 }
 
@@ -218,7 +218,7 @@ void TestTallyList::unfollowingAsks()
     QFETCH(int, button);
     QFETCH(QStringList, after);
     seated_ = {"Ann", "Bob", "Cyd"};
-    window_->loadchecklist();
+    window_->fillFollowList();
     for (const QString& n : seated_)
         setBox("checklist", n, true);
     seated_ = {"Cyd"};
@@ -249,7 +249,7 @@ void TestTallyList::resetAsks()
     QFETCH(int, button);
     QFETCH(QString, games);
     seated_ = {"Ann"};
-    window_->loadchecklist();
+    window_->fillFollowList();
     setBox("checklist", "Ann", true);
     window_->countGame(true, "Me");
     window_->setOwn(store::Tally::kHighestRoundColumn, QStringLiteral("50"));
@@ -271,7 +271,7 @@ void TestTallyList::resetAsks()
 void TestTallyList::restartKeepsTotalsAndStartsASession()
 {
     seated_ = {"Ann"};
-    window_->loadchecklist();
+    window_->fillFollowList();
     setBox("checklist", "Ann", true);
     window_->countGame(false, "Ann");
     window_.reset();

@@ -5,7 +5,7 @@
 #include "host/discoveryresponder.h"
 #include "host/gameserver.h"
 #include "lobby/lobby.h"
-#include "lobby/tlobby.h"
+#include "lobby/lobbywindow.h"
 #include "standingame.h"
 #include "testclient.h"
 
@@ -106,7 +106,7 @@ void TestLobbyWindow::joinsWithTheGameAndSeesTheSeatTaken()
     Lobby lobby(fastOptions({{kLoopback, tableA->serverPort()}, {kLoopback, tableB->serverPort()}},
                             QStringLiteral(QUINTARA_GAME_EXE)),
                 nullptr);
-    Tlobby window(lobby);
+    LobbyWindow window(lobby);
     window.show();
     auto& list = child<QTableView>(window, "list_tables");
     auto& join = child<QPushButton>(window, "button_join");
@@ -142,7 +142,7 @@ void TestLobbyWindow::hostAndSoloButtons()
     LobbyOptions options = fastOptions({}, game.program());
     options.firstPort = base.serverPort();
     Lobby lobby(options, nullptr);
-    Tlobby window(lobby);
+    LobbyWindow window(lobby);
     window.show();
     child<QLineEdit>(window, "edit_name").setText(QStringLiteral("Ann"));
 
@@ -162,7 +162,7 @@ void TestLobbyWindow::hostAndSoloButtons()
 void TestLobbyWindow::asksOnlyWhileSeen()
 {
     Lobby lobby(fastOptions({}, {}), nullptr);
-    Tlobby window(lobby);
+    LobbyWindow window(lobby);
     QVERIFY(!lobby.finder().isActive());
     window.show();
     QVERIFY(lobby.finder().isActive());
@@ -177,7 +177,7 @@ void TestLobbyWindow::asksOnlyWhileSeen()
 void TestLobbyWindow::oneProblemBoxAtATime()
 {
     Lobby lobby(fastOptions({}, {}), nullptr);
-    Tlobby window(lobby);
+    LobbyWindow window(lobby);
     window.show();
     child<QLineEdit>(window, "edit_address").setText(QStringLiteral("<b>bad</b> host"));
     QTest::mouseClick(&child<QPushButton>(window, "button_add"), Qt::LeftButton);

@@ -13,7 +13,7 @@ namespace quintara::test {
 struct FakeTable : talk::TableLink
 {
     bool isLoggedIn = true;
-    bool isHost = false;
+    bool hosting = false;
     int seat = 3;
     QMap<int, QString> names{
         {1, QStringLiteral("Ann")}, {2, QStringLiteral("Klot")}, {3, QStringLiteral("Cat")}};
@@ -24,12 +24,13 @@ struct FakeTable : talk::TableLink
     QMap<int, bool> watching;
 
     bool loggedIn() const override { return isLoggedIn; }
-    bool ishost() const override { return isHost; }
-    int mynumber() const override { return seat; }
+    bool isHost() const override { return hosting; }
+    int ownSeat() const override { return seat; }
     void send(const QByteArray& message) override { sent.append(message); }
     QString seatName(int n) const override
     {
-        return n >= 1 && n <= numseats() ? names.value(n, QStringLiteral("<Waiting>")) : QString();
+        return n >= 1 && n <= playerSeats() ? names.value(n, QStringLiteral("<Waiting>"))
+                                            : QString();
     }
     void setWatching(int n, bool on) override { watching[n] = on; }
     void statusLine(const QString& text) override { status.append(text); }

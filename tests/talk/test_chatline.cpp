@@ -14,8 +14,8 @@ private slots:
     void formatsLines();
     void linesWithoutStyle_data();
     void linesWithoutStyle();
-    void isurlMatchesAnyCase_data();
-    void isurlMatchesAnyCase();
+    void addressMatchesAnyCase_data();
+    void addressMatchesAnyCase();
     void opensOnlyWebAddresses_data();
     void opensOnlyWebAddresses();
     void splitsColourSuffix_data();
@@ -108,7 +108,7 @@ void TestChatLine::linesWithoutStyle()
     QVERIFY(!formatChatLine(line));
 }
 
-void TestChatLine::isurlMatchesAnyCase_data()
+void TestChatLine::addressMatchesAnyCase_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("url");
@@ -119,11 +119,11 @@ void TestChatLine::isurlMatchesAnyCase_data()
     QTest::newRow("plain word") << "hello" << false;
 }
 
-void TestChatLine::isurlMatchesAnyCase()
+void TestChatLine::addressMatchesAnyCase()
 {
     QFETCH(QString, word);
     QFETCH(bool, url);
-    QCOMPARE(isurl(word), url);
+    QCOMPARE(looksLikeAddress(word), url);
 }
 
 void TestChatLine::opensOnlyWebAddresses_data()
@@ -196,12 +196,12 @@ void TestChatLine::splitsColourSuffix()
 void TestChatLine::linkSlotsRunZeroThenOneToHundred()
 {
     LinkTable table;
-    QCOMPARE(table.lastlink(), -1);
+    QCOMPARE(table.lastLink(), -1);
     QCOMPARE(table.store(QStringLiteral("a")).slot, 0);
     for (int slot = 1; slot <= 100; ++slot)
         QCOMPARE(table.store(QStringLiteral("b")).slot, slot);
     QCOMPARE(table.store(QStringLiteral("c")).slot, 1);
-    QCOMPARE(table.lastlink(), 1);
+    QCOMPARE(table.lastLink(), 1);
 }
 
 void TestChatLine::reusedSlotForgetsTheOldLink()
@@ -225,7 +225,7 @@ void TestChatLine::clearingForgetsEveryLink()
     LinkTable table;
     const LinkTable::Link before = table.store(QStringLiteral("www.a.org"));
     table.clear();
-    QCOMPARE(table.lastlink(), -1);
+    QCOMPARE(table.lastLink(), -1);
     QVERIFY(!table.address(before));
     const LinkTable::Link after = table.store(QStringLiteral("www.b.org"));
     QCOMPARE(after.slot, 0);

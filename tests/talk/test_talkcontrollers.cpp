@@ -3,9 +3,9 @@
 #include "talk/chatentry.h"
 #include "talk/chatview.h"
 #include "talk/phrasecontroller.h"
+#include "talk/phraseeditor.h"
 #include "talk/spectatorcontroller.h"
-#include "talk/tphrases.h"
-#include "talk/tspylist.h"
+#include "talk/spylistwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,7 +89,7 @@ void TestTalkControllers::sendingRules()
     ChatFixture f;
     f.table.isLoggedIn = loggedIn;
     f.chat.entry().setText(typed);
-    f.chat.sendit();
+    f.chat.sendEntry();
     QCOMPARE(f.table.sent, sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent});
     QCOMPARE(f.chat.entry().text(), left);
 }
@@ -119,7 +119,7 @@ void TestTalkControllers::receivedLineColour()
     QFETCH(QString, shown);
     QFETCH(QColor, colour);
     ChatFixture f;
-    f.chat.chatrecieved(data);
+    f.chat.onChatReceived(data);
     QCOMPARE(f.chat.view().document()->lastBlock().text(), shown);
     QCOMPARE(f.chat.view().styleColour(7), colour);
 }
@@ -136,9 +136,9 @@ void TestTalkControllers::entryLinePromptEnterSmileyPaste()
     QCOMPARE(entry.text(), QString());
 
     entry.setText(talk::ChatEntry::kPrompt);
-    f.chat.N271Click(10);
+    f.chat.insertSmiley(10);
     QCOMPARE(entry.text(), QStringLiteral(":)#10"));
-    f.chat.N271Click(27);
+    f.chat.insertSmiley(27);
     QCOMPARE(entry.text(), QStringLiteral(":)#10:)#27"));
     QCOMPARE(entry.cursorPosition(), entry.text().size());
 
@@ -160,7 +160,7 @@ void TestTalkControllers::linksOpenOnlyWebAddresses()
         return works;
     });
     talk::ChatView& view = f.chat.view();
-    f.chat.chatrecieved("1+Ann chats: one www.Example.com three javascript:alert('www.')|clRed");
+    f.chat.onChatReceived("1+Ann chats: one www.Example.com three javascript:alert('www.')|clRed");
     QList<QUrl> anchors;
     for (auto it = view.document()->firstBlock().begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isAnchor())
@@ -192,21 +192,21 @@ struct PhraseFixture
 void TestTalkControllers::phraseGateIsTwoSecondsOfClock()
 {
     PhraseFixture f;
-    f.phrases.b_phrase1Click(1);
+    f.phrases.sayPhrase(1);
     f.now += std::chrono::milliseconds(1999);
-    f.phrases.b_phrase1Click(2); // lost, and does not hold the gate longer
+    f.phrases.sayPhrase(2); // lost, and does not hold the gate longer
     QCOMPARE(f.table.sent.size(), 1);
     f.now += std::chrono::milliseconds(1);
-    QVERIFY(f.phrases.phraseready());
-    f.phrases.b_phrase1Click(1);
+    QVERIFY(f.phrases.phraseReady());
+    f.phrases.sayPhrase(1);
     QCOMPARE(f.table.sent.size(), 2);
 
     // Before login nothing goes out, yet the gate still closes.
     f.table.isLoggedIn = false;
     f.now += std::chrono::milliseconds(5000);
-    f.phrases.b_phrase1Click(1);
+    f.phrases.sayPhrase(1);
     QCOMPARE(f.table.sent.size(), 2);
-    QVERIFY(!f.phrases.phraseready());
+    QVERIFY(!f.phrases.phraseReady());
 }
 
 void TestTalkControllers::phrasesPostAsActions_data()
@@ -227,18 +227,18 @@ void TestTalkControllers::phrasesPostAsActions()
     QFETCH(QByteArray, sent);
     PhraseFixture f;
     f.phrases.setPhrase(button, phrase);
-    f.phrases.b_phrase1Click(button);
+    f.phrases.sayPhrase(button);
     QCOMPARE(f.table.sent, QList<QByteArray>{sent});
 }
 
 void TestTalkControllers::phraseEditorDoneAndCancel()
 {
     PhraseFixture f;
-    talk::Tphrases editor(&f.panel);
+    talk::PhraseEditor editor(&f.panel);
     f.phrases.setEditor(&editor);
     QSignalSpy saved(&f.phrases, &talk::PhraseController::phrasesSaved);
 
-    f.phrases.PrhaseList1Click();
+    f.phrases.showPhraseEditor();
     QCOMPARE(editor.fields(), talk::builtinPhrases());
     auto* field1 = editor.findChild<QLineEdit*>(QStringLiteral("phrase1"));
     QCOMPARE(field1->maxLength(), 50);
@@ -246,13 +246,13 @@ void TestTalkControllers::phraseEditorDoneAndCancel()
     editor.reject();
     QCOMPARE(f.phrases.phrases(), talk::builtinPhrases());
 
-    f.phrases.PrhaseList1Click();
+    f.phrases.showPhraseEditor();
     QCOMPARE(field1->text(), QStringLiteral("Way To Go!"));
     field1->clear();
-    editor.button_doneClick();
+    editor.onDoneClicked();
     QCOMPARE(saved.size(), 1);
     QCOMPARE(f.phrases.phrases().first(), QString());
-    f.phrases.b_phrase1Click(1);
+    f.phrases.sayPhrase(1);
     QCOMPARE(f.table.sent, QList<QByteArray>{framed("CMD_action+3+says: |clBlack")});
 }
 
@@ -314,7 +314,7 @@ void TestTalkControllers::chatterSoundsReceived()
     QFETCH(QString, line);
     PhraseFixture f;
     f.phrases.setChatterSounds(playChatter);
-    f.phrases.playasound(data);
+    f.phrases.onChatterSound(data);
     QCOMPARE(f.table.sounds, played.isEmpty() ? QStringList() : QStringList{played});
     QCOMPARE(f.table.status, line.isEmpty() ? QStringList() : QStringList{line});
 }
@@ -348,7 +348,7 @@ void TestTalkControllers::justWatchAnnouncements()
     justWatch.setCheckable(true);
     talk::SpectatorController spectators(table, &panel);
     spectators.setJustWatchItem(&justWatch);
-    spectators.justwatching(data);
+    spectators.onJustWatching(data);
     QCOMPARE(table.status, line.isEmpty() ? QStringList() : QStringList{line});
     QCOMPARE(justWatch.isChecked(), ticked);
     if (line.isEmpty())
@@ -378,14 +378,14 @@ void TestTalkControllers::kickMenuEnabledStates()
     QFETCH(bool, justWatch);
     QFETCH(QByteArray, sentOnSet);
     FakeTable table;
-    table.isHost = host;
+    table.hosting = host;
     table.seat = 1;
     QWidget panel;
     talk::SpectatorController spectators(table, &panel);
     QLabel name(label, &panel);
     name.setProperty("tag", 4);
     spectators.addNameLabel(&name);
-    spectators.label_playername1ContextPopup(&name);
+    spectators.showSeatMenu(&name);
     QMenu& menu = spectators.kickMenu();
     QCOMPARE(menu.actions().at(0)->isEnabled(), remove);
     QCOMPARE(menu.actions().at(1)->isEnabled(), justWatch);
@@ -418,7 +418,7 @@ void TestTalkControllers::justWatchForOneselfAsksByTheTick()
     QVERIFY(!justWatch.isChecked());
     QCOMPARE(table.sent,
              (QList<QByteArray>{framed("CMD_justwatch+3+1"), framed("CMD_justwatch+3+1")}));
-    spectators.justwatching("3+1");
+    spectators.onJustWatching("3+1");
     QVERIFY(justWatch.isChecked());
     justWatch.trigger();
     QVERIFY(justWatch.isChecked());
@@ -436,37 +436,37 @@ void TestTalkControllers::justWatchForOneselfAsksByTheTick()
 void TestTalkControllers::spyListRemoval()
 {
     FakeTable table;
-    table.isHost = true;
+    table.hosting = true;
     table.seat = 1;
     QWidget panel;
     talk::SpectatorController spectators(table, &panel);
-    talk::Tspylist spylist;
-    spectators.setSpyList(&spylist);
-    spylist.addSpectator(QStringLiteral("7: Eve"));
-    spylist.addSpectator(QStringLiteral("8: Fay"));
-    spylist.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&spylist));
-    auto* list = spylist.findChild<QListWidget*>(QStringLiteral("listbox_spys"));
+    talk::SpyListWindow spyListWindow;
+    spectators.setSpyList(&spyListWindow);
+    spyListWindow.addSpectator(QStringLiteral("7: Eve"));
+    spyListWindow.addSpectator(QStringLiteral("8: Fay"));
+    spyListWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&spyListWindow));
+    auto* list = spyListWindow.findChild<QListWidget*>(QStringLiteral("listbox_spys"));
     QVERIFY(list);
 
-    spylist.setRemoveEnabled(true);
-    spylist.listbox_spysMouseMove(list->visualItemRect(list->item(1)).center());
+    spyListWindow.setRemoveEnabled(true);
+    spyListWindow.onPointerMoved(list->visualItemRect(list->item(1)).center());
     QCOMPARE(list->property("tag").toInt(), 1);
-    spylist.removeItem()->trigger();
+    spyListWindow.removeItem()->trigger();
     QCOMPARE(table.sent, QList<QByteArray>{framed("CMD_kickhim+1+8+")});
 
     // Below the last entry: nothing.
-    spylist.listbox_spysMouseMove(QPoint(10, list->viewport()->height() - 2));
-    QCOMPARE(spylist.pointedEntry(), -1);
-    spylist.removeItem()->trigger();
+    spyListWindow.onPointerMoved(QPoint(10, list->viewport()->height() - 2));
+    QCOMPARE(spyListWindow.pointedEntry(), -1);
+    spyListWindow.removeItem()->trigger();
     QCOMPARE(table.sent.size(), 1);
 
     // A window that does not host never asks.
-    spylist.setRemoveEnabled(false);
-    spylist.listbox_spysMouseMove(list->visualItemRect(list->item(0)).center());
-    spylist.popup_kickhimClick();
-    table.isHost = false;
-    spectators.kicking(7);
+    spyListWindow.setRemoveEnabled(false);
+    spyListWindow.onPointerMoved(list->visualItemRect(list->item(0)).center());
+    spyListWindow.removePointed();
+    table.hosting = false;
+    spectators.requestRemoval(7);
     QCOMPARE(table.sent.size(), 1);
 }
 

@@ -15,20 +15,20 @@ namespace quintara::app {
 
 class LobbyDownload;
 
-class Tdownload : public QDialog
+class DownloadWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tdownload(QWidget* parent);
+    explicit DownloadWindow(QWidget* parent);
 
     void setSetup(const LobbySetup& setup);
     LobbyDownload& download() { return *download_; }
 
-    void getbuttonClick();
-    void abortbuttonClick();
-    void Button1Click() { hide(); }
-    void Button2Click();
+    void onGetClicked();
+    void onAbortClicked();
+    void onPlayClicked() { hide(); }
+    void onLobbyClicked();
     // The game is closing: a running download ends and nothing is installed.
     void cancelDownload();
 
@@ -41,11 +41,11 @@ private:
     client::MessageBoxes errors_;
     client::MessageBoxes failures_;
     client::MessageBoxes notices_;
-    QPushButton* getbutton_;
-    QPushButton* abortbutton_;
-    QLabel* infolabel_;
-    QLabel* infolabel2_;
-    QLabel* infolabel3_;
+    QPushButton* getButton_;
+    QPushButton* abortButton_;
+    QLabel* progressLabel_;
+    QLabel* fileNameLabel_;
+    QLabel* activityLabel_;
 };
 
 } // namespace quintara::app

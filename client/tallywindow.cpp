@@ -1,4 +1,4 @@
-#include "client/ttallylist.h"
+#include "client/tallywindow.h"
 
 #include "store/datafolder.h"
 #include "store/tallyfile.h"
@@ -55,7 +55,7 @@ QListWidgetItem* checkedItem(const QString& text, bool checked)
 
 } // namespace
 
-Ttallylist::Ttallylist(QWidget* parent) : QDialog(parent)
+TallyWindow::TallyWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("tallylist"));
     setWindowTitle(QStringLiteral("Quintara - Tally List"));
@@ -78,15 +78,15 @@ Ttallylist::Ttallylist(QWidget* parent) : QDialog(parent)
     auto* his = new QGroupBox(this);
     his->setObjectName(QStringLiteral("panel_his"));
     auto* hisGrid = new QGridLayout(his);
-    hisnametop_ = label(his, {}, QStringLiteral("label_hisnametop"));
-    QFont heading = hisnametop_->font();
+    opponentHeading_ = label(his, {}, QStringLiteral("label_hisnametop"));
+    QFont heading = opponentHeading_->font();
     heading.setBold(true);
-    hisnametop_->setFont(heading);
-    hisGrid->addWidget(hisnametop_, 0, 0, 1, 3);
+    opponentHeading_->setFont(heading);
+    hisGrid->addWidget(opponentHeading_, 0, 0, 1, 3);
     hisGrid->addWidget(label(his, QStringLiteral("Total")), 1, 1, Qt::AlignRight);
     hisGrid->addWidget(label(his, QStringLiteral("Session")), 1, 2, Qt::AlignRight);
-    hisname_ = label(his, QStringLiteral("XX Wins:"), QStringLiteral("label_hisname"));
-    QLabel* rowCaptions[] = {label(his, QStringLiteral("Number of Games")), hisname_,
+    opponentName_ = label(his, QStringLiteral("XX Wins:"), QStringLiteral("label_hisname"));
+    QLabel* rowCaptions[] = {label(his, QStringLiteral("Number of Games")), opponentName_,
                              label(his, QStringLiteral("Your Wins:")),
                              label(his, QStringLiteral("Neither Won:"))};
     for (int r = 0; r < 4; ++r) {
@@ -98,8 +98,8 @@ Ttallylist::Ttallylist(QWidget* parent) : QDialog(parent)
         }
     }
 
-    listbox_ = checkList(this, QStringLiteral("listbox_tally"));
-    checklist_ = checkList(this, QStringLiteral("checklist"));
+    talliedList_ = checkList(this, QStringLiteral("listbox_tally"));
+    followList_ = checkList(this, QStringLiteral("checklist"));
     auto* reset = new QPushButton(QStringLiteral("Reset Tally"), this);
     reset->setObjectName(QStringLiteral("button_reset"));
     reset->setAutoDefault(false);
@@ -111,38 +111,38 @@ Ttallylist::Ttallylist(QWidget* parent) : QDialog(parent)
     grid->addWidget(his, 0, 1);
     grid->addWidget(label(this, QStringLiteral("Players Being Tallied")), 1, 0);
     grid->addWidget(label(this, QStringLiteral("Players In Current Game")), 1, 1);
-    grid->addWidget(listbox_, 2, 0);
-    grid->addWidget(checklist_, 2, 1);
+    grid->addWidget(talliedList_, 2, 0);
+    grid->addWidget(followList_, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addStretch(1);
     buttons->addWidget(done);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    connect(checklist_, &QListWidget::itemChanged, this, &Ttallylist::checklistClickCheck);
-    connect(listbox_, &QListWidget::itemChanged, this, &Ttallylist::listbox_tallyClickCheck);
-    connect(listbox_, &QListWidget::currentRowChanged, this, &Ttallylist::listbox_tallyClick);
-    connect(reset, &QPushButton::clicked, this, &Ttallylist::button_resetClick);
-    connect(done, &QPushButton::clicked, this, &Ttallylist::button_doneClick);
+    connect(followList_, &QListWidget::itemChanged, this, &TallyWindow::onFollowToggled);
+    connect(talliedList_, &QListWidget::itemChanged, this, &TallyWindow::onTalliedToggled);
+    connect(talliedList_, &QListWidget::currentRowChanged, this, &TallyWindow::onTalliedSelected);
+    connect(reset, &QPushButton::clicked, this, &TallyWindow::onResetClicked);
+    connect(done, &QPushButton::clicked, this, &TallyWindow::onDoneClicked);
 }
 
-Ttallylist::~Ttallylist()
+TallyWindow::~TallyWindow()
 {
-    FormDestroy();
+    saveIfLoaded();
 }
 
-QString Ttallylist::path() const
+QString TallyWindow::path() const
 {
     return path_.isEmpty() ? store::tallyFilePath() : path_;
 }
 
-void Ttallylist::showError(const QString& text) const
+void TallyWindow::showError(const QString& text) const
 {
     if (notifier_)
         notifier_->showError(text);
 }
 
-void Ttallylist::FormCreate()
+void TallyWindow::loadTally()
 {
     auto result = store::loadTallyFile(path());
     loaded_ = true;
@@ -152,82 +152,82 @@ void Ttallylist::FormCreate()
     } else {
         tally_ = std::get<store::Tally>(std::move(result));
     }
-    loadtally();
+    showTally();
 }
 
 // At exit; a tally that cannot be written is given up quietly, the old file staying as it was.
-void Ttallylist::FormDestroy()
+void TallyWindow::saveIfLoaded()
 {
     if (loaded_)
         save();
 }
 
-void Ttallylist::save() const
+void TallyWindow::save() const
 {
     store::saveTallyFile(tally_, path());
 }
 
-void Ttallylist::loadtally()
+void TallyWindow::showTally()
 {
     showMine();
-    const QSignalBlocker quiet(listbox_);
-    listbox_->clear();
+    const QSignalBlocker quiet(talliedList_);
+    talliedList_->clear();
     for (const QString& name : tally_.names())
-        listbox_->addItem(checkedItem(name, true));
+        talliedList_->addItem(checkedItem(name, true));
 }
 
-void Ttallylist::showMine()
+void TallyWindow::showMine()
 {
     for (int c = 1; c <= 4; ++c)
         mine_[c]->setText(tally_.cell(c, 0));
 }
 
-QString Ttallylist::mine(int column) const
+QString TallyWindow::mine(int column) const
 {
     return tally_.cell(column, 0);
 }
 
-void Ttallylist::setOwn(int column, const QString& value)
+void TallyWindow::setOwn(int column, const QString& value)
 {
     tally_.setOwn(column, value);
     if (column >= 1 && column <= 4)
         mine_[column]->setText(value);
 }
 
-void Ttallylist::countGame(bool localWon, const QString& winner)
+void TallyWindow::countGame(bool localWon, const QString& winner)
 {
-    loadchecklist();
+    fillFollowList();
     QStringList seated;
-    for (int i = 0; i < checklist_->count(); ++i)
-        seated.append(checklist_->item(i)->text());
+    for (int i = 0; i < followList_->count(); ++i)
+        seated.append(followList_->item(i)->text());
     const auto error = tally_.countGame(seated, localWon, winner);
     showMine();
-    if (listbox_->currentRow() >= 0)
-        listbox_tallyClick(listbox_->currentRow());
+    if (talliedList_->currentRow() >= 0)
+        onTalliedSelected(talliedList_->currentRow());
     // Each finished game is kept at once, so a crash loses none of them.
     save();
     if (error)
         showError(*error);
 }
 
-void Ttallylist::loadchecklist()
+void TallyWindow::fillFollowList()
 {
     filling_ = true;
-    checklist_->clear();
+    followList_->clear();
     const QStringList names = seated_ ? seated_() : QStringList();
     for (const QString& name : names)
-        checklist_->addItem(checkedItem(name, tally_.find(name).has_value()));
+        followList_->addItem(checkedItem(name, tally_.find(name).has_value()));
     filling_ = false;
 }
 
-void Ttallylist::appendTallied(const QString& name)
+void TallyWindow::appendTallied(const QString& name)
 {
     filling_ = true;
-    listbox_->addItem(checkedItem(name, true));
+    talliedList_->addItem(checkedItem(name, true));
     filling_ = false;
 }
 
-void Ttallylist::checklistClickCheck(QListWidgetItem* item)
+void TallyWindow::onFollowToggled(QListWidgetItem* item)
 {
     if (filling_ || !item)
         return;
@@ -236,14 +236,14 @@ void Ttallylist::checklistClickCheck(QListWidgetItem* item)
         appendTallied(item->text());
 }
 
-void Ttallylist::listbox_tallyClickCheck(QListWidgetItem* item)
+void TallyWindow::onTalliedToggled(QListWidgetItem* item)
 {
     if (filling_ || !item || item->checkState() == Qt::Checked)
         return;
     const QString name = item->text();
     auto indexOf = [this, item] {
-        for (int i = 0; i < listbox_->count(); ++i) {
-            if (listbox_->item(i) == item)
+        for (int i = 0; i < talliedList_->count(); ++i) {
+            if (talliedList_->item(i) == item)
                 return i;
         }
         return -1;
@@ -256,21 +256,21 @@ void Ttallylist::listbox_tallyClickCheck(QListWidgetItem* item)
             if (index < 0)
                 return;
             tally_.removeRow(index + 1);
-            const QSignalBlocker quiet(listbox_);
-            delete listbox_->takeItem(index);
-            listbox_->setCurrentRow(-1);
+            const QSignalBlocker quiet(talliedList_);
+            delete talliedList_->takeItem(index);
+            talliedList_->setCurrentRow(-1);
         },
         [this, indexOf] {
             const int index = indexOf();
             if (index < 0)
                 return;
             filling_ = true;
-            listbox_->item(index)->setCheckState(Qt::Checked);
+            talliedList_->item(index)->setCheckState(Qt::Checked);
             filling_ = false;
         });
 }
 
-void Ttallylist::listbox_tallyClick(int index)
+void TallyWindow::onTalliedSelected(int index)
 {
     const int row = index + 1;
     if (index < 0 || row >= tally_.rowCount())
@@ -278,19 +278,19 @@ void Ttallylist::listbox_tallyClick(int index)
     for (int c = 1; c < store::Tally::kColumns; ++c)
         figures_[c]->setText(tally_.cell(c, row));
     const QString name = tally_.cell(0, row);
-    hisname_->setText(name + QStringLiteral(" Wins:"));
-    hisnametop_->setText(name + QStringLiteral("'s Tally"));
+    opponentName_->setText(name + QStringLiteral(" Wins:"));
+    opponentHeading_->setText(name + QStringLiteral("'s Tally"));
 }
 
-void Ttallylist::button_resetClick()
+void TallyWindow::onResetClicked()
 {
     confirm(QStringLiteral("Are you sure you want to reset the Tally?"),
             [this] {
                 tally_.reset();
                 showMine();
                 {
-                    const QSignalBlocker quiet(listbox_);
-                    listbox_->clear();
+                    const QSignalBlocker quiet(talliedList_);
+                    talliedList_->clear();
                 }
                 for (int c = 1; c < store::Tally::kColumns; ++c)
                     figures_[c]->setText(QStringLiteral("0"));
@@ -298,7 +298,7 @@ void Ttallylist::button_resetClick()
             {});
 }
 
-void Ttallylist::confirm(const QString& text, std::function<void()> yes, std::function<void()> no)
+void TallyWindow::confirm(const QString& text, std::function<void()> yes, std::function<void()> no)
 {
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), text,
                                 QMessageBox::Yes | QMessageBox::No, this);

@@ -10,18 +10,18 @@ namespace quintara::talk {
 
 // The phrase editor: nine fields of at most 50 characters, refilled from the buttons each time it
 // opens. Done hands the texts back; closing it any other way changes nothing.
-class Tphrases : public QDialog
+class PhraseEditor : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tphrases(QWidget* parent = nullptr);
+    explicit PhraseEditor(QWidget* parent = nullptr);
 
-    // PrhaseList1Click: the buttons' phrases into the fields, then shown.
+    // showPhraseEditor: the buttons' phrases into the fields, then shown.
     void showPhrases(const QStringList& phrases);
     QStringList fields() const;
 
-    void button_doneClick();
+    void onDoneClicked();
 
 signals:
     void done(const QStringList& phrases);

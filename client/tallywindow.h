@@ -19,14 +19,14 @@ namespace quintara::client {
 // played together and who won them, in total and this session. It is created at start, loads the
 // tally file then, is only shown and hidden while the program runs and saves the file when it
 // goes. Whom to follow is chosen from the players of the current game.
-class Ttallylist : public QDialog, public TallyRecorder
+class TallyWindow : public QDialog, public TallyRecorder
 {
     Q_OBJECT
 
 public:
-    explicit Ttallylist(QWidget* parent = nullptr);
+    explicit TallyWindow(QWidget* parent = nullptr);
     // Saves the tally, once it has been loaded.
-    ~Ttallylist() override;
+    ~TallyWindow() override;
 
     // Where the tally file lives (the data folder's unless set) and where errors are shown.
     void setPath(const QString& path) { path_ = path; }
@@ -36,8 +36,8 @@ public:
     void setSeatedOthers(std::function<QStringList()> seated) { seated_ = std::move(seated); }
 
     // Loads the tally file; a file that cannot be read is reported and the tally starts empty.
-    void FormCreate();
-    void FormDestroy();
+    void loadTally();
+    void saveIfLoaded();
 
     // What the game reports.
     QString mine(int column) const override;
@@ -45,18 +45,18 @@ public:
     void countGame(bool localWon, const QString& winner) override;
 
     // Rebuilds "Players In Current Game" from the seats.
-    void loadchecklist();
+    void fillFollowList();
 
     const store::Tally& tally() const { return tally_; }
 
-    void checklistClickCheck(QListWidgetItem* item);
-    void listbox_tallyClickCheck(QListWidgetItem* item);
-    void listbox_tallyClick(int index);
-    void button_resetClick();
-    void button_doneClick() { hide(); }
+    void onFollowToggled(QListWidgetItem* item);
+    void onTalliedToggled(QListWidgetItem* item);
+    void onTalliedSelected(int index);
+    void onResetClicked();
+    void onDoneClicked() { hide(); }
 
 private:
-    void loadtally();
+    void showTally();
     void showMine();
     void save() const;
     void showError(const QString& text) const;
@@ -70,10 +70,10 @@ private:
     std::function<QStringList()> seated_;
     std::array<QLabel*, 5> mine_{};    // mylabel_1..4 at 1..4
     std::array<QLabel*, 9> figures_{}; // label_1..8 at 1..8
-    QLabel* hisname_;
-    QLabel* hisnametop_;
-    QListWidget* listbox_;
-    QListWidget* checklist_;
+    QLabel* opponentName_;
+    QLabel* opponentHeading_;
+    QListWidget* talliedList_;
+    QListWidget* followList_;
     bool loaded_ = false;
     bool filling_ = false;
 };

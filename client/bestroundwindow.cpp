@@ -1,4 +1,4 @@
-#include "client/tbestround.h"
+#include "client/bestroundwindow.h"
 
 #include "assets/boardgeometry.h"
 #include "assets/boardpicture.h"
@@ -15,7 +15,7 @@
 
 namespace quintara::client {
 
-Tbestround::Tbestround(QWidget* parent) : QWidget(parent, Qt::Tool)
+BestRoundWindow::BestRoundWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("bestround"));
     setWindowTitle(QStringLiteral("Quintara - Best Round"));
@@ -47,10 +47,10 @@ Tbestround::Tbestround(QWidget* parent) : QWidget(parent, Qt::Tool)
     done->setObjectName(QStringLiteral("Image26"));
     done->setGeometry(assets::bestboard::kDoneRect);
     done->setAccessibleName(QStringLiteral("Done"));
-    connect(done, &PictureButton::clicked, this, &Tbestround::Image26Click);
+    connect(done, &PictureButton::clicked, this, &BestRoundWindow::onDoneClicked);
 }
 
-void Tbestround::setcards(const QString& name, int points, const net::BestRound& board)
+void BestRoundWindow::showRound(const QString& name, int points, const net::BestRound& board)
 {
     name_->setText(name + QStringLiteral(" scored: ") + QString::number(points));
     for (const net::BestSquare& square : board.squares) {
@@ -70,31 +70,31 @@ void Tbestround::setcards(const QString& name, int points, const net::BestRound&
             lines_[static_cast<unsigned>(line.line - 1)]->setText(QString::number(line.points));
     }
     placing_ = true;
-    move(bestleft_, besttop_);
+    move(bestLeft_, bestTop_);
     show();
     placing_ = false;
 }
 
-void Tbestround::setPlace(int top, int left)
+void BestRoundWindow::setPlace(int top, int left)
 {
-    besttop_ = top;
-    bestleft_ = left;
+    bestTop_ = top;
+    bestLeft_ = left;
 }
 
-void Tbestround::paintEvent(QPaintEvent*)
+void BestRoundWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, assets::bestRoundBoard(devicePixelRatioF()));
 }
 
 // Where the player leaves the window is where it opens next time.
-void Tbestround::moveEvent(QMoveEvent* event)
+void BestRoundWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (placing_ || !isVisible())
         return;
-    besttop_ = y();
-    bestleft_ = x();
+    bestTop_ = y();
+    bestLeft_ = x();
 }
 
 } // namespace quintara::client

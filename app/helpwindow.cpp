@@ -1,4 +1,4 @@
-#include "app/thelp.h"
+#include "app/helpwindow.h"
 
 #include "app/helppages.h"
 
@@ -51,7 +51,7 @@ QPushButton* sideButton(const QString& caption, const char* name, QWidget* paren
 
 } // namespace
 
-Thelp::Thelp(QWidget* parent, QDate today) : QDialog(parent)
+HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(QStringLiteral("Quintara - Help File"));
@@ -92,9 +92,9 @@ Thelp::Thelp(QWidget* parent, QDate today) : QDialog(parent)
     for (int tag = 1; tag <= kPageCount; ++tag) {
         for (const HelpPage& page : pages) {
             if (page.tag == tag)
-                memos_.append(makeMemo(tag, page.html, pages_));
+                pageTexts_.append(makeMemo(tag, page.html, pages_));
         }
-        pages_->addWidget(memos_.at(tag - 1));
+        pages_->addWidget(pageTexts_.at(tag - 1));
     }
 
     auto* group = new QButtonGroup(this);
@@ -107,14 +107,14 @@ Thelp::Thelp(QWidget* parent, QDate today) : QDialog(parent)
         group->addButton(button);
         sideLayout->addWidget(button);
         connect(button, &QPushButton::clicked, this,
-                [this, tag = page.tag, caption = page.button] { SelButton1Click(tag, caption); });
+                [this, tag = page.tag, caption = page.button] { showPage(tag, caption); });
         if (page.tag == 1)
             button->setChecked(true);
     }
     sideLayout->addSpacing(6);
     QPushButton* about = sideButton(QStringLiteral("About"), "button_about", side);
     sideLayout->addWidget(about);
-    connect(about, &QPushButton::clicked, this, &Thelp::button_aboutClick);
+    connect(about, &QPushButton::clicked, this, &HelpWindow::onAboutClicked);
 
     sideLayout->addSpacing(10);
     for (const char* line : {"Quintara", "by the Quintara", "developers"}) {
@@ -137,7 +137,7 @@ Thelp::Thelp(QWidget* parent, QDate today) : QDialog(parent)
     sideLayout->addStretch(1);
     QPushButton* done = sideButton(QStringLiteral("Done"), "button_done", side);
     sideLayout->addWidget(done);
-    connect(done, &QPushButton::clicked, this, &Thelp::button_doneClick);
+    connect(done, &QPushButton::clicked, this, &HelpWindow::onDoneClicked);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -145,18 +145,18 @@ Thelp::Thelp(QWidget* parent, QDate today) : QDialog(parent)
     layout->addWidget(side);
     layout->addWidget(main, 1);
 
-    SelButton1Click(1, pages.first().button);
+    showPage(1, pages.first().button);
 }
 
-void Thelp::SelButton1Click(int tag, const QString& caption)
+void HelpWindow::showPage(int tag, const QString& caption)
 {
-    if (tag < 1 || tag > memos_.size())
+    if (tag < 1 || tag > pageTexts_.size())
         return;
-    pages_->setCurrentWidget(memos_.at(tag - 1));
+    pages_->setCurrentWidget(pageTexts_.at(tag - 1));
     caption_->setText(caption);
 }
 
-QTextBrowser* Thelp::currentPage() const
+QTextBrowser* HelpWindow::currentPage() const
 {
     return qobject_cast<QTextBrowser*>(pages_->currentWidget());
 }

@@ -7,16 +7,16 @@
 
 namespace quintara::app {
 
-class Tabout : public QDialog
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     // `today` gives the credits' year.
-    explicit Tabout(QWidget* parent, QDate today = QDate::currentDate());
+    explicit AboutWindow(QWidget* parent, QDate today = QDate::currentDate());
 
-    void label_urlClick();
-    void Button1Click() { hide(); }
+    void onBannerClicked();
+    void onDoneClicked() { hide(); }
 };
 
 } // namespace quintara::app

@@ -1,4 +1,4 @@
-#include "talk/tspylist.h"
+#include "talk/spylistwindow.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -9,7 +9,8 @@
 
 namespace quintara::talk {
 
-Tspylist::Tspylist(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+SpyListWindow::SpyListWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("spylist"));
     setWindowTitle(QStringLiteral("Quintara - Spys"));
@@ -27,12 +28,12 @@ Tspylist::Tspylist(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowSta
     auto* menu = new QMenu(list_);
     menu->setObjectName(QStringLiteral("popup_listbox"));
     remove_ =
-        menu->addAction(QStringLiteral("Remove From Game"), this, &Tspylist::popup_kickhimClick);
+        menu->addAction(QStringLiteral("Remove From Game"), this, &SpyListWindow::removePointed);
     remove_->setObjectName(QStringLiteral("popup_kickhim"));
     remove_->setEnabled(false);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
-        listbox_spysMouseMove(at);
+        onPointerMoved(at);
         menu->popup(list_->viewport()->mapToGlobal(at));
     });
 
@@ -46,12 +47,12 @@ Tspylist::Tspylist(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowSta
     connect(done, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-void Tspylist::addSpectator(const QString& entry)
+void SpyListWindow::addSpectator(const QString& entry)
 {
     list_->addItem(entry);
 }
 
-bool Tspylist::removeSpectator(const QString& entry)
+bool SpyListWindow::removeSpectator(const QString& entry)
 {
     const auto found = list_->findItems(entry, Qt::MatchExactly);
     if (found.isEmpty())
@@ -60,19 +61,19 @@ bool Tspylist::removeSpectator(const QString& entry)
     return true;
 }
 
-void Tspylist::setRemoveEnabled(bool enabled)
+void SpyListWindow::setRemoveEnabled(bool enabled)
 {
     remove_->setEnabled(enabled);
 }
 
-void Tspylist::listbox_spysMouseMove(const QPoint& at)
+void SpyListWindow::onPointerMoved(const QPoint& at)
 {
     const QListWidgetItem* item = list_->itemAt(at);
     pointed_ = item ? list_->row(item) : -1;
     list_->setProperty("tag", pointed_);
 }
 
-void Tspylist::popup_kickhimClick()
+void SpyListWindow::removePointed()
 {
     if (!remove_->isEnabled() || pointed_ < 0 || pointed_ >= list_->count())
         return;
@@ -83,14 +84,14 @@ void Tspylist::popup_kickhimClick()
         emit kickRequested(seat);
 }
 
-bool Tspylist::eventFilter(QObject* watched, QEvent* event)
+bool SpyListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == list_->viewport() && event->type() == QEvent::MouseMove)
-        listbox_spysMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+        onPointerMoved(static_cast<QMouseEvent*>(event)->position().toPoint());
     return QDialog::eventFilter(watched, event);
 }
 
-QStringList Tspylist::entries() const
+QStringList SpyListWindow::entries() const
 {
     QStringList all;
     for (int i = 0; i < list_->count(); ++i)

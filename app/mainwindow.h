@@ -14,15 +14,15 @@ class ChatController;
 class ChatView;
 class PhraseController;
 class SpectatorController;
-class Tspylist;
+class SpyListWindow;
 } // namespace quintara::talk
 
 namespace quintara::client {
 class GameClient;
 class GameHost;
 class TalkBridge;
-class Tbestround;
-class Tgamestart;
+class BestRoundWindow;
+class GameOptionsDialog;
 } // namespace quintara::client
 
 namespace quintara::app {
@@ -33,7 +33,7 @@ class Preferences;
 // The main window: a frame around the board panel, the chat and the menus. The client, the
 // board, the seats and the chat are parts of their own; this window lays them out, carries the
 // menu commands and owns the window's own behaviour (minimum size, place, closing).
-class Tchat : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -42,20 +42,20 @@ public:
     static constexpr int kDefaultHeight = 587;
     static constexpr QSize kPanelSize{775, 537};
 
-    explicit Tchat(const client::ClientOptions& options, QWidget* parent = nullptr);
-    ~Tchat() override;
+    explicit MainWindow(const client::ClientOptions& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The side windows the main window works with; they are created after it.
     struct SideWindows
     {
-        client::Tgamestart* gamestart = nullptr;
-        client::Tbestround* bestround = nullptr;
-        talk::Tspylist* spylist = nullptr;
+        client::GameOptionsDialog* optionsDialog = nullptr;
+        client::BestRoundWindow* bestRoundWindow = nullptr;
+        talk::SpyListWindow* spyListWindow = nullptr;
         QWidget* about = nullptr;
         QWidget* help = nullptr;
         QWidget* phrases = nullptr;
         QWidget* download = nullptr;
-        QWidget* tallylist = nullptr;
+        QWidget* tallyWindow = nullptr;
     };
     void attach(const SideWindows& windows);
     const SideWindows& sideWindows() const { return windows_; }
@@ -75,11 +75,11 @@ public:
     QWidget* boardPanel() const { return panel_; }
 
     // Computer players' move interval in milliseconds: 2000, 1000 or 500.
-    int botSpeed() const { return botspeed_; }
+    int botSpeed() const { return botSpeed_; }
     // Sets the value and ticks its item, without saving.
     void setBotSpeed(int milliseconds);
     // How computer players play: 0 Classic (Klot's rules), 1 Expert.
-    int botSkill() const { return botskill_; }
+    int botSkill() const { return botSkill_; }
     // Sets the skill and its tick without saving; anything but 1 is Classic.
     void setBotSkill(int skill);
     // The names shown for the other players' seats, from the top seat down; empty seats left out.
@@ -95,10 +95,10 @@ public:
     QRect rememberedBounds() const { return remembered_; }
     void setRememberedBounds(const QRect& bounds) { remembered_ = bounds; }
 
-    void Exit1Click() { close(); }
-    void ResetScreenLocation1Click();
-    void Fast1Click(int milliseconds);
-    void Expert1Click(int skill);
+    void quit() { close(); }
+    void resetScreenLocation();
+    void chooseBotSpeed(int milliseconds);
+    void chooseBotSkill(int skill);
     // A later start of the game asked this one to come forward.
     void comeForward();
 
@@ -112,7 +112,7 @@ protected:
 
 private:
     void buildMenus();
-    void processparams();
+    void startFromArguments();
     void gameIsFull();
     void connectionEnded();
 
@@ -129,8 +129,8 @@ private:
     SideWindows windows_;
     QStringList arguments_;
     QRect remembered_;
-    int botspeed_ = 1000;
-    int botskill_ = 0;
+    int botSpeed_ = 1000;
+    int botSkill_ = 0;
     bool started_ = false;
     bool startOnShow_ = true;
     bool noticeOpen_ = false;

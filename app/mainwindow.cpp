@@ -1,28 +1,28 @@
-#include "app/tchat.h"
+#include "app/mainwindow.h"
 
 #include "app/mainmenu.h"
 #include "app/preferences.h"
 #include "app/weblink.h"
+#include "assets/badges.h"
+#include "assets/felt.h"
+#include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
-#include "assets/badges.h"
-#include "assets/felt.h"
+#include "client/gameoptionsdialog.h"
 #include "client/picturewidgets.h"
 #include "client/quietcursor.h"
 #include "client/scaledpanel.h"
 #include "client/seatsview.h"
 #include "client/talkbridge.h"
-#include "client/tbestround.h"
-#include "client/tgamestart.h"
-#include "client/ttallylist.h"
+#include "client/tallywindow.h"
 #include "talk/chatcontroller.h"
 #include "talk/chatentry.h"
 #include "talk/chatview.h"
 #include "talk/phrasecontroller.h"
+#include "talk/phraseeditor.h"
 #include "talk/spectatorcontroller.h"
-#include "talk/tphrases.h"
-#include "talk/tspylist.h"
+#include "talk/spylistwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -80,7 +80,7 @@ void showWindow(QWidget* window)
 
 } // namespace
 
-Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
+MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     : QMainWindow(parent), boxes_(this)
 {
     setObjectName(QStringLiteral("chat"));
@@ -112,20 +112,20 @@ Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
     context_.setChat(&chat_->view());
     // Until the settings give the chat colour, the entry line writes in the status colour.
     QPalette entry = chat_->entry().palette();
-    entry.setColor(QPalette::Text, context_.statuscolor);
+    entry.setColor(QPalette::Text, context_.statusColour);
     chat_->entry().setPalette(entry);
     phrases_ = new talk::PhraseController(*talkLink_, *chat_, panel_);
     spectators_ = new talk::SpectatorController(*talkLink_, panel_);
     for (int seat = 1; seat <= client::SeatsView::kSeats; ++seat)
         spectators_->addNameLabel(game_->seats().nameLabel(seat));
-    game_->setChatHandler([this](const QByteArray& data) { chat_->chatrecieved(data); });
-    game_->setPlayASoundHandler([this](const QByteArray& data) { phrases_->playasound(data); });
+    game_->setChatHandler([this](const QByteArray& data) { chat_->onChatReceived(data); });
+    game_->setPlayASoundHandler([this](const QByteArray& data) { phrases_->onChatterSound(data); });
     game_->setJustWatchingHandler(
-        [this](const QByteArray& data) { spectators_->justwatching(data); });
+        [this](const QByteArray& data) { spectators_->onJustWatching(data); });
 
     connect(&game_->session(), &client::ClientSession::connectionEnded, this,
-            &Tchat::connectionEnded);
-    connect(&game_->session(), &client::ClientSession::gameFull, this, &Tchat::gameIsFull);
+            &MainWindow::connectionEnded);
+    connect(&game_->session(), &client::ClientSession::gameFull, this, &MainWindow::gameIsFull);
     connect(&game_->session(), &client::ClientSession::lobbyRequested, this,
             [this] { showWindow(windows_.download); });
 
@@ -141,101 +141,107 @@ Tchat::Tchat(const client::ClientOptions& options, QWidget* parent)
     setBounds(QRect(3, 3, kDefaultWidth, kDefaultHeight));
 }
 
-Tchat::~Tchat()
+MainWindow::~MainWindow()
 {
     game_->session().detach();
 }
 
-void Tchat::buildMenus()
+void MainWindow::buildMenus()
 {
     menu_ = std::make_unique<MainMenu>(menuBar());
     MainMenu& m = *menu_;
-    connect(m.StartGame1, &QAction::triggered, game_, &client::GameClient::button_startClick);
-    connect(game_, &client::GameClient::startOffered, m.StartGame1, &QAction::setEnabled);
+    connect(m.startGameAction, &QAction::triggered, game_, &client::GameClient::onStartClicked);
+    connect(game_, &client::GameClient::startOffered, m.startGameAction, &QAction::setEnabled);
     connect(game_, &client::GameClient::gameStarted, spectators_,
             &talk::SpectatorController::gameStarted);
-    connect(m.Exit1, &QAction::triggered, this, &Tchat::Exit1Click);
+    connect(m.exitAction, &QAction::triggered, this, &MainWindow::quit);
 
-    connect(m.PlaySounds1, &QAction::toggled, this, [this](bool on) {
+    connect(m.playSoundsAction, &QAction::toggled, this, [this](bool on) {
         context_.playSounds = on;
-        context_.settings().saveinifile();
+        context_.settings().saveSettings();
     });
-    connect(m.PlayerPhraseSounds1, &QAction::toggled, this, [this](bool on) {
+    connect(m.chatterSoundsAction, &QAction::toggled, this, [this](bool on) {
         phrases_->setChatterSounds(on);
-        context_.settings().saveinifile();
+        context_.settings().saveSettings();
     });
     auto turnSound = [this](client::TurnSound sound) {
         context_.turnSound = sound;
-        context_.settings().saveinifile();
+        context_.settings().saveSettings();
     };
-    connect(m.Classic1, &QAction::triggered, this,
+    connect(m.classicTurnSoundAction, &QAction::triggered, this,
             [turnSound] { turnSound(client::TurnSound::Classic); });
-    connect(m.New1, &QAction::triggered, this, [turnSound] { turnSound(client::TurnSound::New); });
-    connect(m.Slow1, &QAction::triggered, this, [this] { Fast1Click(2000); });
-    connect(m.Normal1, &QAction::triggered, this, [this] { Fast1Click(1000); });
-    connect(m.Fast1, &QAction::triggered, this, [this] { Fast1Click(500); });
-    connect(m.Classic2, &QAction::triggered, this, [this] { Expert1Click(0); });
-    connect(m.Expert1, &QAction::triggered, this, [this] { Expert1Click(1); });
+    connect(m.newTurnSoundAction, &QAction::triggered, this,
+            [turnSound] { turnSound(client::TurnSound::New); });
+    connect(m.slowBotAction, &QAction::triggered, this, [this] { chooseBotSpeed(2000); });
+    connect(m.normalBotAction, &QAction::triggered, this, [this] { chooseBotSpeed(1000); });
+    connect(m.fastBotAction, &QAction::triggered, this, [this] { chooseBotSpeed(500); });
+    connect(m.classicSkillAction, &QAction::triggered, this, [this] { chooseBotSkill(0); });
+    connect(m.expertSkillAction, &QAction::triggered, this, [this] { chooseBotSkill(1); });
 
-    connect(m.TextColor1, &QAction::triggered, chat_, &talk::ChatController::TextColor1Click);
-    const std::pair<QAction*, int> sizes[] = {{m.N8, 8}, {m.N10, 10}, {m.N12, 12}, {m.N14, 14}};
+    connect(m.textColourAction, &QAction::triggered, chat_,
+            &talk::ChatController::chooseTextColour);
+    const std::pair<QAction*, int> sizes[] = {{m.textSize8Action, 8},
+                                              {m.textSize10Action, 10},
+                                              {m.textSize12Action, 12},
+                                              {m.textSize14Action, 14}};
     for (const auto& [action, points] : sizes)
         connect(action, &QAction::triggered, chat_,
-                [this, points = points] { chat_->N14Click(points); });
+                [this, points = points] { chat_->setTextSizeFromMenu(points); });
     connect(chat_, &talk::ChatController::settingsChanged, this,
-            [this] { context_.settings().saveinifile(); });
+            [this] { context_.settings().saveSettings(); });
     // The Options item and the chat view's item keep one state.
-    connect(m.ScrollChatOff2, &QAction::triggered, chat_, &talk::ChatController::setScrollOff);
-    connect(chat_, &talk::ChatController::scrollOffChanged, m.ScrollChatOff2, &QAction::setChecked);
-    connect(m.ClearMainChat1, &QAction::triggered, chat_,
-            &talk::ChatController::ClearMainChat1Click);
-    connect(m.ResetScreenLocation1, &QAction::triggered, this, &Tchat::ResetScreenLocation1Click);
-    spectators_->setJustWatchItem(m.JustWatch1);
+    connect(m.scrollChatOffAction, &QAction::triggered, chat_, &talk::ChatController::setScrollOff);
+    connect(chat_, &talk::ChatController::scrollOffChanged, m.scrollChatOffAction,
+            &QAction::setChecked);
+    connect(m.clearChatAction, &QAction::triggered, chat_, &talk::ChatController::clearChat);
+    connect(m.resetScreenLocationAction, &QAction::triggered, this,
+            &MainWindow::resetScreenLocation);
+    spectators_->setJustWatchItem(m.justWatchAction);
 
-    connect(m.ViewTally1, &QAction::triggered, this, [this] {
-        if (auto* tally = qobject_cast<client::Ttallylist*>(windows_.tallylist))
-            tally->loadchecklist();
-        showWindow(windows_.tallylist);
+    connect(m.viewTallyAction, &QAction::triggered, this, [this] {
+        if (auto* tally = qobject_cast<client::TallyWindow*>(windows_.tallyWindow))
+            tally->fillFollowList();
+        showWindow(windows_.tallyWindow);
     });
-    connect(m.SpyList1, &QAction::triggered, this,
-            [this] { showWindow(static_cast<QWidget*>(windows_.spylist)); });
-    connect(m.PrhaseList1, &QAction::triggered, phrases_,
-            &talk::PhraseController::PrhaseList1Click);
-    connect(m.Help2, &QAction::triggered, this, [this] { showWindow(windows_.help); });
-    connect(m.About1, &QAction::triggered, this, [this] { showWindow(windows_.about); });
+    connect(m.spyListAction, &QAction::triggered, this,
+            [this] { showWindow(static_cast<QWidget*>(windows_.spyListWindow)); });
+    connect(m.phraseListAction, &QAction::triggered, phrases_,
+            &talk::PhraseController::showPhraseEditor);
+    connect(m.helpAction, &QAction::triggered, this, [this] { showWindow(windows_.help); });
+    connect(m.aboutAction, &QAction::triggered, this, [this] { showWindow(windows_.about); });
 }
 
-void Tchat::attach(const SideWindows& windows)
+void MainWindow::attach(const SideWindows& windows)
 {
     windows_ = windows;
-    game_->attach(windows.gamestart, windows.bestround, windows.spylist);
-    phrases_->setEditor(qobject_cast<talk::Tphrases*>(windows.phrases));
-    if (windows.spylist) {
-        spectators_->setSpyList(windows.spylist);
-        connect(&game_->session(), &client::ClientSession::rightsGranted, windows.spylist,
-                [spylist = windows.spylist] { spylist->setRemoveEnabled(true); });
+    game_->attach(windows.optionsDialog, windows.bestRoundWindow, windows.spyListWindow);
+    phrases_->setEditor(qobject_cast<talk::PhraseEditor*>(windows.phrases));
+    if (windows.spyListWindow) {
+        spectators_->setSpyList(windows.spyListWindow);
+        connect(&game_->session(), &client::ClientSession::rightsGranted, windows.spyListWindow,
+                [spyListWindow = windows.spyListWindow] { spyListWindow->setRemoveEnabled(true); });
     }
-    if (windows.gamestart)
-        connect(windows.gamestart, &client::Tgamestart::started, this,
-                [this] { context_.settings().saveinifile(); });
+    if (windows.optionsDialog)
+        connect(windows.optionsDialog, &client::GameOptionsDialog::started, this,
+                [this] { context_.settings().saveSettings(); });
 }
 
-talk::ChatView& Tchat::chat()
+talk::ChatView& MainWindow::chat()
 {
     return chat_->view();
 }
 
-void Tchat::setGameHost(client::GameHost* host)
+void MainWindow::setGameHost(client::GameHost* host)
 {
     game_->session().setHost(host);
 }
 
-QRect Tchat::bounds() const
+QRect MainWindow::bounds() const
 {
     return frameGeometry();
 }
 
-void Tchat::setBounds(const QRect& outer)
+void MainWindow::setBounds(const QRect& outer)
 {
     // The frame is whatever the window manager draws around the window; move() places the
     // frame, resize() the window inside it.
@@ -244,47 +250,47 @@ void Tchat::setBounds(const QRect& outer)
     move(outer.topLeft());
 }
 
-void Tchat::ResetScreenLocation1Click()
+void MainWindow::resetScreenLocation()
 {
     setBounds(QRect(3, 3, kDefaultWidth, kDefaultHeight));
-    if (windows_.bestround)
-        windows_.bestround->setPlace(client::Tbestround::kDefaultTop,
-                                     client::Tbestround::kDefaultLeft);
+    if (windows_.bestRoundWindow)
+        windows_.bestRoundWindow->setPlace(client::BestRoundWindow::kDefaultTop,
+                                           client::BestRoundWindow::kDefaultLeft);
 }
 
-void Tchat::Fast1Click(int milliseconds)
+void MainWindow::chooseBotSpeed(int milliseconds)
 {
     setBotSpeed(milliseconds);
-    context_.settings().saveinifile();
+    context_.settings().saveSettings();
 }
 
-void Tchat::setBotSpeed(int milliseconds)
+void MainWindow::setBotSpeed(int milliseconds)
 {
-    botspeed_ = milliseconds;
-    menu_->Slow1->setChecked(milliseconds == 2000);
-    menu_->Normal1->setChecked(milliseconds == 1000);
-    menu_->Fast1->setChecked(milliseconds == 500);
+    botSpeed_ = milliseconds;
+    menu_->slowBotAction->setChecked(milliseconds == 2000);
+    menu_->normalBotAction->setChecked(milliseconds == 1000);
+    menu_->fastBotAction->setChecked(milliseconds == 500);
 }
 
-QStringList Tchat::seatedOthers()
+QStringList MainWindow::seatedOthers()
 {
     return game_->seats().model().seatedOthers();
 }
 
-void Tchat::setBotSkill(int skill)
+void MainWindow::setBotSkill(int skill)
 {
-    botskill_ = skill == 1 ? 1 : 0;
-    menu_->Classic2->setChecked(botskill_ == 0);
-    menu_->Expert1->setChecked(botskill_ == 1);
+    botSkill_ = skill == 1 ? 1 : 0;
+    menu_->classicSkillAction->setChecked(botSkill_ == 0);
+    menu_->expertSkillAction->setChecked(botSkill_ == 1);
 }
 
-void Tchat::Expert1Click(int skill)
+void MainWindow::chooseBotSkill(int skill)
 {
     setBotSkill(skill);
-    context_.settings().saveinifile();
+    context_.settings().saveSettings();
 }
 
-void Tchat::comeForward()
+void MainWindow::comeForward()
 {
     if (isMinimized())
         showNormal();
@@ -292,21 +298,21 @@ void Tchat::comeForward()
     activateWindow();
 }
 
-void Tchat::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (started_ || !startOnShow_)
         return;
     started_ = true;
-    processparams();
+    startFromArguments();
 }
 
-void Tchat::processparams()
+void MainWindow::startFromArguments()
 {
-    game_->session().processparams(arguments_);
+    game_->session().startFromArguments(arguments_);
 }
 
-void Tchat::gameIsFull()
+void MainWindow::gameIsFull()
 {
     noticeOpen_ = true;
     context_.notifier().showNotice(QStringLiteral("Game is full"), [this] {
@@ -317,13 +323,13 @@ void Tchat::gameIsFull()
 
 // The host has gone, or has let this player go: the program ends with its window. A notice
 // still open is read first.
-void Tchat::connectionEnded()
+void MainWindow::connectionEnded()
 {
     if (!noticeOpen_)
         close();
 }
 
-void Tchat::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
         event->accept();
@@ -343,7 +349,7 @@ void Tchat::closeEvent(QCloseEvent* event)
         setBounds(now);
         remembered_ = now;
     }
-    context_.settings().saveinifile();
+    context_.settings().saveSettings();
     game_->session().detach();
     event->accept();
     emit closed();

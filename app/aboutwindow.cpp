@@ -1,4 +1,4 @@
-#include "app/tabout.h"
+#include "app/aboutwindow.h"
 
 #include "app/weblink.h"
 #include "assets/palette.h"
@@ -38,7 +38,7 @@ QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets, int spacing)
 
 } // namespace
 
-Tabout::Tabout(QWidget* parent, QDate today) : QDialog(parent)
+AboutWindow::AboutWindow(QWidget* parent, QDate today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QStringLiteral("Quintara - About"));
@@ -49,7 +49,7 @@ Tabout::Tabout(QWidget* parent, QDate today) : QDialog(parent)
     banner->setFixedSize(assets::kAboutBannerSize);
     banner->setSource(assets::aboutBanner);
     banner->setCursor(Qt::PointingHandCursor);
-    connect(banner, &client::PictureBox::clicked, this, &Tabout::label_urlClick);
+    connect(banner, &client::PictureBox::clicked, this, &AboutWindow::onBannerClicked);
 
     auto* link = new WebLink(this);
     // The link opens the site itself; the window's handler is for the banner.
@@ -69,7 +69,7 @@ Tabout::Tabout(QWidget* parent, QDate today) : QDialog(parent)
     auto* done = new QPushButton(QStringLiteral("Done"), this);
     done->setObjectName(QStringLiteral("Button1"));
     done->setDefault(true);
-    connect(done, &QPushButton::clicked, this, &Tabout::Button1Click);
+    connect(done, &QPushButton::clicked, this, &AboutWindow::onDoneClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -88,7 +88,7 @@ Tabout::Tabout(QWidget* parent, QDate today) : QDialog(parent)
     layout->addLayout(bottom);
 }
 
-void Tabout::label_urlClick()
+void AboutWindow::onBannerClicked()
 {
     openHomepage();
 }

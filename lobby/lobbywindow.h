@@ -15,12 +15,12 @@ class Lobby;
 
 // The lobby's window: the player's name, the tables found, and one click to host, join or play
 // alone. It only shows the lobby and forwards clicks; it asks for tables while it can be seen.
-class Tlobby : public QWidget
+class LobbyWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Tlobby(Lobby& lobby, QWidget* parent = nullptr);
+    explicit LobbyWindow(Lobby& lobby, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,15 +37,15 @@ private:
     void showProblem(const QString& text);
 
     Lobby& lobby_;
-    QLineEdit* edit_name;
-    QTableView* list_tables;
-    QLineEdit* edit_address;
-    QPushButton* button_add;
-    QPushButton* button_host;
-    QPushButton* button_join;
-    QPushButton* button_solo;
-    QPushButton* button_refresh;
-    QLabel* label_status;
+    QLineEdit* nameEdit_;
+    QTableView* tableList_;
+    QLineEdit* addressEdit_;
+    QPushButton* addButton_;
+    QPushButton* hostButton_;
+    QPushButton* joinButton_;
+    QPushButton* soloButton_;
+    QPushButton* refreshButton_;
+    QLabel* statusLabel_;
     QPointer<QMessageBox> box_;
 };
 

@@ -1,4 +1,4 @@
-#include "app/tdownload.h"
+#include "app/downloadwindow.h"
 
 #include "app/lobbydownload.h"
 #include "assets/sidepictures.h"
@@ -61,7 +61,7 @@ QFrame* panel(const char* name, const QRect& geometry, QWidget* parent)
 
 } // namespace
 
-Tdownload::Tdownload(QWidget* parent)
+DownloadWindow::DownloadWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool), download_(new LobbyDownload(this)), errors_(this), failures_(this),
       notices_(this)
 {
@@ -92,21 +92,21 @@ Tdownload::Tdownload(QWidget* parent)
     strong.setPointSize(strong.pointSize() + 1);
     invitation->setFont(strong);
 
-    getbutton_ =
+    getButton_ =
         button(QStringLiteral("Download And Install The Vorbel Lobby Now"), "getbutton", left);
-    getbutton_->setGeometry(66, 376, 320, 32);
-    infolabel_ = textLabel(QString(), left, "infolabel");
-    infolabel_->setGeometry(8, 414, 436, 18);
-    infolabel_->setAlignment(Qt::AlignHCenter);
-    infolabel_->setWordWrap(false);
-    infolabel3_ = textLabel(QString(), left, "infolabel3");
-    infolabel3_->setGeometry(8, 432, 436, 18);
-    infolabel3_->setAlignment(Qt::AlignHCenter);
-    infolabel3_->setWordWrap(false);
-    infolabel2_ = textLabel(QString(), left, "infolabel2");
-    infolabel2_->hide();
-    abortbutton_ = button(QStringLiteral("Stop Download"), "abortbutton", left);
-    abortbutton_->setGeometry(161, 452, 130, 26);
+    getButton_->setGeometry(66, 376, 320, 32);
+    progressLabel_ = textLabel(QString(), left, "infolabel");
+    progressLabel_->setGeometry(8, 414, 436, 18);
+    progressLabel_->setAlignment(Qt::AlignHCenter);
+    progressLabel_->setWordWrap(false);
+    activityLabel_ = textLabel(QString(), left, "infolabel3");
+    activityLabel_->setGeometry(8, 432, 436, 18);
+    activityLabel_->setAlignment(Qt::AlignHCenter);
+    activityLabel_->setWordWrap(false);
+    fileNameLabel_ = textLabel(QString(), left, "infolabel2");
+    fileNameLabel_->hide();
+    abortButton_ = button(QStringLiteral("Stop Download"), "abortbutton", left);
+    abortButton_->setGeometry(161, 452, 130, 26);
 
     // Upper right: go on alone.
     QFrame* solo = panel("panel_solo", QRect(468, 8, 248, 236), this);
@@ -142,51 +142,51 @@ Tdownload::Tdownload(QWidget* parent)
     othersLayout->addWidget(lobby);
     othersLayout->addStretch();
 
-    connect(getbutton_, &QPushButton::clicked, this, &Tdownload::getbuttonClick);
-    connect(abortbutton_, &QPushButton::clicked, this, &Tdownload::abortbuttonClick);
-    connect(play, &QPushButton::clicked, this, &Tdownload::Button1Click);
-    connect(lobby, &QPushButton::clicked, this, &Tdownload::Button2Click);
+    connect(getButton_, &QPushButton::clicked, this, &DownloadWindow::onGetClicked);
+    connect(abortButton_, &QPushButton::clicked, this, &DownloadWindow::onAbortClicked);
+    connect(play, &QPushButton::clicked, this, &DownloadWindow::onPlayClicked);
+    connect(lobby, &QPushButton::clicked, this, &DownloadWindow::onLobbyClicked);
 
-    connect(download_, &LobbyDownload::progressChanged, infolabel_, &QLabel::setText);
-    connect(download_, &LobbyDownload::activityChanged, infolabel3_, &QLabel::setText);
-    connect(download_, &LobbyDownload::fileNameChanged, infolabel2_, &QLabel::setText);
+    connect(download_, &LobbyDownload::progressChanged, progressLabel_, &QLabel::setText);
+    connect(download_, &LobbyDownload::activityChanged, activityLabel_, &QLabel::setText);
+    connect(download_, &LobbyDownload::fileNameChanged, fileNameLabel_, &QLabel::setText);
     connect(download_, &LobbyDownload::runningChanged, this, [this](bool running) {
-        getbutton_->setEnabled(!running);
-        abortbutton_->setEnabled(running);
+        getButton_->setEnabled(!running);
+        abortButton_->setEnabled(running);
     });
     connect(download_, &LobbyDownload::installFailed, this, [this] { errors_.showError(kError); });
     connect(download_, &LobbyDownload::failed, this,
             [this](const QString& text) { failures_.showError(text); });
-    connect(download_, &LobbyDownload::installerStarted, this, &Tdownload::exitRequested);
+    connect(download_, &LobbyDownload::installerStarted, this, &DownloadWindow::exitRequested);
 
     setSetup(LobbySetup::load());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void Tdownload::setSetup(const LobbySetup& setup)
+void DownloadWindow::setSetup(const LobbySetup& setup)
 {
     download_->setSetup(setup);
 }
 
-void Tdownload::getbuttonClick()
+void DownloadWindow::onGetClicked()
 {
     download_->start();
 }
 
-void Tdownload::abortbuttonClick()
+void DownloadWindow::onAbortClicked()
 {
     download_->stop();
 }
 
-void Tdownload::cancelDownload()
+void DownloadWindow::cancelDownload()
 {
     download_->cancel();
 }
 
 // The lobby takes over: the game closes once the lobby has started. Should it not start, the
 // player keeps the game and hears why.
-void Tdownload::Button2Click()
+void DownloadWindow::onLobbyClicked()
 {
     const QString lobby = findLobbyProgram(download_->setup().lobbyProgram);
     if (lobby.isEmpty()) {

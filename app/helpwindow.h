@@ -11,18 +11,18 @@ class QTextBrowser;
 
 namespace quintara::app {
 
-class Thelp : public QDialog
+class HelpWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     // `today` gives the credits' year.
-    explicit Thelp(QWidget* parent, QDate today = QDate::currentDate());
+    explicit HelpWindow(QWidget* parent, QDate today = QDate::currentDate());
 
     // Brings page box `tag` (1..7) to the front under `caption`; other tags change nothing.
-    void SelButton1Click(int tag, const QString& caption);
-    void button_aboutClick() { emit aboutRequested(); }
-    void button_doneClick() { hide(); }
+    void showPage(int tag, const QString& caption);
+    void onAboutClicked() { emit aboutRequested(); }
+    void onDoneClicked() { hide(); }
 
     // The page box in front.
     QTextBrowser* currentPage() const;
@@ -33,7 +33,7 @@ signals:
 private:
     QLabel* caption_;
     QStackedWidget* pages_;
-    QList<QTextBrowser*> memos_; // memo1 .. memo7
+    QList<QTextBrowser*> pageTexts_; // memo1 .. memo7
 };
 
 } // namespace quintara::app

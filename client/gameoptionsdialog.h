@@ -9,18 +9,18 @@ namespace quintara::client {
 class UpDown;
 
 // The hosting player's game options: the number of rounds, and START GAME.
-class Tgamestart : public QDialog
+class GameOptionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tgamestart(QWidget* parent = nullptr);
+    explicit GameOptionsDialog(QWidget* parent = nullptr);
 
     int rounds() const;
     void setRounds(int rounds); // brought into 1..10
     QString roundsText() const;
 
-    void button_startClick();
+    void onStartClicked();
 
 signals:
     void startRequested(const QString& rounds);
@@ -34,7 +34,7 @@ protected:
 
 private:
     QLineEdit* edit_;
-    UpDown* updown_;
+    UpDown* roundsUpDown_;
 };
 
 } // namespace quintara::client

@@ -19,12 +19,12 @@ public:
 
 // The spy list window. It is only shown and hidden, so its entries follow the table whether or
 // not it is open.
-class Tspylist : public QDialog, public SpectatorRoll
+class SpyListWindow : public QDialog, public SpectatorRoll
 {
     Q_OBJECT
 
 public:
-    explicit Tspylist(QWidget* parent = nullptr);
+    explicit SpyListWindow(QWidget* parent = nullptr);
 
     void addSpectator(const QString& entry) override;
     bool removeSpectator(const QString& entry) override;
@@ -36,8 +36,8 @@ public:
 
     // The entry under the pointer at its last move over the list, -1 over empty space.
     int pointedEntry() const { return pointed_; }
-    void listbox_spysMouseMove(const QPoint& at);
-    void popup_kickhimClick();
+    void onPointerMoved(const QPoint& at);
+    void removePointed();
 
 signals:
     void kickRequested(int seat);

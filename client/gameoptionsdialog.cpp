@@ -1,4 +1,4 @@
-#include "client/tgamestart.h"
+#include "client/gameoptionsdialog.h"
 
 #include "assets/buttons.h"
 #include "client/picturewidgets.h"
@@ -17,7 +17,7 @@ constexpr int kDefaultRounds = 5;
 constexpr int kWidth = 260;
 } // namespace
 
-Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
+GameOptionsDialog::GameOptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("gamestart"));
     setWindowTitle(QStringLiteral("Quintara - Game Start"));
@@ -45,10 +45,10 @@ Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
     edit_->setGeometry(166, 48, 40, 22);
     edit_->setText(QString::number(kDefaultRounds));
 
-    updown_ = new UpDown(kMinRounds, kMaxRounds, kDefaultRounds, this);
-    updown_->setObjectName(QStringLiteral("UpDown1"));
-    updown_->setGeometry(207, 46, 16, 26);
-    connect(updown_, &UpDown::positionChanged, this,
+    roundsUpDown_ = new UpDown(kMinRounds, kMaxRounds, kDefaultRounds, this);
+    roundsUpDown_->setObjectName(QStringLiteral("UpDown1"));
+    roundsUpDown_->setGeometry(207, 46, 16, 26);
+    connect(roundsUpDown_, &UpDown::positionChanged, this,
             [this](int n) { edit_->setText(QString::number(n)); });
 
     auto* start = new PictureButton(assets::dialogStartGameButton, this);
@@ -56,11 +56,11 @@ Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent)
     start->setGeometry(QRect(QPoint((kWidth - assets::kDialogStartGameSize.width()) / 2, 90),
                              assets::kDialogStartGameSize));
     start->setAccessibleName(QStringLiteral("Start Game"));
-    connect(start, &PictureButton::clicked, this, &Tgamestart::button_startClick);
+    connect(start, &PictureButton::clicked, this, &GameOptionsDialog::onStartClicked);
     start->setFocus();
 }
 
-void Tgamestart::keyPressEvent(QKeyEvent* event)
+void GameOptionsDialog::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
@@ -71,30 +71,30 @@ void Tgamestart::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        button_startClick();
+        onStartClicked();
         return;
     default:
         QDialog::keyPressEvent(event);
     }
 }
 
-int Tgamestart::rounds() const
+int GameOptionsDialog::rounds() const
 {
-    return updown_->position();
+    return roundsUpDown_->position();
 }
 
-void Tgamestart::setRounds(int rounds)
+void GameOptionsDialog::setRounds(int rounds)
 {
-    updown_->setPosition(rounds);
-    edit_->setText(QString::number(updown_->position()));
+    roundsUpDown_->setPosition(rounds);
+    edit_->setText(QString::number(roundsUpDown_->position()));
 }
 
-QString Tgamestart::roundsText() const
+QString GameOptionsDialog::roundsText() const
 {
     return edit_->text();
 }
 
-void Tgamestart::button_startClick()
+void GameOptionsDialog::onStartClicked()
 {
     emit startRequested(edit_->text());
     hide();

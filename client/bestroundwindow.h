@@ -13,7 +13,7 @@ class CardImage;
 
 // The best grid of the round just scored, with its line points. It opens where the player last
 // left it (bestTop, bestLeft).
-class Tbestround : public QWidget
+class BestRoundWindow : public QWidget
 {
     Q_OBJECT
 
@@ -21,16 +21,16 @@ public:
     static constexpr int kDefaultTop = 63;
     static constexpr int kDefaultLeft = 45;
 
-    explicit Tbestround(QWidget* parent = nullptr);
+    explicit BestRoundWindow(QWidget* parent = nullptr);
 
-    void setcards(const QString& name, int points, const net::BestRound& board);
+    void showRound(const QString& name, int points, const net::BestRound& board);
 
-    int bestTop() const { return besttop_; }
-    int bestLeft() const { return bestleft_; }
+    int bestTop() const { return bestTop_; }
+    int bestLeft() const { return bestLeft_; }
     // Takes effect the next time the window opens.
     void setPlace(int top, int left);
 
-    void Image26Click() { close(); }
+    void onDoneClicked() { close(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,8 +40,8 @@ private:
     std::array<CardImage*, 25> cards_{};
     std::array<QLabel*, 10> lines_{};
     QLabel* name_;
-    int besttop_ = kDefaultTop;
-    int bestleft_ = kDefaultLeft;
+    int bestTop_ = kDefaultTop;
+    int bestLeft_ = kDefaultLeft;
     bool placing_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "talk/tphrases.h"
+#include "talk/phraseeditor.h"
 
 #include "talk/phrases.h"
 
@@ -9,7 +9,7 @@
 
 namespace quintara::talk {
 
-Tphrases::Tphrases(QWidget* parent) : QDialog(parent)
+PhraseEditor::PhraseEditor(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("phrases"));
     setWindowTitle(QStringLiteral("Quintara - Phrase Buttons "));
@@ -30,12 +30,12 @@ Tphrases::Tphrases(QWidget* parent) : QDialog(parent)
     grid->addWidget(note, kPhraseCount, 0, 1, 2);
     auto* done = new QPushButton(QStringLiteral("Done"), this);
     done->setObjectName(QStringLiteral("button_done"));
-    connect(done, &QPushButton::clicked, this, &Tphrases::button_doneClick);
+    connect(done, &QPushButton::clicked, this, &PhraseEditor::onDoneClicked);
     grid->addWidget(done, kPhraseCount + 1, 0, 1, 2, Qt::AlignHCenter);
     setFixedWidth(360);
 }
 
-void Tphrases::showPhrases(const QStringList& phrases)
+void PhraseEditor::showPhrases(const QStringList& phrases)
 {
     for (int i = 0; i < kPhraseCount; ++i)
         fields_[static_cast<unsigned>(i)]->setText(phrases.value(i));
@@ -48,7 +48,7 @@ void Tphrases::showPhrases(const QStringList& phrases)
     activateWindow();
 }
 
-QStringList Tphrases::fields() const
+QStringList PhraseEditor::fields() const
 {
     QStringList all;
     for (const QLineEdit* field : fields_)
@@ -56,7 +56,7 @@ QStringList Tphrases::fields() const
     return all;
 }
 
-void Tphrases::button_doneClick()
+void PhraseEditor::onDoneClicked()
 {
     emit done(fields());
     hide();
