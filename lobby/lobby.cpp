@@ -1,6 +1,7 @@
 #include "lobby/lobby.h"
 
 #include "net/discovery.h"
+#include "net/hostaddress.h"
 
 #include <QHostInfo>
 #include <QTimer>
@@ -101,7 +102,8 @@ bool Lobby::joinTable(int row)
     const QString where = addressText(entry.address, entry.status.port);
     const JoinAs as = entry.joinAs();
     if (as == JoinAs::Full) {
-        emit problem(QStringLiteral("The table at %1 is full: six players and three spectators.")
+        emit problem(QStringLiteral("The table at %1 is full: six players and three spectators. "
+                                    "Choose another table, or try again when someone leaves.")
                          .arg(where));
         return false;
     }
@@ -124,7 +126,7 @@ bool Lobby::playSolo()
 void Lobby::addAddress(const QString& text)
 {
     QString error;
-    const auto typed = parseTypedAddress(text, &error);
+    const auto typed = net::parseHostAndPort(text, &error);
     if (!typed) {
         emit problem(error);
         return;
@@ -139,7 +141,8 @@ void Lobby::addAddress(const QString& text)
     const auto port = typed->port;
     QHostInfo::lookupHost(typed->host, this, [this, shown, port](const QHostInfo& info) {
         if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
-            emit problem(QStringLiteral("Cannot find %1: %2").arg(shown, info.errorString()));
+            emit problem(QStringLiteral("Cannot find %1 (%2). Check the address.")
+                             .arg(shown, info.errorString()));
             return;
         }
         // A name may stand for many machines; the first few are enough.
@@ -162,7 +165,9 @@ void Lobby::askAddress(const QString& typed, const QList<QHostAddress>& addresse
                            const auto p = weak.lock();
                            if (!p || !pending_.removeOne(p))
                                return; // it answered in time
-                           emit problem(QStringLiteral("No table answers at %1.").arg(p->typed));
+                           emit problem(QStringLiteral("No table answers at %1. Check the address, "
+                                                       "or ask the host to start the game.")
+                                            .arg(p->typed));
                            updateTargets();
                        });
     updateTargets();

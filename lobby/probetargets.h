@@ -20,15 +20,6 @@ struct ProbeTarget
 // The ports a table may use, from the default one on: a lobby asks all of them.
 QList<quint16> tablePorts(quint16 first);
 
-// A host and an optional port as typed: "name", "name:7773", "192.0.2.7", "192.0.2.7:7773",
-// "::1", "[::1]:7773", "[fe80::1%eth0]". nullopt with a reason when it cannot be one.
-struct TypedAddress
-{
-    QString host;
-    std::optional<quint16> port;
-};
-std::optional<TypedAddress> parseTypedAddress(const QString& text, QString* error = nullptr);
-
 // "--probe ADDRESS[:PORT],...": literal addresses only, no name lookups; an address without a
 // port is asked on every table port from `firstPort`.
 std::optional<QList<ProbeTarget>> parseProbeList(const QString& text, quint16 firstPort,

@@ -83,6 +83,7 @@ std::optional<ChatLine> formatChatLine(const QString& line)
 bool looksLikeAddress(QStringView word)
 {
     return word.contains(u"http://", Qt::CaseInsensitive) ||
+           word.contains(u"https://", Qt::CaseInsensitive) ||
            word.contains(u"www.", Qt::CaseInsensitive);
 }
 

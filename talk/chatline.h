@@ -42,7 +42,7 @@ std::optional<int> styleForSeat(int seat);
 // "seat+body" cut into pieces; nullopt when the seat is not a number or has no style.
 std::optional<ChatLine> formatChatLine(const QString& line);
 
-// The word reads as a web address: it holds "http://" or "www.", in any case.
+// The word reads as a web address: it holds "http://", "https://" or "www.", in any case.
 bool looksLikeAddress(QStringView word);
 
 // The address a link word opens: only http and https addresses, a "www." word as http. Anything

@@ -93,8 +93,6 @@ class TestLobby : public QObject
     Q_OBJECT
 
 private slots:
-    void typedAddresses_data();
-    void typedAddresses();
     void probeLists_data();
     void probeLists();
     void rowTexts_data();
@@ -116,65 +114,6 @@ private slots:
     void nameStoredInItsOwnSection();
     void nameThatCannotBeStored();
 };
-
-void TestLobby::typedAddresses_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("host"); // empty: refused
-    QTest::addColumn<std::optional<quint16>>("port");
-    const std::optional<quint16> none;
-    QTest::newRow("name") << "tables.example"
-                          << "tables.example" << none;
-    QTest::newRow("name and port") << " tables.example:7775 "
-                                   << "tables.example" << std::optional<quint16>(7775);
-    QTest::newRow("IPv4") << "192.0.2.7"
-                          << "192.0.2.7" << none;
-    QTest::newRow("IPv4 and port") << "192.0.2.7:7773"
-                                   << "192.0.2.7" << std::optional<quint16>(7773);
-    QTest::newRow("bare IPv6") << "::1"
-                               << "::1" << none;
-    QTest::newRow("IPv6 in brackets with port") << "[::1]:7774"
-                                                << "::1" << std::optional<quint16>(7774);
-    QTest::newRow("IPv6 with scope") << "[fe80::1%eth0]"
-                                     << "fe80::1%eth0" << none;
-    QTest::newRow("empty") << "  "
-                           << "" << none;
-    QTest::newRow("port 0") << "192.0.2.7:0"
-                            << "" << none;
-    QTest::newRow("port too high") << "192.0.2.7:65536"
-                                   << "" << none;
-    QTest::newRow("port not a number") << "host:77x"
-                                       << "" << none;
-    QTest::newRow("empty port") << "host:"
-                                << "" << none;
-    QTest::newRow("blank in name") << "my host"
-                                   << "" << none;
-    QTest::newRow("shell text") << "host;rm -rf"
-                                << "" << none;
-    QTest::newRow("IPv6 without brackets and port") << "fe80::1::7772x"
-                                                    << "" << none;
-    QTest::newRow("brackets round IPv4") << "[192.0.2.7]:7772"
-                                         << "" << none;
-    QTest::newRow("brackets not closed") << "[::1:7772"
-                                         << "" << none;
-}
-
-void TestLobby::typedAddresses()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, host);
-    QFETCH(std::optional<quint16>, port);
-    QString error;
-    const auto typed = parseTypedAddress(text, &error);
-    if (host.isEmpty()) {
-        QVERIFY(!typed);
-        QVERIFY(!error.isEmpty());
-        return;
-    }
-    QVERIFY2(typed, qPrintable(error));
-    QCOMPARE(typed->host, host);
-    QCOMPARE(typed->port, port);
-}
 
 void TestLobby::probeLists_data()
 {
@@ -529,7 +468,9 @@ void TestLobby::typedAddressThatDoesNot()
     lobby.addAddress(QStringLiteral("[::1]:%1").arg(silent));
     QVERIFY(problems.wait(30000));
     QCOMPARE(problems.first().first().toString(),
-             QStringLiteral("No table answers at [::1]:%1.").arg(silent));
+             QStringLiteral("No table answers at [::1]:%1. Check the address, or ask the host "
+                            "to start the game.")
+                 .arg(silent));
     QVERIFY(lobby.finder().targets().isEmpty()); // not asked again
 
     lobby.addAddress(QStringLiteral("no such:host"));

@@ -76,6 +76,8 @@ void TestChatLine::formatsLines_data()
         << "4+one WWW.EXAMPLE.COM three" << 9 << "[ ]one <WWW.EXAMPLE.COM >three ";
     QTest::newRow("http word") << "4+Di chats: go http://x.org" << 9
                                << "[Di chats: ] go <http://x.org >";
+    QTest::newRow("https word like an http one")
+        << "4+Di chats: go https://x.org now" << 9 << "[Di chats: ] go <https://x.org >now ";
     QTest::newRow("lead-in is never a link or a smiley")
         << "5+www.x.com:)#12: hi" << 10 << "[www.x.com: ])#12: hi ";
     QTest::newRow("runs of blanks stay") << "6+a  b" << 11 << "[ ]a  b ";
@@ -115,7 +117,8 @@ void TestChatLine::addressMatchesAnyCase_data()
     QTest::newRow("www") << "www.a.b" << true;
     QTest::newRow("WWW") << "WwW.a.b" << true;
     QTest::newRow("http inside") << "(HTTP://a)" << true;
-    QTest::newRow("https alone is no link") << "https://a.b" << false;
+    QTest::newRow("https") << "https://a.b" << true;
+    QTest::newRow("HTTPS inside") << "(HTTPS://a)" << true;
     QTest::newRow("plain word") << "hello" << false;
 }
 
