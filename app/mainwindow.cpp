@@ -3,6 +3,7 @@
 #include "app/mainmenu.h"
 #include "app/preferences.h"
 #include "app/weblink.h"
+#include "app/windowplacer.h"
 #include "assets/badges.h"
 #include "assets/felt.h"
 #include "client/bestroundwindow.h"
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QtMath>
 
 namespace quintara::app {
 
@@ -90,8 +92,9 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
 
     auto* ground = new FeltGround(this);
     ground->setObjectName(QStringLiteral("ground"));
-    // The board never shrinks: the client area stays at least the panel plus its margins.
-    ground->setMinimumSize(kPanelSize.width() + 4, kPanelSize.height() + 4);
+    // The table shrinks with the window down to its smallest scale, and no further.
+    ground->setMinimumSize(qCeil(kPanelSize.width() * client::ScaledPanel::kSmallestScale) + 4,
+                           qCeil(kPanelSize.height() * client::ScaledPanel::kSmallestScale) + 4);
     setCentralWidget(ground);
 
     // The whole table, chat included, grows with the window as one picture; the chat keeps its
@@ -138,7 +141,8 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     // Typing goes to the chat until the player moves elsewhere.
     chat_->entry().setFocus();
     new client::QuietCursor(&chat_->entry());
-    setBounds(QRect(3, 3, kDefaultWidth, kDefaultHeight));
+    placer_ = new WindowPlacer(this, kFirstBounds);
+    placer_->reset();
 }
 
 MainWindow::~MainWindow()
@@ -238,21 +242,17 @@ void MainWindow::setGameHost(client::GameHost* host)
 
 QRect MainWindow::bounds() const
 {
-    return frameGeometry();
+    return placer_->bounds();
 }
 
 void MainWindow::setBounds(const QRect& outer)
 {
-    // The frame is whatever the window manager draws around the window; move() places the
-    // frame, resize() the window inside it.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(outer.size() - frame);
-    move(outer.topLeft());
+    placer_->setBounds(outer);
 }
 
 void MainWindow::resetScreenLocation()
 {
-    setBounds(QRect(3, 3, kDefaultWidth, kDefaultHeight));
+    placer_->reset();
     if (windows_.bestRoundWindow)
         windows_.bestRoundWindow->setPlace(client::BestRoundWindow::kDefaultTop,
                                            client::BestRoundWindow::kDefaultLeft);

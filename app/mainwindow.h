@@ -29,6 +29,7 @@ namespace quintara::app {
 
 struct MainMenu;
 class Preferences;
+class WindowPlacer;
 
 // The main window: a frame around the board panel, the chat and the menus. The client, the
 // board, the seats and the chat are parts of their own; this window lays them out, carries the
@@ -88,9 +89,12 @@ public:
     // The settings file: loaded when the host announces this player, saved on every change.
     Preferences& preferences() { return *preferences_; }
 
-    // The window's outer bounds, frame included.
+    // The window's outer bounds, frame included; set before the frame is known, they are made
+    // exact once it is.
     QRect bounds() const;
     void setBounds(const QRect& outer);
+    // The place and size the window opens with, and Reset Screen Location restores.
+    static constexpr QRect kFirstBounds{3, 3, kDefaultWidth, kDefaultHeight};
     // The bounds as last applied from the settings file; all 0 until then.
     QRect rememberedBounds() const { return remembered_; }
     void setRememberedBounds(const QRect& bounds) { remembered_ = bounds; }
@@ -120,6 +124,7 @@ private:
     client::MessageBoxes boxes_;
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<Preferences> preferences_;
+    WindowPlacer* placer_;
     QWidget* panel_;
     client::GameClient* game_;
     std::unique_ptr<client::TalkBridge> talkLink_;

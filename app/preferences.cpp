@@ -98,7 +98,7 @@ void Preferences::apply(const store::GameSettings& s)
             size->setChecked(true);
     }
 
-    const QRect stored(s.left, s.top, s.width, s.height);
+    const QRect stored = boundsFromSettings(s.left, s.top, s.width, s.height);
     window_.setRememberedBounds(stored);
     window_.setBounds(ontoScreens(stored, screenAreas()));
 

@@ -7,9 +7,14 @@ namespace quintara::app {
 
 namespace {
 
-// How much of the window's top edge must lie on one screen for the player to grab it.
-constexpr int kGrabWidth = 60;
-constexpr int kGrabHeight = 20;
+// Far beyond any desktop, small enough that sums of two stay inside an int.
+constexpr int kFarthest = 1 << 24;
+constexpr int kLargest = 1 << 16;
+
+qint64 area(const QRect& r)
+{
+    return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+}
 
 qint64 distanceSquared(const QRect& area, const QPoint& p)
 {
@@ -18,37 +23,50 @@ qint64 distanceSquared(const QRect& area, const QPoint& p)
     return dx * dx + dy * dy;
 }
 
+const QRect& homeScreen(const QRect& window, const QList<QRect>& screens)
+{
+    const QRect* best = nullptr;
+    qint64 most = 0;
+    for (const QRect& s : screens) {
+        const qint64 seen = area(s.intersected(window));
+        if (seen > most) {
+            most = seen;
+            best = &s;
+        }
+    }
+    if (best)
+        return *best;
+    const QPoint centre = window.center();
+    qint64 nearest = std::numeric_limits<qint64>::max();
+    for (const QRect& s : screens) {
+        const qint64 d = distanceSquared(s, centre);
+        if (d < nearest) {
+            nearest = d;
+            best = &s;
+        }
+    }
+    return *best;
+}
+
 } // namespace
 
 QRect ontoScreens(const QRect& window, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return window;
-    const QRect topEdge(window.left(), window.top(), window.width(),
-                        std::min(kGrabHeight, std::max(window.height(), 1)));
-    for (const QRect& area : screens) {
-        const QRect seen = area.intersected(topEdge);
-        if (seen.width() >= std::min(kGrabWidth, window.width()) && seen.height() > 0)
-            return window;
-    }
-    const QPoint centre = window.center();
-    const QRect* nearest = &screens.front();
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (const QRect& area : screens) {
-        const qint64 d = distanceSquared(area, centre);
-        if (d < best) {
-            best = d;
-            nearest = &area;
-        }
-    }
-    // As far inside as it fits; a window larger than the screen keeps its top left corner on it.
-    QRect placed = window;
-    const int left = std::clamp(window.left(), nearest->left(),
-                                std::max(nearest->left(), nearest->right() + 1 - window.width()));
-    const int top = std::clamp(window.top(), nearest->top(),
-                               std::max(nearest->top(), nearest->bottom() + 1 - window.height()));
-    placed.moveTo(left, top);
+    const QRect& screen = homeScreen(window, screens);
+    if (screen.contains(window))
+        return window;
+    QRect placed(window.topLeft(), window.size().boundedTo(screen.size()));
+    placed.moveLeft(std::clamp(placed.left(), screen.left(), screen.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), screen.top(), screen.bottom() + 1 - placed.height()));
     return placed;
+}
+
+QRect boundsFromSettings(int left, int top, int width, int height)
+{
+    return {std::clamp(left, -kFarthest, kFarthest), std::clamp(top, -kFarthest, kFarthest),
+            std::clamp(width, 1, kLargest), std::clamp(height, 1, kLargest)};
 }
 
 } // namespace quintara::app

@@ -64,7 +64,7 @@ qreal ScaledPanel::scaleFor(QSize available) const
     const qreal down =
         qreal(available.height() - margins_.top() - margins_.bottom()) / designSize_.height();
     const qreal fit = std::floor(qMin(across, down) * kScaleSteps) / kScaleSteps;
-    return qMax(1.0, fit);
+    return qMax(kSmallestScale, fit);
 }
 
 QRect ScaledPanel::geometryFor(QSize available) const

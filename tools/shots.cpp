@@ -94,7 +94,11 @@ int main(int argc, char* argv[])
     waited.start();
     while (you->text() != QLatin1String("You") && waited.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    // Once seated: the settings loaded then put the window at its remembered bounds.
+    // Once seated: the settings loaded then put the window at its remembered bounds, brought
+    // onto the offscreen screen, which --scale makes smaller than the window; the pictures show
+    // the window at its first size all the same.
+    window.setBounds(app::MainWindow::kFirstBounds);
+    QApplication::processEvents();
     if (clientSize.isValid()) {
         QWidget* client = window.centralWidget();
         window.resize(clientSize + (window.size() - client->size()));

@@ -3,6 +3,7 @@
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
+#include "client/scaledpanel.h"
 #include "host/gameserver.h"
 #include "windowprobe.h"
 
@@ -147,11 +148,20 @@ void TestMainWindow::windowsInOrder()
 void TestMainWindow::neverSmallerThanTheBoard()
 {
     app::MainWindow& w = program_->mainWindow();
+    // About 640 by 460 is small enough, the table scaled down to fit.
+    w.setBounds(QRect(3, 3, 640, 460));
+    QApplication::processEvents();
+    QCOMPARE(w.bounds(), QRect(3, 3, 640, 460));
+    auto* panel = static_cast<client::ScaledPanel*>(w.boardPanel());
+    QVERIFY(panel->scale() < 0.85);
+    QVERIFY(QRect(QPoint(0, 0), w.centralWidget()->size()).contains(panel->geometry()));
+    // Smaller than that the table would be too small to read: the window stops.
     w.resize(300, 200);
     QApplication::processEvents();
-    QVERIFY(w.centralWidget()->width() >= 779);
-    QVERIFY(w.centralWidget()->height() >= 541);
-    QCOMPARE(w.boardPanel()->geometry(), QRect(1, 1, 775, 537));
+    QCOMPARE(panel->scale(), client::ScaledPanel::kSmallestScale);
+    QVERIFY(w.centralWidget()->width() >= qRound(775 * client::ScaledPanel::kSmallestScale) + 4);
+    QVERIFY(w.centralWidget()->height() >= qRound(537 * client::ScaledPanel::kSmallestScale) + 4);
+    QVERIFY(w.bounds().width() <= 640 && w.bounds().height() <= 460);
     w.resize(1000, 800);
     QApplication::processEvents();
     QCOMPARE(w.width(), 1000);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <memory>
 
 using namespace quintara;
@@ -41,6 +42,8 @@ private slots:
     void talkSettingsSurviveARestart();
     void unwritableFileIsReported();
     void placeOffEveryScreenComesBack();
+    void placeRoundTrip_data();
+    void placeRoundTrip();
 
 private:
     app::MainWindow& window() { return program_->mainWindow(); }
@@ -103,8 +106,7 @@ void TestSettings::onScreens_data()
     const QList<QRect> one{QRect(0, 0, 1920, 1040)};
     const QList<QRect> two{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
     QTest::newRow("on the screen") << QRect(3, 3, 785, 587) << one << QRect(3, 3, 785, 587);
-    QTest::newRow("half off, title bar in reach")
-        << QRect(1500, 600, 785, 587) << one << QRect(1500, 600, 785, 587);
+    QTest::newRow("half off") << QRect(1500, 600, 785, 587) << one << QRect(1135, 453, 785, 587);
     QTest::newRow("off to the right")
         << QRect(5000, 100, 785, 587) << one << QRect(1135, 100, 785, 587);
     QTest::newRow("off to the top left")
@@ -116,7 +118,9 @@ void TestSettings::onScreens_data()
     QTest::newRow("beyond the second screen")
         << QRect(4000, 2000, 785, 587) << two << QRect(2415, 437, 785, 587);
     QTest::newRow("larger than the screen")
-        << QRect(-50, 3000, 3000, 2000) << one << QRect(0, 0, 3000, 2000);
+        << QRect(-50, 3000, 3000, 2000) << one << QRect(0, 0, 1920, 1040);
+    QTest::newRow("across two screens, mostly on the second")
+        << QRect(1800, 100, 785, 587) << two << QRect(1920, 100, 785, 587);
     QTest::newRow("no screens known")
         << QRect(9000, 9000, 10, 10) << QList<QRect>{} << QRect(9000, 9000, 10, 10);
 }
@@ -158,7 +162,7 @@ void TestSettings::loadApplies()
              "Textsize=9\r\n"
              "Top=0x10\r\n"
              "Left=40\r\n"
-             "Width=800\r\n"
+             "Width=700\r\n"
              "Height=600\r\n"
              "Besttop=200\r\n"
              "Bestleft=300\r\n"
@@ -170,7 +174,7 @@ void TestSettings::loadApplies()
              "Playsounds=false\r\n"
              "Playerphrasesounds=False\r\n");
     seat();
-    QCOMPARE(window().bounds(), QRect(40, 16, 800, 600));
+    QCOMPARE(window().bounds(), QRect(40, 16, 700, 600));
     QCOMPARE(window().chat().pointSize(), 9);
     for (const char* size : {"N8", "N10", "N12", "N14"})
         QVERIFY2(!menuItem(window(), size)->isChecked(), size);
@@ -344,6 +348,64 @@ void TestSettings::placeOffEveryScreenComesBack()
     QVERIFY(screen.intersects(best));
     // The file keeps what it says until the window is closed somewhere else.
     QCOMPARE(window().rememberedBounds().left(), -20000);
+}
+
+// A place read from the file is where the window's frame opens, to the pixel, and closing writes
+// it back unchanged, run after run: the frame is counted once, never added again.
+void TestSettings::placeRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QRect>("opened");
+
+    const QRect first = app::MainWindow::kFirstBounds;
+    QTest::newRow("first run, no file") << QByteArray() << first;
+    QTest::newRow("the first place")
+        << QByteArray("Left=3\r\nTop=3\r\nWidth=785\r\nHeight=587") << first;
+    QTest::newRow("moved and grown")
+        << QByteArray("Left=40\r\nTop=30\r\nWidth=700\r\nHeight=720") << QRect(40, 30, 700, 720);
+    QTest::newRow("as small as it goes")
+        << QByteArray("Left=3\r\nTop=3\r\nWidth=640\r\nHeight=460") << QRect(3, 3, 640, 460);
+    QTest::newRow("title bar above the screen")
+        << QByteArray("Left=3\r\nTop=-17\r\nWidth=785\r\nHeight=587") << first.translated(0, -3);
+    QTest::newRow("half off to the right")
+        << QByteArray("Left=500\r\nTop=3\r\nWidth=785\r\nHeight=587") << QRect(15, 3, 785, 587);
+    QTest::newRow("larger than the screen")
+        << QByteArray("Left=0\r\nTop=0\r\nWidth=3000\r\nHeight=2000") << QRect(0, 0, 800, 800);
+    QTest::newRow("numbers no screen has")
+        << QByteArray("Left=2147483647\r\nTop=-2147483648\r\nWidth=99999999\r\nHeight=99999999")
+        << QRect(0, 0, 800, 800);
+}
+
+void TestSettings::placeRoundTrip()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QRect, opened);
+    // The rows are written for the offscreen platform's one screen of 800 by 800.
+    QCOMPARE(window().screen()->availableGeometry(), QRect(0, 0, 800, 800));
+    if (!file.isEmpty())
+        writeIni("[Quintara]\r\n" + file + "\r\n");
+
+    for (int run = 1; run <= 3; ++run) {
+        if (run > 1) {
+            client::ClientOptions options;
+            options.port = 0;
+            program_ = std::make_unique<app::Program>(options, QStringList{"Ann"});
+            window().context().setNotifier(&notices_);
+            program_->start();
+        }
+        seat();
+        QTRY_COMPARE(window().bounds(), opened);
+        // The frame is around the window, not inside what was asked for.
+        const QMargins frame = window().windowHandle()->frameMargins();
+        QVERIFY(!frame.isNull());
+        QCOMPARE(window().geometry(), opened.marginsRemoved(frame));
+        menuItem(window(), "Exit1")->trigger();
+        QCOMPARE(QRect(stored("Left").toInt(), stored("Top").toInt(), stored("Width").toInt(),
+                       stored("Height").toInt()),
+                 opened);
+        program_.reset();
+    }
+    QVERIFY(notices_.errors.isEmpty());
 }
 
 QTEST_MAIN(TestSettings)

@@ -26,6 +26,7 @@ private slots:
     void smallestSizeKeepsTheDesign();
     void growsUniformlyAndCentred_data();
     void growsUniformlyAndCentred();
+    void shrinksToItsSmallestScale();
     void clicksAndTooltipsLandWhereDrawn();
     void picturesArePaintedForTheScale();
     void resetScreenLocationShrinksTheTableBack();
@@ -103,7 +104,7 @@ void TestTableScale::smallestSizeKeepsTheDesign_data()
     QTest::newRow("smilies") << "button_smilies" << QRect(742, 512, 27, 21);
 }
 
-// At the window's smallest size the table is the designed one, also after it has been large.
+// At its design size the table is the designed one, also after it has been large.
 void TestTableScale::smallestSizeKeepsTheDesign()
 {
     QFETCH(QString, name);
@@ -169,6 +170,30 @@ void TestTableScale::growsUniformlyAndCentred()
     // Texts grow with the table; the chat keeps the reader's text size and shows more.
     QCOMPARE(element(window(), "label_status")->font().pixelSize(), qRound(12 * s));
     QCOMPARE(window().chat().font().pointSize(), chatPoints);
+}
+
+// A small window shrinks the table as a large one grows it, down to its smallest scale.
+void TestTableScale::shrinksToItsSmallestScale()
+{
+    setClientSize(QSize(779, 541));
+    const QMap<QString, QRect> design = pieces();
+    window().resize(300, 200);
+    const qreal s = client::ScaledPanel::kSmallestScale;
+    QTRY_COMPARE(panel()->scale(), s);
+    QCOMPARE(panel()->size(), QSize(qRound(775 * s), qRound(537 * s)));
+    const QMap<QString, QRect> now = pieces();
+    for (auto it = design.cbegin(); it != design.cend(); ++it) {
+        const QRect want(qRound(it->x() * s), qRound(it->y() * s), qRound(it->width() * s),
+                         qRound(it->height() * s));
+        const QRect got = now.value(it.key());
+        QVERIFY2(qAbs(got.x() - want.x()) <= 1 && qAbs(got.y() - want.y()) <= 1 &&
+                     qAbs(got.width() - want.width()) <= 1 &&
+                     qAbs(got.height() - want.height()) <= 1,
+                 qPrintable(it.key()));
+    }
+    // What the pointer is over at a square's shrunk place is that square.
+    const QRect last = now.value(QStringLiteral("image_card55"));
+    QCOMPARE(panel()->childAt(last.center())->objectName(), QStringLiteral("image_card55"));
 }
 
 // What the pointer is over at the scaled place of a square, START GAME or a seat is that very
