@@ -1,11 +1,10 @@
 #include "store/inifile.h"
 
 #include "store/hexdigits.h"
+#include "store/wholefile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <limits>
 
@@ -256,29 +255,35 @@ QByteArray IniFile::content() const
     return bytes;
 }
 
-bool IniFile::save(const QString& path) const
+bool IniFile::save(const QString& path, QString* why) const
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = content();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path, content(), why);
 }
 
-bool updateIniFile(const QString& path, const std::function<void(IniFile&)>& edit)
+QString whyNotRead(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("There is a folder of that name where the file belongs.");
+    if (info.size() > IniFile::kMaxFileSize)
+        return QStringLiteral("It is larger than any settings file.");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The system said: %1.").arg(file.errorString());
+    return QStringLiteral("It could not be read to its end.");
+}
+
+bool updateIniFile(const QString& path, const std::function<void(IniFile&)>& edit, QString* why)
 {
     auto file = IniFile::read(path);
-    if (!file)
+    if (!file) {
+        if (why)
+            *why = QStringLiteral("The file could not be read, so it is left as it is. ") +
+                   whyNotRead(path);
         return false;
+    }
     edit(*file);
-    return file->save(path);
+    return file->save(path, why);
 }
 
 } // namespace quintara::store

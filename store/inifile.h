@@ -49,9 +49,9 @@ public:
     QByteArray content() const;
 
     // Writes the whole file through a temporary file in the same folder that replaces the old one
-    // only once complete; the folder is created when missing. On failure the old file stays and
-    // false is returned.
-    bool save(const QString& path) const;
+    // only once complete; the folder is created when missing. On failure the old file stays,
+    // false is returned and `why` says what stood in the way.
+    bool save(const QString& path, QString* why = nullptr) const;
 
 private:
     struct Line
@@ -77,7 +77,11 @@ private:
 std::optional<int> readProfileInteger(QStringView text);
 
 // Reads the file, lets `edit` change it and saves it atomically. Returns false, leaving the file
-// as it was, when the file could not be read or written.
-bool updateIniFile(const QString& path, const std::function<void(IniFile&)>& edit);
+// as it was, when the file could not be read or written; `why` then says which and why.
+bool updateIniFile(const QString& path, const std::function<void(IniFile&)>& edit,
+                   QString* why = nullptr);
+
+// Why a settings file that exists could not be read, in plain words.
+QString whyNotRead(const QString& path);
 
 } // namespace quintara::store

@@ -1,4 +1,5 @@
 #include "store/inifile.h"
+#include "tests/store/writefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,16 +7,12 @@
 #include <QTest>
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 using namespace quintara::store;
+using namespace quintara::test;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(quintara::test::WriteFault)
 
 namespace {
 
@@ -275,52 +272,56 @@ void TestIniFile::missingFileReadsEmptyAndSaveCreatesFolder()
 
 void TestIniFile::failedSaveKeepsOldFile_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("folder is a file") << "folder is a file";
-    QTest::newRow("read-only folder") << "read-only folder";
-    QTest::newRow("disk full") << "disk full";
+    QTest::addColumn<WriteFault>("fault");
+    QTest::addColumn<QString>("why"); // %1 is the temporary folder
+    QTest::newRow("folder in place of the file")
+        << WriteFault::FolderInPlace << "There is a folder of that name where the file belongs.";
+    QTest::newRow("folder is a file")
+        << WriteFault::FolderIsAFile << "Its folder %1/vorbellobby.ini could not be made.";
+    QTest::newRow("read-only file") << WriteFault::ReadOnlyFile << "The file is read-only.";
+    QTest::newRow("read-only folder")
+        << WriteFault::ReadOnlyFolder << "Its folder %1 does not allow changes.";
+    QTest::newRow("disk full") << WriteFault::DiskFull << "The system said: File too large.";
 }
 
 void TestIniFile::failedSaveKeepsOldFile()
 {
-    QFETCH(QString, how);
+    QFETCH(WriteFault, fault);
+    QFETCH(QString, why);
+    if (!canMake(fault))
+        QSKIP("permissions do not bind the superuser");
     QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("vorbellobby.ini"));
+    const QString path = dir.filePath(QStringLiteral("vorbellobby.ini"));
     const QByteArray old = "[Other]\r\nName=x\r\n";
-    QVERIFY(writeFile(path, old));
     IniFile big(old);
     big.setValue(u"Quintara", u"Phrase1", QString(100000, u'p'));
 
+    QString target = path;
+    if (fault == WriteFault::FolderInPlace)
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(writeFile(path, old));
+    if (fault == WriteFault::FolderIsAFile)
+        target = path + QStringLiteral("/vorbellobby.ini");
+    else if (fault == WriteFault::ReadOnlyFile)
+        QVERIFY(makeReadOnly(path, false));
+    else if (fault == WriteFault::ReadOnlyFolder)
+        QVERIFY(makeReadOnly(dir.path(), true));
+
+    QString reason;
     bool saved = true;
-    if (how == QLatin1String("folder is a file")) {
-        saved = big.save(path + QStringLiteral("/vorbellobby.ini"));
-    } else if (how == QLatin1String("read-only folder")) {
-#ifdef Q_OS_UNIX
-        if (geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
-#endif
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        saved = big.save(path);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    } else {
-#ifdef Q_OS_UNIX
-        // A file size limit makes every write past it fail, as a full disk would.
-        rlimit was{};
-        getrlimit(RLIMIT_FSIZE, &was);
-        rlimit small = was;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        saved = big.save(path);
-        setrlimit(RLIMIT_FSIZE, &was);
-        std::signal(SIGXFSZ, oldHandler);
-#else
-        QSKIP("needs a file size limit");
-#endif
+    {
+        std::optional<FullDisk> full;
+        if (fault == WriteFault::DiskFull)
+            full.emplace();
+        saved = big.save(target, &reason);
     }
+    makeWritable(dir.path(), true);
     QVERIFY(!saved);
-    QCOMPARE(readFile(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+    QCOMPARE(reason, QString(why).replace("%1", dir.path()));
+    if (fault != WriteFault::FolderInPlace)
+        QCOMPARE(readFile(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("vorbellobby.ini")});
 }
 
@@ -335,7 +336,11 @@ void TestIniFile::unreadableFileIsNeverReplaced()
         QVERIFY(f.resize(IniFile::kMaxFileSize + 1));
     }
     QVERIFY(!IniFile::read(path));
-    QVERIFY(!updateIniFile(path, [](IniFile& f) { f.setValue(u"Quintara", u"Top", "3"); }));
+    QString why;
+    QVERIFY(!updateIniFile(
+        path, [](IniFile& f) { f.setValue(u"Quintara", u"Top", "3"); }, &why));
+    QCOMPARE(why, QStringLiteral("The file could not be read, so it is left as it is. It is "
+                                 "larger than any settings file."));
     QCOMPARE(QFileInfo(path).size(), IniFile::kMaxFileSize + 1);
 }
 
