@@ -3,6 +3,7 @@
 #include "store/inifile.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <limits>
 
 namespace quintara::store {
@@ -10,6 +11,12 @@ namespace quintara::store {
 namespace {
 
 const QString kZero = QStringLiteral("0");
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+constexpr qsizetype kLineEndSize = 2;
+// "-2147483648": no counter is ever written wider.
+constexpr qsizetype kWidestCounter = 11;
+// The two counts at the head of the text.
+constexpr qsizetype kCountsBound = 2 * (kWidestCounter + kLineEndSize);
 Tally::Row zeroRow()
 {
     Tally::Row row;
@@ -83,7 +90,27 @@ QString notAnInteger(const QString& text)
     return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
-Tally::Tally() : rows_{zeroRow()} {}
+qsizetype Tally::cellBound(const QString& text)
+{
+    return std::max(text.toUtf8().size(), kWidestCounter) + kLineEndSize;
+}
+
+qsizetype Tally::rowBound(const Row& row)
+{
+    qsizetype size = 0;
+    for (const QString& cell : row)
+        size += cellBound(cell);
+    return size;
+}
+
+Tally::Tally() : rows_{zeroRow()}, textBound_(kCountsBound + rowBound(rows_[0])) {}
+
+void Tally::put(int column, int row, const QString& text)
+{
+    QString& cell = rows_[row][column];
+    textBound_ += cellBound(text) - cellBound(cell);
+    cell = text;
+}
 
 QString Tally::cell(int column, int row) const
 {
@@ -96,7 +123,7 @@ void Tally::setCell(int column, int row, const QString& text)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= kColumns)
         return;
-    rows_[row][column] = text;
+    put(column, row, text);
 }
 
 QStringList Tally::names() const
@@ -159,7 +186,7 @@ std::optional<Tally::Error> Tally::countGame(const QStringList& seatedOthers, bo
         const int r = *found;
         for (int c = 1; c < kColumns; ++c) {
             if (rows_[r][c].isEmpty())
-                rows_[r][c] = kZero;
+                put(c, r, kZero);
         }
         // The winner's name is compared exactly: a followed "Bob" is not the "bob" who won.
         const int outcome = localWon                ? kYourWinsColumn
@@ -176,18 +203,28 @@ std::optional<Tally::Error> Tally::countGame(const QStringList& seatedOthers, bo
 
 bool Tally::follow(const QString& name)
 {
-    if (find(name))
+    if (find(name) || !hasRoomFor(name))
         return false;
     Row row = zeroRow();
     row[0] = name;
+    textBound_ += rowBound(row);
     rows_.append(row);
     return true;
+}
+
+bool Tally::hasRoomFor(const QString& name) const
+{
+    Row row = zeroRow();
+    row[0] = name;
+    return rowCount() <= kMaxOpponents && name.toUtf8().size() <= kMaxCellSize &&
+           textBound_ + rowBound(row) <= kMaxTextSize;
 }
 
 void Tally::removeRow(int row)
 {
     if (row < 1 || row >= rowCount())
         return;
+    textBound_ -= rowBound(rows_[row]);
     rows_.removeAt(row);
 }
 
@@ -196,26 +233,27 @@ void Tally::reset()
     for (int c = 1; c <= 4; ++c)
         rows_[0][c] = kZero;
     rows_.resize(1);
+    textBound_ = kCountsBound + rowBound(rows_[0]);
 }
 
 void Tally::startSession()
 {
     for (int r = 1; r < rowCount(); ++r) {
         for (int c = 1 + kSessionOffset; c < kColumns; ++c)
-            rows_[r][c] = kZero;
+            put(c, r, kZero);
     }
 }
 
 QByteArray Tally::toText() const
 {
     QByteArray text;
-    text += QByteArray::number(kColumns) + "\r\n";
-    text += QByteArray::number(rowCount()) + "\r\n";
+    text += QByteArray::number(kColumns) + kLineEnd;
+    text += QByteArray::number(rowCount()) + kLineEnd;
     for (int c = 0; c < kColumns; ++c) {
         for (const Row& row : rows_) {
             QString cellText = row[c];
             cellText.replace(u'\r', u' ').replace(u'\n', u' ');
-            text += cellText.toUtf8() + "\r\n";
+            text += cellText.toUtf8() + kLineEnd;
         }
     }
     return text;
@@ -241,6 +279,9 @@ std::variant<Tally, Tally::Error> Tally::fromText(const QByteArray& text)
             QStringLiteral("it has %1 columns instead of %2").arg(*columns).arg(kColumns));
     if (*rows < 1)
         return damaged(QStringLiteral("it has no row for your own figures"));
+    if (*rows > 1 + kMaxOpponents)
+        return damaged(
+            QStringLiteral("it claims %1 opponents, more than a tally follows").arg(*rows - 1));
     // Every row needs at least its name line; the other columns may be cut short.
     const qsizetype available = lines.remaining();
     if (*rows > available)
@@ -257,6 +298,9 @@ std::variant<Tally, Tally::Error> Tally::fromText(const QByteArray& text)
             tally.rows_[r][c] = decodeLine(bytes);
         }
     }
+    tally.textBound_ = kCountsBound;
+    for (const Row& row : std::as_const(tally.rows_))
+        tally.textBound_ += rowBound(row);
     return tally;
 }
 

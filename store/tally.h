@@ -37,10 +37,13 @@ public:
     static constexpr int kSessionOffset = 4;
 
     // Bounds on a tally text read from disk, far beyond any tally a player collects: a file
-    // past them is damaged, and is refused before anything is allocated for it.
-    static constexpr qsizetype kMaxTextSize = 64 * 1024 * 1024;
+    // past them is damaged, and is refused before anything is allocated for it. The tally never
+    // grows past them either, so it never writes a file it would refuse.
+    static constexpr qsizetype kMaxTextSize = 16 * 1024 * 1024;
     // A cell holds at most a name as long as a whole message of the game.
     static constexpr qsizetype kMaxCellSize = 64 * 1024;
+    // Each one followed by a tick of the player's own; ten thousand is beyond anyone's patience.
+    static constexpr int kMaxOpponents = 10000;
 
     using Row = std::array<QString, kColumns>;
 
@@ -68,8 +71,11 @@ public:
     std::optional<Error> countGame(const QStringList& seatedOthers, bool localWon,
                                    const QString& winner);
 
-    // Starts following a name; false when it is followed already.
+    // Starts following a name; false when it is followed already or there is no room for it.
     bool follow(const QString& name);
+    // Whether one more opponent of this name fits: no more than kMaxOpponents, and a text that
+    // stays within kMaxTextSize however far the counters grow.
+    bool hasRoomFor(const QString& name) const;
     // Removes a row; the rows below move up.
     void removeRow(int row);
     // Own totals back to "0", nobody followed.
@@ -81,14 +87,23 @@ public:
     // each line ended by CR LF. Line breaks inside a cell become blanks.
     QByteArray toText() const;
     // Reads a tally text. Lines missing at the end read as empty cells; counts that are not
-    // integers, or that no tally could have (a column count other than 9, no row, more rows
-    // than the text has lines for names), and cells longer than kMaxCellSize are errors.
+    // integers, or that no tally could have (a column count other than 9, no row, more than
+    // kMaxOpponents opponents, more rows than the text has lines for names), and cells longer
+    // than kMaxCellSize are errors. Memory follows the lines that are there, never a count.
     static std::variant<Tally, Error> fromText(const QByteArray& text);
 
     friend bool operator==(const Tally&, const Tally&) = default;
 
 private:
+    // Every change of a cell goes through here, so the bound below stays true.
+    void put(int column, int row, const QString& text);
+    // What a cell or a row may take in the text once every counter has grown to its widest.
+    static qsizetype cellBound(const QString& text);
+    static qsizetype rowBound(const Row& row);
+
     QList<Row> rows_;
+    // The longest the text can grow to without another row: what decides whether one fits.
+    qsizetype textBound_ = 0;
 };
 
 // Whether a cell reads as an integer, and which: decimal with an optional sign, or "$" and

@@ -1,11 +1,10 @@
 #include "store/tallyfile.h"
 
 #include "store/lzrw1.h"
+#include "store/wholefile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace quintara::store {
 
@@ -28,6 +27,18 @@ std::optional<qint64> claimedSize(const QByteArray& container)
     if (container.size() < lzrw1::kHeaderSize || little32(b) != lzrw1::kIdentifier)
         return std::nullopt;
     return static_cast<qint32>(little32(b + 4));
+}
+
+// A free name beside the file: its own name, ".damaged-" and the time, and a number when two
+// fail within the same second.
+QString asideName(const QString& path, const QDateTime& now)
+{
+    const QString base =
+        path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = base + QStringLiteral("-%1").arg(n);
+    return name;
 }
 
 } // namespace
@@ -56,19 +67,45 @@ std::variant<Tally, QString> loadTallyFile(const QString& path)
     return tally;
 }
 
-bool saveTallyFile(const Tally& tally, const QString& path)
+TallyLoad openTallyFile(const QString& path, const QDateTime& now)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    const QByteArray container = lzrw1::compress(tally.toText());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(container) != container.size()) {
-        file.cancelWriting();
-        return false;
+    auto read = loadTallyFile(path);
+    if (Tally* tally = std::get_if<Tally>(&read))
+        return {std::move(*tally), {}, {}, true};
+    const QString detail = std::get<QString>(read);
+
+    TallyLoad load;
+    const QFileInfo info(path);
+    // A folder in the file's place is the player's own, not a damaged tally: it stays, and so
+    // the tally cannot be saved either.
+    if (info.isDir() && !info.isSymLink()) {
+        load.problem =
+            QStringLiteral("Your tally could not be read: there is a folder named %1 where the "
+                           "tally file belongs. The tally starts empty and cannot be saved "
+                           "until that folder is moved.")
+                .arg(path);
+        load.mayReplace = false;
+        return load;
     }
-    return file.commit();
+    const QString aside = asideName(path, now);
+    if (QFile::rename(path, aside)) {
+        load.keptAs = aside;
+        load.problem = QStringLiteral("Your tally file could not be read, so your tally starts "
+                                      "afresh. The old file is kept as %1.\n\nDetails: %2")
+                           .arg(aside, detail);
+        return load;
+    }
+    load.mayReplace = false;
+    load.problem = QStringLiteral("Your tally file %1 could not be read, and it could not be "
+                                  "moved aside either. It is left as it is, and this session's "
+                                  "tally will not be saved.\n\nDetails: %2")
+                       .arg(path, detail);
+    return load;
+}
+
+bool saveTallyFile(const Tally& tally, const QString& path, QString* why)
+{
+    return writeWholeFile(path, lzrw1::compress(tally.toText()), why);
 }
 
 } // namespace quintara::store

@@ -1,6 +1,7 @@
 #include "store/lzrw1.h"
 #include "store/tally.h"
 #include "store/tallyfile.h"
+#include "tests/store/writefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <QTest>
 
 using namespace quintara::store;
+using namespace quintara::test;
+
+Q_DECLARE_METATYPE(quintara::test::WriteFault)
 
 namespace {
 
@@ -53,6 +57,24 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A tally text of `rows` rows whose every line after the counts is empty: the bomb that costs
+// nothing on disk and, read by its claim, gigabytes in memory.
+QByteArray emptyLines(int rows, qsizetype lines)
+{
+    return "9\r\n" + QByteArray::number(rows) + "\r\n" + QByteArray(lines, '\n');
+}
+
+// The text of a tally that follows `count` opponents named 1, 2, ...
+QByteArray followingCount(int count)
+{
+    QByteArray text = "9\r\n" + QByteArray::number(count + 1) + "\r\n0\r\n";
+    for (int n = 1; n <= count; ++n)
+        text += QByteArray::number(n) + "\r\n";
+    for (int c = 1; c < Tally::kColumns; ++c)
+        text += QByteArray("0\r\n").repeated(count + 1);
+    return text;
+}
+
 } // namespace
 
 class TestTally : public QObject
@@ -66,6 +88,7 @@ private slots:
     void countingStopsAtABadCell_data();
     void countingStopsAtABadCell();
     void followingAndRemoving();
+    void followingStopsWhereTheFileWould();
     void resetAndNewSession();
     void textForm();
     void readingText_data();
@@ -73,6 +96,9 @@ private slots:
     void fileRoundTrip();
     void brokenFiles_data();
     void brokenFiles();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
+    void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
 };
 
@@ -209,6 +235,35 @@ void TestTally::followingAndRemoving()
     QCOMPARE(t.rowCount(), 1);
 }
 
+// The tally never grows into a file that it would refuse to read.
+void TestTally::followingStopsWhereTheFileWould()
+{
+    auto full = Tally::fromText(followingCount(Tally::kMaxOpponents));
+    Tally& most = std::get<Tally>(full);
+    QCOMPARE(most.rowCount(), Tally::kMaxOpponents + 1);
+    QVERIFY(!most.hasRoomFor("Zed"));
+    QVERIFY(!most.follow("Zed"));
+    most.removeRow(1);
+    QVERIFY(most.follow("Zed"));
+    QVERIFY(std::holds_alternative<Tally>(Tally::fromText(most.toText())));
+
+    Tally t;
+    QVERIFY(!t.follow(QString(Tally::kMaxCellSize + 1, u'n')));
+    // Names as long as a cell may be, until the text would pass its bound.
+    int followed = 0;
+    while (t.follow(QString::number(followed).leftJustified(Tally::kMaxCellSize, u'x')))
+        ++followed;
+    QVERIFY(followed > 200);
+    QVERIFY(t.toText().size() <= Tally::kMaxTextSize);
+    // Counting can grow every counter to its widest and still be read back.
+    for (int r = 1; r < t.rowCount(); ++r) {
+        for (int c = 1; c < Tally::kColumns; ++c)
+            t.setCell(c, r, QStringLiteral("-2147483648"));
+    }
+    QVERIFY(t.toText().size() <= Tally::kMaxTextSize);
+    QVERIFY(std::holds_alternative<Tally>(Tally::fromText(t.toText())));
+}
+
 void TestTally::resetAndNewSession()
 {
     Tally t = following({"Ann"});
@@ -279,7 +334,11 @@ void TestTally::readingText_data()
         << "The tally file is damaged: it has no row for your own figures.";
     QTest::newRow("two billion rows")
         << "9\r\n2000000000\r\n" + ownOnly
-        << "The tally file is damaged: it claims 2000000000 rows but holds only 9 lines.";
+        << "The tally file is damaged: it claims 1999999999 opponents, more than a tally "
+           "follows.";
+    QTest::newRow("one opponent too many, lines enough")
+        << emptyLines(Tally::kMaxOpponents + 2, 9 * (Tally::kMaxOpponents + 2))
+        << "The tally file is damaged: it claims 10001 opponents, more than a tally follows.";
     QTest::newRow("more rows than name lines")
         << QByteArray("9\r\n3\r\n0\r\nAnn\r\n")
         << "The tally file is damaged: it claims 3 rows but holds only 2 lines.";
@@ -338,7 +397,12 @@ void TestTally::brokenFiles_data()
         << claimsTooMuch << "The tally file is damaged: it is larger than any tally.";
     QTest::newRow("text with absurd counts")
         << lzrw1::compress("9\r\n2000000000\r\n")
-        << "The tally file is damaged: it claims 2000000000 rows but holds only 0 lines.";
+        << "The tally file is damaged: it claims 1999999999 opponents, more than a tally "
+           "follows.";
+    // 12 KB on disk; read by its claim, twelve million rows of nine cells each.
+    QTest::newRow("the tally bomb")
+        << lzrw1::compress(emptyLines(12000000, 12000000))
+        << "The tally file is damaged: it claims 11999999 opponents, more than a tally follows.";
 }
 
 void TestTally::brokenFiles()
@@ -351,17 +415,118 @@ void TestTally::brokenFiles()
     QCOMPARE(failure(loadTallyFile(path)), error.arg(path));
 }
 
-void TestTally::failedSaveKeepsOldFile()
+void TestTally::damagedFileIsKeptAside_data()
 {
+    QTest::addColumn<QByteArray>("file"); // "folder": a folder in its place
+    QTest::addColumn<int>("rows");        // the rows the game starts with
+    QTest::addColumn<bool>("keptAside");
+    QTest::addColumn<QString>("problem"); // %1 the file's path, %2 where it went
+
+    const QByteArray good = lzrw1::compress(following({"Ann", "Bob"}).toText());
+    const QString aside = "Your tally file could not be read, so your tally starts afresh. The old "
+                          "file is kept as %2.\n\nDetails: ";
+    QTest::newRow("no file") << QByteArray() << 1 << false << "";
+    QTest::newRow("a sound file") << good << 3 << false << "";
+    QTest::newRow("no valid header")
+        << QByteArray("not a tally file") << 1 << true
+        << aside + "%1 : Lzrw1 decompression : this file has no valid header !";
+    QTest::newRow("the tally bomb")
+        << lzrw1::compress(emptyLines(12000000, 12000000)) << 1 << true
+        << aside + "The tally file is damaged: it claims 11999999 opponents, more than a tally "
+                   "follows.";
+    // As many rows as a tally may hold, every line empty: memory for 10,001 rows, no more.
+    QTest::newRow("the largest tally, all empty")
+        << lzrw1::compress(emptyLines(Tally::kMaxOpponents + 1, 9 * (Tally::kMaxOpponents + 1)))
+        << Tally::kMaxOpponents + 1 << false << "";
+    QTest::newRow("a folder in its place")
+        << QByteArray("folder") << 1 << false
+        << "Your tally could not be read: there is a folder named %1 where the tally file "
+           "belongs. The tally starts empty and cannot be saved until that folder is moved.";
+}
+
+void TestTally::damagedFileIsKeptAside()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, rows);
+    QFETCH(bool, keptAside);
+    QFETCH(QString, problem);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Quintaratally.tld"));
-    QVERIFY(saveTallyFile(following({"Ann"}), path));
+    if (file == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (!file.isEmpty())
+        QVERIFY(writeFile(path, file));
+    const QDateTime now(QDate(2025, 1, 2), QTime(3, 4, 5));
+    const QString expectedAside = path + QStringLiteral(".damaged-20250102-030405");
+
+    const TallyLoad load = openTallyFile(path, now);
+    QCOMPARE(load.tally.rowCount(), rows);
+    QCOMPARE(load.keptAs, keptAside ? expectedAside : QString());
+    QCOMPARE(load.problem, QString(problem).replace("%1", path).replace("%2", expectedAside));
+    QCOMPARE(load.mayReplace, file != "folder");
+    if (!keptAside)
+        return;
+    // The old bytes are all there under the new name, and nothing is at the old one.
+    QCOMPARE(readFile(expectedAside), file);
+    QVERIFY(!QFileInfo::exists(path));
+
+    // The next save starts the new file; a second damaged file in the same second gets a name
+    // of its own.
+    QVERIFY(saveTallyFile(following({"Cyd"}), path));
+    QCOMPARE(loaded(loadTallyFile(path)).names(), QStringList{"Cyd"});
+    QVERIFY(writeFile(path, file));
+    QCOMPARE(openTallyFile(path, now).keptAs, expectedAside + QStringLiteral("-2"));
+    QCOMPARE(readFile(expectedAside), file);
+}
+
+void TestTally::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<WriteFault>("fault");
+    QTest::addColumn<QString>("why"); // %1 is the temporary folder
+    QTest::newRow("folder in place of the file")
+        << WriteFault::FolderInPlace << "There is a folder of that name where the file belongs.";
+    QTest::newRow("folder is a file")
+        << WriteFault::FolderIsAFile << "Its folder %1/Quintaratally.tld could not be made.";
+    QTest::newRow("read-only file") << WriteFault::ReadOnlyFile << "The file is read-only.";
+    QTest::newRow("disk full") << WriteFault::DiskFull << "The system said: File too large.";
+}
+
+void TestTally::failedSaveKeepsOldFile()
+{
+    QFETCH(WriteFault, fault);
+    QFETCH(QString, why);
+    if (!canMake(fault))
+        QSKIP("permissions do not bind the superuser");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quintaratally.tld"));
+    QString target = path;
+    if (fault == WriteFault::FolderInPlace)
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(saveTallyFile(following({"Ann"}), path));
     const QByteArray old = readFile(path);
-    // A folder where the file should go cannot be replaced.
-    QVERIFY(!saveTallyFile(following({"Bob"}), path + QStringLiteral("/x")));
-    QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("blocked"))));
-    QVERIFY(!saveTallyFile(following({"Bob"}), dir.filePath(QStringLiteral("blocked"))));
+    if (fault == WriteFault::FolderIsAFile)
+        target = path + QStringLiteral("/Quintaratally.tld");
+    else if (fault == WriteFault::ReadOnlyFile)
+        QVERIFY(makeReadOnly(path, false));
+
+    // Enough names that the file is larger than the disk has room for.
+    QStringList many;
+    for (int n = 0; n < 100; ++n)
+        many.append(QStringLiteral("Player %1").arg(n));
+    QString reason;
+    bool saved = true;
+    {
+        std::optional<FullDisk> full;
+        if (fault == WriteFault::DiskFull)
+            full.emplace(64);
+        saved = saveTallyFile(following(many), target, &reason);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(reason, QString(why).replace("%1", dir.path()));
     QCOMPARE(readFile(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Quintaratally.tld")});
 }
 
 QTEST_APPLESS_MAIN(TestTally)
