@@ -21,12 +21,27 @@ enum class BotSkill : int { Classic = 0, Expert = 1 };
 // "classic" or "expert" (any case); nullopt for anything else.
 std::optional<BotSkill> botSkillFromText(const QString& text);
 
+// How much slower or faster than real time the clocks may run: below a thousandth every interval
+// is a millisecond anyway, and a hundred times slower already makes a round last hours.
+inline constexpr double kMinTimeScale = 0.001;
+inline constexpr double kMaxTimeScale = 100;
+
+// A time scale as given on a command line or in the environment: a number from kMinTimeScale to
+// kMaxTimeScale; nullopt for anything else.
+std::optional<double> timeScaleFromText(const QString& text);
+// What to tell whoever gave a time scale that was refused; `source` names where it came from.
+QString timeScaleRefused(const QString& source, const QString& text);
+// A time scale as the clocks use it: one that is no number above zero runs them at their own
+// pace, others are held within the bounds.
+double boundedTimeScale(double scale);
+
 // What the host takes from outside. The defaults are those of a real table; tests shrink the
 // time scale and fix the seed, and the hosting window supplies its Bot Speed choice.
 struct HostOptions
 {
     quint16 port = net::kDefaultPort;
-    // Multiplies every host timer interval (the round clock and the computer player's tick).
+    // Multiplies every host timer interval (the round clock and the computer player's tick);
+    // held within kMinTimeScale..kMaxTimeScale.
     double timeScale = 1.0;
     std::optional<quint32> seed;
     // Read each time the computer player's timer is restarted; Normal when unset.

@@ -63,7 +63,9 @@ int main(int argc, char** argv)
         "search over the cards still unseen); default classic.",
         "skill", "classic");
     const QCommandLineOption scaleOption(
-        "time-scale", "Multiplies every clock of the table; below 1 plays faster (for testing).",
+        "time-scale",
+        "Multiplies every clock of the table, from 0.001 to 100; below 1 plays faster (for "
+        "testing).",
         "factor", "1");
     const QCommandLineOption seedOption(
         "seed", "Fixed random seed, so the same cards are dealt every time (for testing).", "n");
@@ -94,11 +96,14 @@ int main(int argc, char** argv)
         return 1;
     }
     options.botSkill = [skill = *skill] { return skill; };
-    options.timeScale = parser.value(scaleOption).toDouble(&ok);
-    if (!ok || options.timeScale <= 0) {
-        std::fprintf(stderr, "quintara-host: bad time scale\n");
+    const auto scale = host::timeScaleFromText(parser.value(scaleOption));
+    if (!scale) {
+        std::fprintf(stderr, "quintara-host: %s\n",
+                     qPrintable(host::timeScaleRefused(QStringLiteral("--time-scale"),
+                                                       parser.value(scaleOption))));
         return 1;
     }
+    options.timeScale = *scale;
     if (parser.isSet(seedOption)) {
         options.seed = parser.value(seedOption).toUInt(&ok);
         if (!ok) {

@@ -22,8 +22,9 @@ namespace cmd = net::cmd;
 
 RoundFlow::RoundFlow(SeatTable& seats, const Outbox& outbox, RandomSource& random, double timeScale,
                      std::function<int()> botSpeed, QObject* parent)
-    : QObject(parent), seats_(seats), outbox_(outbox), random_(random), timeScale_(timeScale),
-      botSpeed_(std::move(botSpeed)), thinker_(new ExpertThinker(this))
+    : QObject(parent), seats_(seats), outbox_(outbox), random_(random),
+      timeScale_(boundedTimeScale(timeScale)), botSpeed_(std::move(botSpeed)),
+      thinker_(new ExpertThinker(this))
 {
     // Scaled-down clocks in tests tick every few milliseconds; coarse timers would drift.
     roundClock_.setTimerType(Qt::PreciseTimer);
@@ -44,7 +45,9 @@ int botSpeedOf(const std::function<int()>& botSpeed)
 
 int RoundFlow::scaled(int milliseconds) const
 {
-    return std::max(1, static_cast<int>(std::lround(milliseconds * timeScale_)));
+    // The scale is bounded, so this stays far inside an int; the clamp is the last guard.
+    const double ms = std::clamp(milliseconds * timeScale_, 1.0, 1e9);
+    return static_cast<int>(std::lround(ms));
 }
 
 int RoundFlow::deckAt(int position) const

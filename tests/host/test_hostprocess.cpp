@@ -158,21 +158,30 @@ void TestHostProcess::portInUseIsAnError()
 void TestHostProcess::badOptionsAreErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("bot speed") << QStringList{"--port", "0", "--bot-speed", "ludicrous"};
-    QTest::newRow("bot skill") << QStringList{"--port", "0", "--bot-skill", "genius"};
-    QTest::newRow("port") << QStringList{"--port", "70000"};
-    QTest::newRow("time scale") << QStringList{"--port", "0", "--time-scale", "0"};
+    QTest::addColumn<QString>("says"); // the error line, when it matters
+    QTest::newRow("bot speed") << QStringList{"--port", "0", "--bot-speed", "ludicrous"} << "";
+    QTest::newRow("bot skill") << QStringList{"--port", "0", "--bot-skill", "genius"} << "";
+    QTest::newRow("port") << QStringList{"--port", "70000"} << "";
+    const QString scale =
+        "quintara-host: --time-scale must be a number from 0.001 to 100, not '%1'";
+    for (const char* refused : {"0", "-1", "0.0005", "100.5", "3e6", "1e300", "inf", "nan", "x"})
+        QTest::addRow("time scale %s", refused)
+            << QStringList{"--port", "0", "--time-scale", refused} << scale.arg(refused);
 }
 
 void TestHostProcess::badOptionsAreErrors()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
     QProcess host;
     host.start(QStringLiteral(QUINTARA_HOST_EXE), arguments);
     QVERIFY(host.waitForFinished(10000));
     QCOMPARE(host.exitCode(), 1);
     QVERIFY(host.readAllStandardOutput().isEmpty());
-    QVERIFY(!host.readAllStandardError().isEmpty());
+    const QString error = QString::fromLocal8Bit(host.readAllStandardError()).trimmed();
+    QVERIFY(!error.isEmpty());
+    if (!says.isEmpty())
+        QCOMPARE(error, says);
 }
 
 QTEST_GUILESS_MAIN(TestHostProcess)

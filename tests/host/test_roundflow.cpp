@@ -7,6 +7,7 @@
 #include "rules/cards.h"
 
 #include <QTest>
+#include <limits>
 #include <memory>
 
 using namespace quintara;
@@ -19,12 +20,12 @@ namespace {
 // (onRoundClockTick, onComputerTick), never by the event loop.
 struct Table
 {
-    explicit Table(std::initializer_list<int> seatsInUse, quint32 seed = 1)
+    explicit Table(std::initializer_list<int> seatsInUse, quint32 seed = 1, double timeScale = 1.0)
         : random(seed), outbox(seats,
                                [this](int seat, const QByteArray& m) {
                                    sent.append({seat, m.chopped(1)}); // without the terminator
                                }),
-          flow(seats, outbox, random, 1.0, [this] {
+          flow(seats, outbox, random, timeScale, [this] {
               ++botSpeedReads;
               return botSpeed;
           })
@@ -126,6 +127,8 @@ private slots:
     void newcomerIsBroughtIntoTheGame();
     void computerPlaysSeatTwoAndJustWatchers();
     void botSpeedIsReadAtEachRestart();
+    void timeScaleExtremes_data();
+    void timeScaleExtremes();
     void seededGameIsReproducible_data();
     void seededGameIsReproducible();
 };
@@ -549,6 +552,36 @@ void TestRoundFlow::botSpeedIsReadAtEachRestart()
     t.flow.seatLeft(2);
     QCOMPARE(t.flow.computerInterval(), std::chrono::milliseconds(2000));
     QCOMPARE(t.botSpeedReads, 2);
+}
+
+void TestRoundFlow::timeScaleExtremes_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("clock");    // the round clock's second, in milliseconds
+    QTest::addColumn<int>("computer"); // the slow computer player's tick
+    QTest::newRow("real time") << 1.0 << 1000 << 2000;
+    QTest::newRow("fastest") << 0.001 << 1 << 2;
+    QTest::newRow("faster than fastest") << 1e-300 << 1 << 2;
+    QTest::newRow("slowest") << 100.0 << 100000 << 200000;
+    // Once 2,000 ms came out as 1,705,032,704 ms here.
+    QTest::newRow("three million") << 3e6 << 100000 << 200000;
+    QTest::newRow("1e300") << 1e300 << 100000 << 200000;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 1000 << 2000;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1000 << 2000;
+    QTest::newRow("zero") << 0.0 << 1000 << 2000;
+    QTest::newRow("negative") << -2.0 << 1000 << 2000;
+}
+
+void TestRoundFlow::timeScaleExtremes()
+{
+    QFETCH(double, scale);
+    QFETCH(int, clock);
+    QFETCH(int, computer);
+    Table t({1, 2}, 1, scale);
+    t.botSpeed = 2000;
+    t.flow.startGame({"You", 5, {}});
+    QCOMPARE(t.flow.clockInterval(), std::chrono::milliseconds(clock));
+    QCOMPARE(t.flow.computerInterval(), std::chrono::milliseconds(computer));
 }
 
 void TestRoundFlow::seededGameIsReproducible_data()
