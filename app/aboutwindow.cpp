@@ -41,7 +41,7 @@ QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets, int spacing)
 AboutWindow::AboutWindow(QWidget* parent, QDate today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("about"));
-    setWindowTitle(QStringLiteral("Quintara - About"));
+    setWindowTitle(QStringLiteral("About Quintara"));
     setFixedSize(304, 174);
 
     auto* banner = new client::PictureBox(this);

@@ -54,7 +54,7 @@ QPushButton* sideButton(const QString& caption, const char* name, QWidget* paren
 HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("help"));
-    setWindowTitle(QStringLiteral("Quintara - Help File"));
+    setWindowTitle(QStringLiteral("Help"));
     setSizeGripEnabled(true);
     resize(521, 422);
 

@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintara"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quintara"));
+    // No display name: the desktop would add it to every window's title, and each title
+    // already says what it needs to (the main window names the game).
     QApplication::setApplicationVersion(QLatin1String(quintara::kVersion));
     // Lets the desktop match the window to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QLatin1String(quintara::assets::kAppId));

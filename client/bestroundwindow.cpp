@@ -18,7 +18,7 @@ namespace quintara::client {
 BestRoundWindow::BestRoundWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("bestround"));
-    setWindowTitle(QStringLiteral("Quintara - Best Round"));
+    setWindowTitle(QStringLiteral("Best Round"));
     setFixedSize(assets::bestboard::kWindowSize);
     // It comes up by itself after every round; the keyboard stays with the game.
     setAttribute(Qt::WA_ShowWithoutActivating);

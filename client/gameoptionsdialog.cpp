@@ -20,7 +20,7 @@ constexpr int kWidth = 260;
 GameOptionsDialog::GameOptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("gamestart"));
-    setWindowTitle(QStringLiteral("Quintara - Game Start"));
+    setWindowTitle(QStringLiteral("Game Start"));
     setFixedSize(kWidth, 150);
 
     auto* heading = new QLabel(QStringLiteral("GAME OPTIONS"), this);

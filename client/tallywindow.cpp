@@ -58,7 +58,7 @@ QListWidgetItem* checkedItem(const QString& text, bool checked)
 TallyWindow::TallyWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("tallylist"));
-    setWindowTitle(QStringLiteral("Quintara - Tally List"));
+    setWindowTitle(QStringLiteral("Tally List"));
 
     auto* own = new QGroupBox(QStringLiteral("Your Total Tally"), this);
     own->setObjectName(QStringLiteral("panel_mine"));

@@ -12,7 +12,7 @@ namespace quintara::talk {
 PhraseEditor::PhraseEditor(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("phrases"));
-    setWindowTitle(QStringLiteral("Quintara - Phrase Buttons "));
+    setWindowTitle(QStringLiteral("Phrase Buttons"));
     setModal(false);
     auto* grid = new QGridLayout(this);
     for (int n = 1; n <= kPhraseCount; ++n) {

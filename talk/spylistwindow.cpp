@@ -13,7 +13,7 @@ SpyListWindow::SpyListWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("spylist"));
-    setWindowTitle(QStringLiteral("Quintara - Spys"));
+    setWindowTitle(QStringLiteral("Spy List"));
     setFixedSize(162, 168);
     move(579, 88);
 

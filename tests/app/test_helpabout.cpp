@@ -81,7 +81,7 @@ void TestHelpAbout::firstShowingIsTheOverview()
 {
     app::HelpWindow help(nullptr);
     help.show();
-    QCOMPARE(help.windowTitle(), QStringLiteral("Quintara - Help File"));
+    QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
     QCOMPARE(textOf(help, "label_caption"), QStringLiteral("Overview"));
     QCOMPARE(help.currentPage()->objectName(), QStringLiteral("memo1"));
     QCOMPARE(firstLine(help.currentPage()), QStringLiteral("Overview"));
@@ -226,7 +226,7 @@ void TestHelpAbout::aboutWindow()
 {
     app::AboutWindow about(nullptr);
     about.show();
-    QCOMPARE(about.windowTitle(), QStringLiteral("Quintara - About"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Quintara"));
     QCOMPARE(about.size(), QSize(304, 174));
     QCOMPARE(textOf(about, "version") + textOf(about, "label_build"), QStringLiteral("2.0.1.0"));
     QCOMPARE(textOf(about, "label_url"), app::homepageText());

@@ -139,10 +139,10 @@ void TestMainWindow::windowsInOrder()
         auto* w = qobject_cast<QWidget*>(o);
         titles.append(w ? w->windowTitle() : o->objectName());
     }
-    QCOMPARE(titles, (QStringList{"Quintara", "Quintara - About", "Quintara - Spys",
-                                  "Quintara - Help File", "Quintara - Game Start",
-                                  "Quintara - Phrase Buttons ", "Download The Vorbel Lobby",
-                                  "Quintara - Tally List", "Server", "Quintara - Best Round"}));
+    // Only the main window names the game; the others say what they are.
+    QCOMPARE(titles, (QStringList{"Quintara", "About Quintara", "Spy List", "Help", "Game Start",
+                                  "Phrase Buttons", "Download The Vorbel Lobby", "Tally List",
+                                  "Server", "Best Round"}));
 }
 
 void TestMainWindow::neverSmallerThanTheBoard()

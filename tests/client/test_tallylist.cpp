@@ -143,7 +143,7 @@ void TestTallyList::firstRun()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(bool, shown);
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Quintara - Tally List"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tally List"));
     QCOMPARE(this->text(name), text);
     QCOMPARE(window_->findChild<QLabel*>(name)->isVisible(), shown);
     QVERIFY(entries("listbox_tally").isEmpty());
