@@ -10,38 +10,24 @@
 
 namespace quintara::ai {
 
-namespace {
-
-const ValueTable& learnedValues()
+const ValueTable& expertValues()
 {
-    static const ValueTable table(learnedValueKeys(), learnedValueHundredths());
+    static const ValueTable table(learnedValues());
     return table;
 }
-
-// Squares whose worth differs by less than this are equally good.
-constexpr float kTie = 1e-3f;
-
-} // namespace
 
 int expertMove(const Grid& board, int card, bool replacementDue, std::span<const int> seen,
                std::uint32_t seed)
 {
+    return expertMove(expertValues(), board, card, replacementDue, seen, seed);
+}
+
+int expertMove(const ValueTable& values, const Grid& board, int card, bool replacementDue,
+               std::span<const int> seen, std::uint32_t seed)
+{
     if (!isCard(card))
         return 0;
-    Position p;
-    p.replacementDue = replacementDue;
-    for (int r = 1; r <= kGridSize; ++r)
-        for (int c = 1; c <= kGridSize; ++c) {
-            const int code = board.at(r, c);
-            if (!isCard(code))
-                continue;
-            p.cells[static_cast<unsigned>((r - 1) * kGridSize + c - 1)] = code;
-            --p.empties;
-            p.unseen.remove(code);
-        }
-    for (const int code : seen)
-        p.unseen.remove(code);
-    p.unseen.remove(card);
+    const Position p = positionOf(board, card, replacementDue, seen);
     if (p.empties == 0 && !p.replacementDue)
         return 0;
 
@@ -50,17 +36,9 @@ int expertMove(const Grid& board, int card, bool replacementDue, std::span<const
     DeepSearch reach;
     if (p.replacementDue)
         reach.candidates = 2;
-    const auto worth = deepWorths(learnedValues(), p, card, reach);
-    float best = -INFINITY;
-    for (const float w : worth)
-        best = std::max(best, w);
-    int ties[kSquares];
-    int n = 0;
-    for (int s = 0; s < kSquares; ++s)
-        if (std::isfinite(worth[s]) && worth[s] >= best - kTie)
-            ties[n++] = s;
+    const auto worth = deepWorths(values, p, card, reach);
     std::mt19937 engine(seed);
-    const int square = ties[engine() % static_cast<unsigned>(n)];
+    const int square = bestSquare(worth, engine);
     return cellCode(square / kGridSize + 1, square % kGridSize + 1);
 }
 

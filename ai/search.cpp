@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -40,6 +41,38 @@ void Position::place(int square, int card)
         replacementDue = false;
     cells[square] = card;
     unseen.remove(card);
+}
+
+Position positionOf(const Grid& board, int card, bool replacementDue, std::span<const int> seen)
+{
+    Position p;
+    p.replacementDue = replacementDue;
+    for (int r = 1; r <= kGridSize; ++r)
+        for (int c = 1; c <= kGridSize; ++c) {
+            const int code = board.at(r, c);
+            if (!isCard(code))
+                continue;
+            p.cells[static_cast<unsigned>((r - 1) * kGridSize + c - 1)] = code;
+            --p.empties;
+            p.unseen.remove(code);
+        }
+    for (const int code : seen)
+        p.unseen.remove(code);
+    p.unseen.remove(card);
+    return p;
+}
+
+int bestSquare(const std::array<float, kSquares>& worth, std::mt19937& engine)
+{
+    float best = kNoMove;
+    for (const float w : worth)
+        best = std::max(best, w);
+    int ties[kSquares];
+    int n = 0;
+    for (int s = 0; s < kSquares; ++s)
+        if (std::isfinite(worth[s]) && worth[s] >= best - 1e-3f)
+            ties[n++] = s;
+    return ties[engine() % static_cast<unsigned>(n)];
 }
 
 LineCards lineOf(const std::array<int, kSquares>& cells, int line)

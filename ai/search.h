@@ -5,9 +5,12 @@
 
 #include "ai/linekey.h"
 #include "ai/unseen.h"
+#include "rules/grid.h"
 
 #include <array>
 #include <cstdint>
+#include <random>
+#include <span>
 
 namespace quintara::ai {
 
@@ -32,6 +35,14 @@ struct Position
     // Puts the card on the square: an empty one, or a full one while the replacement is due.
     void place(int square, int card);
 };
+
+// The position a player asking about the card knows: the grid, whether the replacement is due,
+// and as unseen every card neither on the grid, nor among those seen, nor the card itself.
+Position positionOf(const Grid& board, int card, bool replacementDue, std::span<const int> seen);
+
+// The square of highest worth; squares within a thousandth of a point of it are equally good,
+// and the engine picks one of them.
+int bestSquare(const std::array<float, 25>& worth, std::mt19937& engine);
 
 LineCards lineOf(const std::array<int, kSquares>& cells, int line);
 // Line 0..4 is the square's row, 5..9 its column.

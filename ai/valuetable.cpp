@@ -2,11 +2,10 @@
 
 namespace quintara::ai {
 
-ValueTable::ValueTable(std::span<const std::uint32_t> keys, std::span<const std::int16_t> values)
+ValueTable::ValueTable(std::span<const LearnedValue> values)
 {
-    const std::size_t n = std::min(keys.size(), values.size());
-    for (std::size_t i = 0; i < n; ++i)
-        set(keys[i], static_cast<float>(values[i]) / 100.0f);
+    for (const LearnedValue& v : values)
+        set(v.key, static_cast<float>(v.hundredths) / 100.0f);
 }
 
 std::size_t ValueTable::slot(std::uint32_t key) const

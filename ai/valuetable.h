@@ -12,12 +12,18 @@
 
 namespace quintara::ai {
 
+// One entry as the table is written out: a pattern's key and its worth in hundredths of a point.
+struct LearnedValue
+{
+    std::uint32_t key;
+    std::int16_t hundredths;
+};
+
 class ValueTable
 {
 public:
     ValueTable() = default;
-    // Values in hundredths of a point, one per key.
-    ValueTable(std::span<const std::uint32_t> keys, std::span<const std::int16_t> values);
+    explicit ValueTable(std::span<const LearnedValue> values);
 
     void set(std::uint32_t key, float value);
     // False when the key is not in the table.

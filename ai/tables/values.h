@@ -1,14 +1,14 @@
 #pragma once
 
-// The learned line values, written by quintara-ai-train (ai/train/train.cpp) into values.cpp.
-// Keys as made by fineKey and coarseKey, values in hundredths of a point, both sorted by key.
+// The expert's learned line values, written by ai/train/retrain-expert.sh into values.cpp:
+// keys as made by fineKey and coarseKey, sorted by key.
 
-#include <cstdint>
+#include "ai/valuetable.h"
+
 #include <span>
 
 namespace quintara::ai {
 
-std::span<const std::uint32_t> learnedValueKeys();
-std::span<const std::int16_t> learnedValueHundredths();
+std::span<const LearnedValue> learnedValues();
 
 } // namespace quintara::ai

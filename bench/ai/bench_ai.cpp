@@ -1,14 +1,19 @@
 // Deals the same seeded rounds to each computer player and prints the mean round score with its
-// 95% confidence interval and the time per decision (median and 99th percentile) on one core.
+// 95% confidence interval, the time per decision (median and 99th percentile) on one core, and
+// each player's difference from the expert on the same deals.
 //
 //   bench_ai [--rounds 10000] [--players classic,expert] [--forms 26,25] [--first-seed 1]
+//            [--values FILE]
 //
 // The 26-card form is this game: 26 cards, one of them the replacement. The 25-card form deals
 // 25 cards onto empty squares only, the form other grid-poker programs are measured on.
 // Decision times are the thread's CPU time, so a busy machine does not inflate them; wall-clock
-// times are printed beside them.
+// times are printed beside them. --values plays the expert with values written by quintara-ai-train
+// --out instead of the committed ones, to measure a new training.
 
 #include "ai/expert.h"
+#include "ai/train/trainer.h"
+#include "ai/valuetable.h"
 #include "host/computerplayer.h"
 #include "host/random.h"
 #include "rules/cards.h"
@@ -20,6 +25,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,8 +77,23 @@ quint32 seedOf(const std::vector<int>& seen)
     return hash;
 }
 
-int playRound(bool expert, bool replacement, const std::array<int, 53>& deck, quint32 seed,
-              Result& result)
+struct Players
+{
+    const ai::ValueTable* values = nullptr;
+};
+
+int decide(const Players& players, const std::string& player, const Grid& board, int card,
+           bool replacementDue, const std::vector<int>& seen, host::RandomSource& klot)
+{
+    const quint32 seed = seedOf(seen);
+    if (player == "classic")
+        return host::classicMove(board, card, klot);
+    return players.values ? ai::expertMove(*players.values, board, card, replacementDue, seen, seed)
+                          : ai::expertMove(board, card, replacementDue, seen, seed);
+}
+
+int playRound(const Players& players, const std::string& player, bool replacement,
+              const std::array<int, 53>& deck, quint32 seed, Result& result)
 {
     Grid board;
     bool replacementDue = replacement;
@@ -83,8 +105,7 @@ int playRound(bool expert, bool replacement, const std::array<int, 53>& deck, qu
         seen.push_back(card);
         const double c0 = threadSeconds();
         const double w0 = wallSeconds();
-        const int cell = expert ? ai::expertMove(board, card, replacementDue, seen, seedOf(seen))
-                                : host::classicMove(board, card, klot);
+        const int cell = decide(players, player, board, card, replacementDue, seen, klot);
         result.cpu.push_back(threadSeconds() - c0);
         result.wall.push_back(wallSeconds() - w0);
         if (!isCellCode(cell)) {
@@ -102,7 +123,7 @@ int playRound(bool expert, bool replacement, const std::array<int, 53>& deck, qu
         }
         board.set(r, c, card);
     }
-    if (!board.isFull())
+    if (!board.isFull() || replacementDue)
         return -1;
     return scoreGrid(board).roundScore;
 }
@@ -117,22 +138,43 @@ double percentile(std::vector<double> v, double q)
     return v[i];
 }
 
-void report(const char* player, const char* form, const Result& r)
+// Mean and the half-width of its 95% interval.
+std::pair<double, double> meanOf(const std::vector<double>& v)
 {
-    const double n = static_cast<double>(r.scores.size());
+    const double n = static_cast<double>(v.size());
     double sum = 0, sq = 0;
-    for (int s : r.scores) {
+    for (double s : v) {
         sum += s;
-        sq += double(s) * s;
+        sq += s * s;
     }
     const double mean = sum / n;
-    const double sd = std::sqrt(std::max(0.0, (sq - n * mean * mean) / (n - 1)));
-    std::printf("%-8s %-8s rounds %6.0f  mean %7.2f +- %5.2f (95%%)  sd %5.1f  "
+    const double sd = n > 1 ? std::sqrt(std::max(0.0, (sq - n * mean * mean) / (n - 1))) : 0;
+    return {mean, 1.96 * sd / std::sqrt(n)};
+}
+
+void report(const std::string& player, const char* form, const Result& r)
+{
+    const std::vector<double> scores(r.scores.begin(), r.scores.end());
+    const auto [mean, half] = meanOf(scores);
+    std::printf("%-8s %-8s rounds %6zu  mean %7.2f +- %5.2f (95%%)  "
                 "decision cpu median %7.3f ms p99 %7.3f ms max %7.3f ms  wall median %7.3f ms "
-                "p99 %7.3f ms\n",
-                player, form, n, mean, 1.96 * sd / std::sqrt(n), sd, percentile(r.cpu, 0.5) * 1e3,
+                "p99 %7.3f ms",
+                player.c_str(), form, r.scores.size(), mean, half, percentile(r.cpu, 0.5) * 1e3,
                 percentile(r.cpu, 0.99) * 1e3, percentile(r.cpu, 1.0) * 1e3,
                 percentile(r.wall, 0.5) * 1e3, percentile(r.wall, 0.99) * 1e3);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void reportDifference(const std::string& player, const char* form, const Result& r,
+                      const Result& expert)
+{
+    std::vector<double> d;
+    for (std::size_t i = 0; i < r.scores.size() && i < expert.scores.size(); ++i)
+        d.push_back(r.scores[i] - expert.scores[i]);
+    const auto [mean, half] = meanOf(d);
+    std::printf("%-8s %-8s minus expert on the same %zu deals: %+7.2f +- %5.2f (95%%)\n",
+                player.c_str(), form, d.size(), mean, half);
     std::fflush(stdout);
 }
 
@@ -142,43 +184,63 @@ int main(int argc, char** argv)
 {
     int rounds = 10000;
     quint32 firstSeed = 1;
-    std::string players = "classic,expert";
+    std::string playerList = "classic,expert";
     std::string forms = "26,25";
+    std::string valuesFile;
+    Players players;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--rounds"))
             rounds = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--players"))
-            players = argv[i + 1];
+            playerList = argv[i + 1];
         else if (!std::strcmp(argv[i], "--forms"))
             forms = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--values"))
+            valuesFile = argv[i + 1];
         else if (!std::strcmp(argv[i], "--first-seed"))
             firstSeed = static_cast<quint32>(std::strtoul(argv[i + 1], nullptr, 10));
         else {
             std::fprintf(stderr, "usage: bench_ai [--rounds N] [--players classic,expert] "
-                                 "[--forms 26,25] [--first-seed N]\n");
+                                 "[--forms 26,25] [--first-seed N] [--values FILE]\n");
             return 2;
         }
+    }
+    ai::ValueTable values;
+    if (!valuesFile.empty()) {
+        std::ifstream file(valuesFile, std::ios::binary);
+        if (!file) {
+            std::perror(valuesFile.c_str());
+            return 2;
+        }
+        values = ai::train::readBinary(file);
+        players.values = &values;
     }
     for (const char* form : {"26", "25"}) {
         if (forms.find(form) == std::string::npos)
             continue;
-        for (const char* player : {"classic", "expert"}) {
-            if (players.find(player) == std::string::npos)
+        const char* name = !std::strcmp(form, "26") ? "26-card" : "25-card";
+        std::map<std::string, Result> results;
+        for (const std::string player : {"classic", "expert"}) {
+            if (playerList.find(player) == std::string::npos)
                 continue;
-            Result result;
+            Result& result = results[player];
             result.scores.reserve(static_cast<std::size_t>(rounds));
             for (int i = 0; i < rounds; ++i) {
                 const quint32 seed = firstSeed + static_cast<quint32>(i);
                 host::RandomSource random(seed);
                 const auto deck = shuffled(random);
-                const int score = playRound(!std::strcmp(player, "expert"),
-                                            !std::strcmp(form, "26"), deck, seed, result);
+                const int score =
+                    playRound(players, player, !std::strcmp(form, "26"), deck, seed, result);
                 if (score < 0)
                     return 1;
                 result.scores.push_back(score);
             }
-            report(player, !std::strcmp(form, "26") ? "26-card" : "25-card", result);
+            report(player, name, result);
         }
+        if (results.count("expert"))
+            for (const auto& [player, result] : results)
+                if (player != "expert")
+                    reportDifference(player, name, result, results.at("expert"));
     }
     return 0;
 }
