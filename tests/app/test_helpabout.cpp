@@ -3,6 +3,7 @@
 #include "app/mainmenu.h"
 #include "app/mainwindow.h"
 #include "app/weblink.h"
+#include "net/version.h"
 #include "windowprobe.h"
 
 #include <QDesktopServices>
@@ -228,7 +229,8 @@ void TestHelpAbout::aboutWindow()
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("About Quintara"));
     QCOMPARE(about.size(), QSize(304, 174));
-    QCOMPARE(textOf(about, "version") + textOf(about, "label_build"), QStringLiteral("2.0.1.0"));
+    QCOMPARE(textOf(about, "version") + textOf(about, "label_build"),
+             QStringLiteral(QUINTARA_VERSION_TEXT ".0"));
     QCOMPARE(textOf(about, "label_url"), app::homepageText());
     QVERIFY(!app::homepageText().contains(QLatin1String("://")));
     click(about, "Button1");

@@ -253,7 +253,7 @@ void TestMembership::unterminatedFloodIsCutOff()
     QTcpSocket raw;
     raw.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(raw.waitForConnected(5000));
-    raw.write(net::buildMessage(cmd::logininfo, {2, "2.0.1", "Eve"}, net::Closing::None));
+    raw.write(net::buildMessage(cmd::logininfo, {2, net::kVersionText, "Eve"}, net::Closing::None));
     QVERIFY(ann->next(cmd::newplayerinfo)); // Ann's own
     QVERIFY(ann->next(cmd::newplayerinfo)); // Eve's
     const QByteArray flood(net::Connection::kMaxUnterminatedBytes + 4096, 'x');
@@ -319,7 +319,8 @@ void TestMembership::messagesOfALeaverDoNotReachTheNextOccupant()
         burst += net::buildMessage(cmd::chat, {1, "hi"}, net::Closing::None);
     ann->send(burst);
     QVERIFY(waitUntil([&] { return server.queuedMessages() > 10; }));
-    QByteArray last = net::buildMessage(cmd::logininfo, {2, "2.0.1", "Ghost"}, net::Closing::None);
+    QByteArray last =
+        net::buildMessage(cmd::logininfo, {2, net::kVersionText, "Ghost"}, net::Closing::None);
     for (int i = 0; i < 50; ++i)
         last += net::buildMessage(cmd::chat, {2, "boo"}, net::Closing::None);
     raw.write(last);

@@ -3,6 +3,7 @@
 
 #include "host/discoveryresponder.h"
 #include "hostfixture.h"
+#include "net/version.h"
 #include "udpprobe.h"
 
 #include <QTcpServer>
@@ -22,7 +23,7 @@ net::TableStatus fixedStatus()
     s.spectators = 1;
     s.round = 3;
     s.rounds = 5;
-    s.version = QStringLiteral("2.0.1");
+    s.version = QStringLiteral(QUINTARA_VERSION_TEXT);
     s.hostName = QStringLiteral("Ann");
     return s;
 }
@@ -167,7 +168,7 @@ void TestTableAnswers::tableTellsSeatsAndRounds()
     QCOMPARE(answer->players, 0);
     QCOMPARE(answer->hostName, QString());
     QCOMPARE(answer->port, server.serverPort());
-    QCOMPARE(answer->version, QStringLiteral("2.0.1"));
+    QCOMPARE(answer->version, QStringLiteral(QUINTARA_VERSION_TEXT));
 
     QObject owner;
     QList<TestClient*> clients;

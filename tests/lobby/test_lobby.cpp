@@ -6,6 +6,7 @@
 #include "host/gameserver.h"
 #include "lobby/lobby.h"
 #include "lobby/namestore.h"
+#include "net/version.h"
 #include "standingame.h"
 #include "testclient.h"
 
@@ -36,7 +37,7 @@ net::TableStatus status(int players, int spectators, int round = 0, int rounds =
     s.spectators = spectators;
     s.round = round;
     s.rounds = rounds;
-    s.version = QStringLiteral("2.0.1");
+    s.version = QStringLiteral(QUINTARA_VERSION_TEXT);
     s.hostName = QStringLiteral("Ann");
     return s;
 }

@@ -2,6 +2,7 @@
 // readers that take nothing out of range.
 
 #include "net/discovery.h"
+#include "net/version.h"
 
 #include <QTest>
 
@@ -28,7 +29,7 @@ TableStatus sampleStatus()
     s.spectators = 1;
     s.round = 2;
     s.rounds = 5;
-    s.version = QStringLiteral("2.0.1");
+    s.version = QStringLiteral(QUINTARA_VERSION_TEXT);
     s.hostName = QStringLiteral("Ann");
     return s;
 }
@@ -162,24 +163,28 @@ void TestDiscovery::malformedAnswers_data()
     QTest::addColumn<QByteArray>("datagram");
     // nonce, table, port, players, spectators, round, rounds, version, name
     const auto answer = [](QByteArrayView fields) { return kAnswerHead + fields.toByteArray(); };
-    QVERIFY(readTableStatus(answer("1+2+7772+6+3+999+10+2.0.1+Ann")));
-    QTest::newRow("other tag") << QByteArray("QUINTARA-TABLX+1+1+2+7772+1+0+0+5+2.0.1+Ann");
-    QTest::newRow("other version") << QByteArray("QUINTARA-TABLE+2+1+2+7772+1+0+0+5+2.0.1+Ann");
-    QTest::newRow("port 0") << answer("1+2+0+1+0+0+5+2.0.1+Ann");
-    QTest::newRow("port past 65535") << answer("1+2+65536+1+0+0+5+2.0.1+Ann");
-    QTest::newRow("seven players") << answer("1+2+7772+7+0+0+5+2.0.1+Ann");
-    QTest::newRow("four spectators") << answer("1+2+7772+1+4+0+5+2.0.1+Ann");
-    QTest::newRow("negative players") << answer("1+2+7772+-1+0+0+5+2.0.1+Ann");
-    QTest::newRow("round too high") << answer("1+2+7772+1+0+1000+5+2.0.1+Ann");
-    QTest::newRow("rounds not a number") << answer("1+2+7772+1+0+0+x+2.0.1+Ann");
-    QTest::newRow("table id past 32 bits") << answer("1+4294967296+7772+1+0+0+5+2.0.1+Ann");
+    QVERIFY(readTableStatus(answer("1+2+7772+6+3+999+10+" QUINTARA_VERSION_TEXT "+Ann")));
+    QTest::newRow("other tag") << QByteArray(
+        "QUINTARA-TABLX+1+1+2+7772+1+0+0+5+" QUINTARA_VERSION_TEXT "+Ann");
+    QTest::newRow("other version")
+        << QByteArray("QUINTARA-TABLE+2+1+2+7772+1+0+0+5+" QUINTARA_VERSION_TEXT "+Ann");
+    QTest::newRow("port 0") << answer("1+2+0+1+0+0+5+" QUINTARA_VERSION_TEXT "+Ann");
+    QTest::newRow("port past 65535") << answer("1+2+65536+1+0+0+5+" QUINTARA_VERSION_TEXT "+Ann");
+    QTest::newRow("seven players") << answer("1+2+7772+7+0+0+5+" QUINTARA_VERSION_TEXT "+Ann");
+    QTest::newRow("four spectators") << answer("1+2+7772+1+4+0+5+" QUINTARA_VERSION_TEXT "+Ann");
+    QTest::newRow("negative players") << answer("1+2+7772+-1+0+0+5+" QUINTARA_VERSION_TEXT "+Ann");
+    QTest::newRow("round too high") << answer("1+2+7772+1+0+1000+5+" QUINTARA_VERSION_TEXT "+Ann");
+    QTest::newRow("rounds not a number")
+        << answer("1+2+7772+1+0+0+x+" QUINTARA_VERSION_TEXT "+Ann");
+    QTest::newRow("table id past 32 bits")
+        << answer("1+4294967296+7772+1+0+0+5+" QUINTARA_VERSION_TEXT "+Ann");
     QTest::newRow("empty version") << answer("1+2+7772+1+0+0+5++Ann");
     QTest::newRow("version too long") << answer("1+2+7772+1+0+0+5+12345678901234567+Ann");
     QTest::newRow("version with a blank") << answer("1+2+7772+1+0+0+5+2.0 1+Ann");
-    QTest::newRow("name field missing") << answer("1+2+7772+1+0+0+5+2.0.1");
+    QTest::newRow("name field missing") << answer("1+2+7772+1+0+0+5+" QUINTARA_VERSION_TEXT);
     QTest::newRow("fields missing") << answer("1+2+7772+1+0");
     QTest::newRow("longer than a query")
-        << answer("1+2+7772+1+0+0+5+2.0.1+" + QByteArray(kQuerySize, 'A'));
+        << answer("1+2+7772+1+0+0+5+" QUINTARA_VERSION_TEXT "+" + QByteArray(kQuerySize, 'A'));
 }
 
 void TestDiscovery::malformedAnswers()

@@ -1,5 +1,6 @@
 #include "net/clientmessages.h"
 #include "net/message.h"
+#include "net/version.h"
 
 #include <QTest>
 
@@ -157,8 +158,10 @@ void TestMessage::acceptance_data()
     QTest::newRow("own action") << QByteArray("CMD_action+8+waves|clBlack") << 8 << true;
     QTest::newRow("spoofed sound") << QByteArray("CMD_playasound+2+wave3+") << 5 << false;
     QTest::newRow("own sound") << QByteArray("CMD_playasound+5+wave3+") << 5 << true;
-    QTest::newRow("own login") << QByteArray("CMD_logininfo+2+2.0.1+A+B") << 2 << true;
-    QTest::newRow("spoofed login") << QByteArray("CMD_logininfo+1+2.0.1+A") << 2 << false;
+    QTest::newRow("own login") << QByteArray("CMD_logininfo+2+" QUINTARA_VERSION_TEXT "+A+B") << 2
+                               << true;
+    QTest::newRow("spoofed login")
+        << QByteArray("CMD_logininfo+1+" QUINTARA_VERSION_TEXT "+A") << 2 << false;
     QTest::newRow("passcard") << QByteArray("CMD_passcard+2+anything") << 2 << true;
     QTest::newRow("kick from seat 1") << QByteArray("CMD_kickhim+1+4+") << 1 << true;
     QTest::newRow("kick from seat 2") << QByteArray("CMD_kickhim+2+4+") << 2 << false;
