@@ -63,6 +63,8 @@ public:
     // Sends one framed message if the connection stands.
     void send(const QByteArray& message);
     bool connected() const;
+    // A connection to a host was opened (it may have failed or ended since).
+    bool hasConnection() const { return !connection_.isNull(); }
 
     // CMD_sendlogininfo, CMD_havewrongversion, CMD_wrongversion, CMD_full.
     void onLoginRequest(const QByteArray& data);

@@ -25,6 +25,8 @@ public:
     ~QuietCursor() override;
 
     bool isQuiet() const { return quiet_; }
+    // The cursor rests when this runs out: from the last key, while the entry has the focus.
+    bool restPending() const { return idle_.isActive(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

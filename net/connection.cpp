@@ -87,6 +87,11 @@ void Connection::setPaused(bool paused)
         readAvailable(); // readyRead is not repeated for bytes that waited in the socket
 }
 
+qint64 Connection::bytesHeld() const
+{
+    return socket_->bytesAvailable() + splitter_.pending();
+}
+
 void Connection::readAvailable()
 {
     // A handler that resumes reading from inside messageReceived must not start a second pass

@@ -56,6 +56,8 @@ public:
 
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
+    // Bytes received and not yet handed on as messages: what a pause holds back.
+    qint64 bytesHeld() const;
 
 signals:
     // One message, without its terminator. An empty message (two terminators in a row) is

@@ -50,7 +50,7 @@ CountingListener::CountingListener(QObject* parent) : QObject(parent)
     server_.listen(QHostAddress::LocalHost, 0);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            ++count_;
+            peerPorts_.append(socket->peerPort());
             socket->setParent(this);
         }
     });

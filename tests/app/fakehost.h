@@ -44,11 +44,13 @@ class CountingListener : public QObject
 public:
     explicit CountingListener(QObject* parent = nullptr);
     quint16 port() const { return server_.serverPort(); }
-    int connections() const { return count_; }
+    int connections() const { return int(peerPorts_.size()); }
+    // A connection from this local port of ours has been taken.
+    bool hasTaken(quint16 peerPort) const { return peerPorts_.contains(peerPort); }
 
 private:
     QTcpServer server_;
-    int count_ = 0;
+    QList<quint16> peerPorts_;
 };
 
 } // namespace quintara::test

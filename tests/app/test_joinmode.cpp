@@ -2,6 +2,7 @@
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "fakehost.h"
+#include "net/version.h"
 #include "talk/chatview.h"
 #include "talk/spylistwindow.h"
 #include "windowprobe.h"
@@ -62,7 +63,7 @@ void TestJoinMode::cleanup()
 void TestJoinMode::lateJoinerPlacesTheWaitingCard()
 {
     host_->send("CMD_sendlogininfo+3");
-    QVERIFY(host_->waitForReceived("CMD_logininfo+3+2.0.1+Ann"));
+    QVERIFY(host_->waitForReceived("CMD_logininfo+3+" QUINTARA_VERSION_TEXT "+Ann"));
     host_->send("CMD_newplayerinfo+3+Ann");
     host_->send("CMD_existingplayers+1+Host");
     host_->send("CMD_loadstats+3+5+2+120+21+1+40+2+33+3+12+4+0+5+0+6+0");
@@ -101,9 +102,10 @@ void TestJoinMode::fullTableShowsTheNoticeThenCloses()
     QMessageBox* box = nullptr;
     QTRY_VERIFY((box = openBox(QStringLiteral("Game is full"))));
     // The host closes the refused connection while the notice is up.
+    QSignalSpy ended(&window().game().session(), &client::ClientSession::connectionEnded);
     host_->closePlayer();
-    QTest::qWait(100);
-    // The window waits for the player to read the notice.
+    QTRY_COMPARE(ended.count(), 1);
+    // The window has heard of the end, and waits for the player to read the notice.
     QVERIFY(window().isVisible());
     QCOMPARE(finished_->size(), 0);
     box->accept();
@@ -172,7 +174,7 @@ void TestJoinMode::versionNotices()
 void TestJoinMode::floodingHostIsReadInStepsAndLosesNothing()
 {
     host_->send("CMD_sendlogininfo+3");
-    QVERIFY(host_->waitForReceived("CMD_logininfo+3+2.0.1+Ann"));
+    QVERIFY(host_->waitForReceived("CMD_logininfo+3+" QUINTARA_VERSION_TEXT "+Ann"));
     const client::ClientSession& session = window().game().session();
     qsizetype mostWaiting = 0;
     connect(window().chat().document(), &QTextDocument::contentsChanged, this,

@@ -2,10 +2,12 @@
 #include "client/gameclient.h"
 #include "fakehost.h"
 #include "host/gameserver.h"
+#include "net/version.h"
 #include "talk/chatview.h"
 #include "windowprobe.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <memory>
 
 using namespace quintara;
@@ -96,7 +98,8 @@ void TestStartModes::windowStarts()
     FakeHost remote;
     CountingListener lobby;
     client::ClientOptions options;
-    options.port = mode == Join ? remote.port() : 0;
+    // A window that should stay unconnected would find the remote host there too.
+    options.port = mode == Join || mode == Unconnected ? remote.port() : 0;
     options.presencePort = lobby.port();
     options.timeScale = 0.05;
     app::Program program(options, arguments);
@@ -127,24 +130,27 @@ void TestStartModes::windowStarts()
         QVERIFY(!me.isHost);
         QVERIFY(remote.waitForPlayer());
         remote.send("CMD_sendlogininfo+2");
-        QVERIFY(remote.waitForReceived("CMD_logininfo+2+2.0.1+Ann"));
+        QVERIFY(remote.waitForReceived("CMD_logininfo+2+" QUINTARA_VERSION_TEXT "+Ann"));
         QVERIFY(!menuItem(window, "StartGame1")->isEnabled());
         QVERIFY(!element<QWidget>(window, "button_start")->isVisible());
         break;
     case Unconnected:
-        QTest::qWait(100);
+        // The start opened no connection, so none can reach the remote host later.
+        QVERIFY(!window.game().session().hasConnection());
         QVERIFY(!program.server().isListening());
         QVERIFY(!remote.hasPlayer());
         QVERIFY(!me.isHost);
         QCOMPARE(me.playerName, QString());
         break;
     }
-    // Only a table started by the lobby tells the lobby it runs.
+    // Only a table started by the lobby tells the lobby it runs. The window connects at its
+    // start, so by the time a connection made now is taken, the window's has been.
     const int expected = mode == Host || mode == Join ? 1 : 0;
-    if (expected)
-        QTRY_COMPARE(lobby.connections(), 1);
-    QTest::qWait(50);
-    QCOMPARE(lobby.connections(), expected);
+    QTcpSocket marker;
+    marker.connectToHost(QHostAddress::LocalHost, lobby.port());
+    QVERIFY(marker.waitForConnected(10000));
+    QTRY_VERIFY(lobby.hasTaken(marker.localPort()));
+    QCOMPARE(lobby.connections(), expected + 1);
     QVERIFY(window.isVisible());
 }
 

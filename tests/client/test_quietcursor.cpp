@@ -1,5 +1,6 @@
 #include "client/quietcursor.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -26,6 +27,16 @@ protected:
         return false;
     }
 };
+
+// Whether the line edit's cursor blink timer runs: Qt keeps it in the edit's line control, which
+// runs no other timer while nobody types. With no timer running, no blink can come.
+bool blinkTimerRuns(const QLineEdit* edit)
+{
+    for (QObject* child : edit->children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+            return !QAbstractEventDispatcher::instance()->registeredTimers(child).isEmpty();
+    qFatal("a QLineEdit without its line control");
+}
 
 } // namespace
 
@@ -60,7 +71,7 @@ void TestQuietCursor::restsAfterTheKeysStopAndWakesOnAKey()
     // At rest from the moment it has the focus.
     QVERIFY(quiet->isQuiet());
     QCOMPARE(hints->cursorFlashTime(), 0);
-    QTest::qWait(500);
+    QVERIFY(!blinkTimerRuns(entry));
     QCOMPARE(counter.blinks, 0);
 
     // A key brings the blinking back, and it rests again a while after the last one.
@@ -68,15 +79,18 @@ void TestQuietCursor::restsAfterTheKeysStopAndWakesOnAKey()
     QVERIFY(!quiet->isQuiet());
     QCOMPARE(hints->cursorFlashTime(), 200);
     QTRY_VERIFY(counter.blinks > 0);
+    QVERIFY(blinkTimerRuns(entry));
     QTRY_VERIFY_WITH_TIMEOUT(quiet->isQuiet(), 10000);
+    QVERIFY(!blinkTimerRuns(entry));
     QCOMPARE(entry->text(), QStringLiteral("a"));
 
-    // Another field blinks at the program's own pace, and keeps blinking.
+    // Another field blinks at the program's own pace, and keeps blinking: nothing is set to
+    // quieten the cursor while the entry is without the focus.
     other->setFocus();
     QVERIFY(!quiet->isQuiet());
+    QVERIFY(!quiet->restPending());
     QCOMPARE(hints->cursorFlashTime(), 200);
-    QTest::qWait(800);
-    QVERIFY(!quiet->isQuiet());
+    QVERIFY(blinkTimerRuns(other));
     counter.blinks = 0;
     QTRY_VERIFY(counter.blinks > 0);
 

@@ -76,7 +76,11 @@ void TestConnection::peerCloseReportsOnce()
                 "CMD_cut");
     raw_->disconnectFromHost();
     QTRY_COMPARE(closed.count(), 1);
-    QTest::qWait(50);
+    // Whatever the close set going in the event loop has run by the time a call queued now does.
+    bool settled = false;
+    QMetaObject::invokeMethod(
+        this, [&] { settled = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(settled);
     QCOMPARE(closed.count(), 1);
     // The complete message that came before the close is not lost; the cut one is.
     QCOMPARE(received_, QList<QByteArray>{"CMD_last+"});
@@ -102,7 +106,8 @@ void TestConnection::pausedConnectionLosesNothing()
     for (int i = 0; i < count; ++i)
         all += "CMD_chat+3+line " + QByteArray::number(i) + "\xFF";
     raw_->write(all);
-    QTest::qWait(100);
+    // Paused, the connection lets the socket's bounded buffer fill up, and no further.
+    QTRY_COMPARE(connection_->bytesHeld(), Connection::kMaxUnterminatedBytes);
     QVERIFY(received_.isEmpty());
     QVERIFY(raw_->bytesToWrite() > 0); // back-pressure: the kernel buffers are full
     connection_->setPaused(false);
@@ -129,7 +134,9 @@ void TestConnection::pauseStopsDeliveryWithinOneRead()
         all += "CMD_n+" + QByteArray::number(i) + "\xFF";
     raw_->write(all);
     QTRY_COMPARE(got.size(), 3);
-    QTest::qWait(50);
+    // Every byte sent has come in (however the stream was cut), and the pause still holds.
+    const qint64 delivered = 3 * QByteArray("CMD_n+0\xFF").size();
+    QTRY_COMPARE(connection_->bytesHeld(), all.size() - delivered);
     QCOMPARE(got.size(), 3);
     connection_->setPaused(false); // delivers 4 to 9, then pauses again
     QCOMPARE(got.size(), 9);
