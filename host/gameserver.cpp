@@ -20,7 +20,8 @@ GameServer::GameServer(HostOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), random_(options_.seed),
       connections_(new SeatConnections(this)),
       outbox_(seats_, [this](int seat, const QByteArray& m) { connections_->send(seat, m); }),
-      flow_(new RoundFlow(seats_, outbox_, random_, options_.timeScale, options_.botSpeed, this)),
+      flow_(new RoundFlow(seats_, outbox_, random_, options_.timeScale, options_.botSpeed,
+                          options_.tickers, this)),
       log_(new HostLog(seats_, this)), listener_(new net::Listener(this)),
       discovery_(new DiscoveryResponder([this] { return describeTable(seats_, *flow_); }, this)),
       relayGate_(std::make_unique<RelayGate>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/relaybudget.h"
+#include "host/ticker.h"
 #include "net/protocol.h"
 
 #include <QString>
@@ -43,6 +44,8 @@ struct HostOptions
     // Multiplies every host timer interval (the round clock and the computer player's tick);
     // held within kMinTimeScale..kMaxTimeScale.
     double timeScale = 1.0;
+    // Where those two clocks come from: timers unless a test drives them by hand.
+    TickerFactory tickers;
     std::optional<quint32> seed;
     // Read each time the computer player's timer is restarted; Normal when unset.
     std::function<int()> botSpeed;

@@ -20,17 +20,24 @@ using net::Closing;
 using net::MessageWriter;
 namespace cmd = net::cmd;
 
+namespace {
+
+Ticker* makeTicker(const TickerFactory& tickers, QObject* parent)
+{
+    return tickers ? tickers(parent) : new TimerTicker(parent);
+}
+
+} // namespace
+
 RoundFlow::RoundFlow(SeatTable& seats, const Outbox& outbox, RandomSource& random, double timeScale,
-                     std::function<int()> botSpeed, QObject* parent)
+                     std::function<int()> botSpeed, const TickerFactory& tickers, QObject* parent)
     : QObject(parent), seats_(seats), outbox_(outbox), random_(random),
       timeScale_(boundedTimeScale(timeScale)), botSpeed_(std::move(botSpeed)),
+      roundClock_(makeTicker(tickers, this)), computerClock_(makeTicker(tickers, this)),
       thinker_(new ExpertThinker(this))
 {
-    // Scaled-down clocks in tests tick every few milliseconds; coarse timers would drift.
-    roundClock_.setTimerType(Qt::PreciseTimer);
-    computerClock_.setTimerType(Qt::PreciseTimer);
-    connect(&roundClock_, &QTimer::timeout, this, &RoundFlow::onRoundClockTick);
-    connect(&computerClock_, &QTimer::timeout, this, &RoundFlow::onComputerTick);
+    connect(roundClock_, &Ticker::ticked, this, &RoundFlow::onRoundClockTick);
+    connect(computerClock_, &Ticker::ticked, this, &RoundFlow::onComputerTick);
     connect(thinker_, &ExpertThinker::answered, this, &RoundFlow::expertAnswered);
 }
 
@@ -43,11 +50,11 @@ int botSpeedOf(const std::function<int()>& botSpeed)
 
 } // namespace
 
-int RoundFlow::scaled(int milliseconds) const
+std::chrono::milliseconds RoundFlow::scaled(int milliseconds) const
 {
     // The scale is bounded, so this stays far inside an int; the clamp is the last guard.
     const double ms = std::clamp(milliseconds * timeScale_, 1.0, 1e9);
-    return static_cast<int>(std::lround(ms));
+    return std::chrono::milliseconds(std::lround(ms));
 }
 
 int RoundFlow::deckAt(int position) const
@@ -57,7 +64,7 @@ int RoundFlow::deckAt(int position) const
 
 void RoundFlow::startGame(const net::StartGame& start)
 {
-    computerClock_.stop();
+    computerClock_->stop();
     gameRunning_ = true;
     const QByteArray& starter = start.starter;
     const QByteArray& third = start.third;
@@ -179,7 +186,7 @@ void RoundFlow::onRoundClockTick()
     --countdown_;
     if (countdown_ >= 1)
         return;
-    roundClock_.stop();
+    roundClock_->stop();
     switch (phase_) {
     case Phase::Ending:
         endRound();
@@ -197,14 +204,14 @@ void RoundFlow::onRoundClockTick()
 
 void RoundFlow::timeUp()
 {
-    computerClock_.stop();
+    computerClock_->stop();
     outbox_.sendToAll(buildMessage(cmd::timeup, {}, Closing::Plus));
     restartRoundClock(Phase::Ending, kEndingSeconds);
 }
 
 void RoundFlow::endRound()
 {
-    computerClock_.stop();
+    computerClock_->stop();
     MessageWriter results(cmd::endround);
     for (int s = 1; s <= net::kPlayerSeats; ++s)
         results.add(s).add(seats_[s].roundScore).add(seats_[s].total);
@@ -317,7 +324,7 @@ void RoundFlow::expertAnswered(int s, quint64 ticket, int cell)
         return; // a card placed meanwhile, or a round gone
     e.answered = true;
     e.cell = cell;
-    if (e.due && computerClock_.isActive() && computerPlays(s) && !seats_[s].done)
+    if (e.due && computerClock_->isActive() && computerPlays(s) && !seats_[s].done)
         placeExpertMove(s);
 }
 
@@ -340,9 +347,9 @@ void RoundFlow::seatLeft(int s)
         // A running timer keeps its rhythm unless the bot speed has changed: connections that
         // come and go on seat 2 every few milliseconds would otherwise restart it forever, and
         // it would never tick.
-        const int interval = scaled(botSpeedOf(botSpeed_));
-        if (!computerClock_.isActive() || computerClock_.interval() != interval)
-            computerClock_.start(interval);
+        const std::chrono::milliseconds interval = scaled(botSpeedOf(botSpeed_));
+        if (!computerClock_->isActive() || computerClock_->interval() != interval)
+            computerClock_->start(interval);
         return;
     }
     seats_[s].done = true;
@@ -385,18 +392,18 @@ void RoundFlow::restartRoundClock(Phase phase, int countdown)
 {
     phase_ = phase;
     countdown_ = countdown;
-    roundClock_.start(scaled(1000));
+    roundClock_->start(scaled(1000));
 }
 
 void RoundFlow::restartComputer()
 {
-    computerClock_.start(scaled(botSpeedOf(botSpeed_)));
+    computerClock_->start(scaled(botSpeedOf(botSpeed_)));
 }
 
 void RoundFlow::stopClocks()
 {
-    roundClock_.stop();
-    computerClock_.stop();
+    roundClock_->stop();
+    computerClock_->stop();
     phase_ = Phase::None;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "host/hostoptions.h"
+#include "host/ticker.h"
 #include "net/clientmessages.h"
 
 #include <QByteArray>
 #include <QObject>
-#include <QTimer>
 #include <array>
 #include <functional>
 
@@ -38,9 +38,11 @@ public:
     static constexpr int kMaxRounds = 10;
 
     // timeScale multiplies every interval; botSpeed gives the computer player's tick in
-    // milliseconds and is read at each restart of its timer.
+    // milliseconds and is read at each restart of its timer. The clocks come from `tickers`,
+    // timers unless it is set.
     RoundFlow(SeatTable& seats, const Outbox& outbox, RandomSource& random, double timeScale,
-              std::function<int()> botSpeed, QObject* parent = nullptr);
+              std::function<int()> botSpeed, const TickerFactory& tickers = {},
+              QObject* parent = nullptr);
 
     void setBotSpeedSource(std::function<int()> botSpeed) { botSpeed_ = std::move(botSpeed); }
     // Read at each computer move; Classic when unset.
@@ -74,12 +76,9 @@ public:
     int countdown() const { return countdown_; }
     // Card at deck position 1..52; 0 for any other position.
     int deckAt(int position) const;
-    bool computerRunning() const { return computerClock_.isActive(); }
-    std::chrono::milliseconds computerInterval() const
-    {
-        return computerClock_.intervalAsDuration();
-    }
-    std::chrono::milliseconds clockInterval() const { return roundClock_.intervalAsDuration(); }
+    bool computerRunning() const { return computerClock_->isActive(); }
+    std::chrono::milliseconds computerInterval() const { return computerClock_->interval(); }
+    std::chrono::milliseconds clockInterval() const { return roundClock_->interval(); }
     // The expert's answer for the seat's current card is in and waits for the next tick.
     bool expertAnswerWaiting(int seat) const;
 
@@ -97,7 +96,7 @@ private:
     void stopClocks();
     void endCheck();
     void scoreSeat(int seat);
-    int scaled(int milliseconds) const;
+    std::chrono::milliseconds scaled(int milliseconds) const;
 
     // The expert's placement is made once the tick has come and the answer is in, whichever
     // is later; meanwhile the worker thinks and the event loop runs on.
@@ -123,8 +122,8 @@ private:
     int timeLimit_ = kTimeLimit;
     int countdown_ = 0;
     std::array<int, 53> deck_{}; // positions 1..52; 0 unused
-    QTimer roundClock_;
-    QTimer computerClock_;
+    Ticker* roundClock_;
+    Ticker* computerClock_;
 
     struct ExpertSeat
     {

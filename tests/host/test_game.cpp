@@ -1,8 +1,13 @@
-// Whole games over real loopback connections, on fast clocks with fixed seeds.
+// Whole games over real loopback connections with fixed seeds. The host's clocks move only when
+// nothing is under way between it and the players, so every placement the players make in
+// answer to a card lands before the next second of the round: what happens, and in which order,
+// is the same on a busy machine.
 
 #include "autoplacer.h"
 #include "host/roundflow.h"
 #include "hostfixture.h"
+
+#include <algorithm>
 
 using namespace quintara;
 using namespace quintara::test;
@@ -16,6 +21,18 @@ QList<QByteArray> cardsPlaced(const TestClient& client)
     for (const QByteArray& m : client.messagesNamed(cmd::placecard))
         cards.append(TestClient::fieldsOf(m).value(3));
     return cards;
+}
+
+// What the client received besides the chat lines settle() sent through the host.
+QList<QByteArray> namesBesidesSyncs(const TestClient& client)
+{
+    QList<QByteArray> names;
+    for (const QByteArray& m : client.messages()) {
+        if (TestClient::nameOf(m) == cmd::chat && m.contains(" chats: sync "))
+            continue;
+        names.append(TestClient::nameOf(m));
+    }
+    return names;
 }
 
 } // namespace
@@ -37,7 +54,8 @@ private slots:
 
 void TestGame::soloGameAgainstKlot()
 {
-    host::GameServer server(fastHost(0.05, 7));
+    ManualClock clock;
+    host::GameServer server(steppedHost(clock, 7));
     QVERIFY(server.listen());
     TestClient you;
     QVERIFY(you.join(server.serverPort(), "You"));
@@ -45,13 +63,14 @@ void TestGame::soloGameAgainstKlot()
     you.send(cmd::startgame, {"You", 5}, net::Closing::Plus);
 
     for (int round = 1; round <= 5; ++round) {
-        QVERIFY(you.next(cmd::thebestround));
+        QVERIFY(playUntil(clock, {&you}, [&] { return you.count(cmd::thebestround) == round; }));
         if (round == 1) {
             // During the pause: no placement may count (the grid would be refused anyway, but
             // nothing at all must come back).
             you.send(cmd::placecard, {1, 11}, net::Closing::Plus);
         }
     }
+    QVERIFY(playUntil(clock, {&you}, [&] { return you.count(cmd::winner) == 1; }));
     const auto winner = you.next(cmd::winner);
     QVERIFY(winner);
 
@@ -66,7 +85,7 @@ void TestGame::soloGameAgainstKlot()
                  << "CMD_thebestround";
     }
     expected << "CMD_winner";
-    QCOMPARE(you.names(), expected);
+    QCOMPARE(namesBesidesSyncs(you), expected);
 
     QCOMPARE(you.messagesNamed(cmd::startgame).value(0), QByteArray("CMD_startgame+You+5+120++"));
     const QList<QByteArray> rounds = you.messagesNamed(cmd::nextplayer);
@@ -91,19 +110,21 @@ void TestGame::soloGameAgainstKlot()
 
 void TestGame::everySeatGetsTheSameCards()
 {
-    host::GameServer server(fastHost(0.05, 11));
+    ManualClock clock;
+    host::GameServer server(steppedHost(clock, 11));
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;
-    QList<AutoPlacer*> placers;
     for (int i = 1; i <= 3; ++i) {
         c.append(joined(&scope, server.serverPort(), "P" + QByteArray::number(i)));
         QVERIFY(c.last());
     }
     AutoPlacer p1(*c[0], 26), p2(*c[1], 3), p3(*c[2], 14);
     c[0]->send(cmd::startgame, {"P1", 1}, net::Closing::Plus);
-    for (TestClient* client : c)
-        QVERIFY(client->next(cmd::myscore));
+    QVERIFY(playUntil(clock, {c[0], c[1], c[2]}, [&] {
+        return std::all_of(c.begin(), c.end(),
+                           [](const TestClient* client) { return client->count(cmd::myscore); });
+    }));
     QCOMPARE(cardsPlaced(*c[0]).size(), 26);
     QCOMPARE(cardsPlaced(*c[1]), cardsPlaced(*c[0]));
     QCOMPARE(cardsPlaced(*c[2]), cardsPlaced(*c[0]));
@@ -113,7 +134,8 @@ void TestGame::everySeatGetsTheSameCards()
 
 void TestGame::tiePlaysAnExtraRound()
 {
-    host::GameServer server(fastHost(0.05, 3));
+    ManualClock clock;
+    host::GameServer server(steppedHost(clock, 3));
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -122,33 +144,37 @@ void TestGame::tiePlaysAnExtraRound()
     // Same cards, same squares: the same total.
     AutoPlacer a(*ann), b(*bob);
     ann->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
+    QVERIFY(playUntil(clock, {ann, bob}, [&] { return ann->count(cmd::tie) == 1; }));
     QVERIFY(ann->next(cmd::tie));
     // Round roundCount + 1 follows.
     QCOMPARE(ann->next(cmd::nextplayer).value_or(""), QByteArray("CMD_nextplayer+1+2+"));
     QCOMPARE(bob->next(cmd::tie).value_or(""), QByteArray("CMD_tie+"));
     QCOMPARE(ann->count(cmd::winner), 0);
-    const QList<QByteArray> names = ann->names();
+    const QList<QByteArray> names = namesBesidesSyncs(*ann);
     QCOMPARE(names.indexOf("CMD_tie"), names.lastIndexOf("CMD_thebestround") + 1);
 }
 
 void TestGame::idlePlayerLosesToKlot()
 {
     // Seat 1 never places: every round ends on the clock and Klot wins.
-    host::GameServer server(fastHost(0.02, 5));
+    ManualClock clock;
+    host::GameServer server(steppedHost(clock, 5));
     QVERIFY(server.listen());
     TestClient you;
     QVERIFY(you.join(server.serverPort(), "You"));
     you.send(cmd::startgame, {"You", 2}, net::Closing::Plus);
-    QCOMPARE(you.next(cmd::winner, 60000).value_or(""), QByteArray("CMD_winner+Klot+"));
+    QVERIFY(playUntil(clock, {&you}, [&] { return you.count(cmd::winner) == 1; }));
+    QCOMPARE(you.next(cmd::winner).value_or(""), QByteArray("CMD_winner+Klot+"));
     QCOMPARE(you.count(cmd::timeup), 2);
     QCOMPARE(you.count(cmd::placecard), 0);
-    const QList<QByteArray> names = you.names();
+    const QList<QByteArray> names = namesBesidesSyncs(you);
     QCOMPARE(names.indexOf("CMD_endround"), names.indexOf("CMD_timeup") + 1);
 }
 
 void TestGame::seatTwoLeftIsContinuedByTheComputer()
 {
-    host::GameServer server(fastHost(0.05, 9));
+    ManualClock clock;
+    host::GameServer server(steppedHost(clock, 9));
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -158,9 +184,10 @@ void TestGame::seatTwoLeftIsContinuedByTheComputer()
     AutoPlacer b(*bob);
     b.stopAfter(5);
     ann->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
-    QVERIFY(bob->waitForCount(cmd::placecard, 5));
+    QVERIFY(playUntil(clock, {ann, bob}, [&] { return bob->count(cmd::placecard) == 5; }));
     bob->close();
-    QVERIFY(ann->next(cmd::endround));
+    QVERIFY(waitUntil([&] { return !server.seats()[2].inUse; }));
+    QVERIFY(playUntil(clock, {ann}, [&] { return ann->count(cmd::endround) == 1; }));
     QCOMPARE(ann->count(cmd::timeup), 0); // ended because every grid was done
     const host::SeatRecord& seat2 = server.seats()[2];
     QCOMPARE(seat2.deckPosition, 27);
@@ -176,7 +203,8 @@ void TestGame::seatTwoLeftIsContinuedByTheComputer()
 
 void TestGame::seatFourLeftScoresNothingAndEndsTheRound()
 {
-    host::GameServer server(fastHost(0.05, 13));
+    ManualClock clock;
+    host::GameServer server(steppedHost(clock, 13));
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;
@@ -187,12 +215,19 @@ void TestGame::seatFourLeftScoresNothingAndEndsTheRound()
     AutoPlacer p1(*c[0]), p2(*c[1]), p3(*c[2]), p4(*c[3]);
     p4.stopAfter(3);
     c[0]->send(cmd::startgame, {"P1", 1}, net::Closing::Plus);
+    QVERIFY(settle({c[0], c[1], c[2], c[3]}));
     for (int i = 0; i < 3; ++i)
-        QVERIFY(c[i]->next(cmd::myscore));
-    QVERIFY(c[3]->waitForCount(cmd::placecard, 3));
-    QVERIFY(sync(*c[0]));
-    QCOMPARE(c[0]->count(cmd::endround), 0); // the round waits for seat 4
+        QCOMPARE(c[i]->count(cmd::myscore), 1);
+    QCOMPARE(c[3]->count(cmd::placecard), 3);
+    // The round waits for seat 4, second after second.
+    for (int second = 0; second < 10; ++second) {
+        QVERIFY(clock.advance());
+        QVERIFY(settle({c[0], c[1], c[2], c[3]}));
+    }
+    QCOMPARE(c[0]->count(cmd::endround), 0);
     c[3]->close();
+    QVERIFY(waitUntil([&] { return !server.seats()[4].inUse; }));
+    QVERIFY(playUntil(clock, {c[0], c[1], c[2]}, [&] { return c[0]->count(cmd::endround) == 1; }));
     const auto results = c[0]->next(cmd::endround);
     QVERIFY(results);
     QCOMPARE(c[0]->count(cmd::timeup), 0);
@@ -201,7 +236,8 @@ void TestGame::seatFourLeftScoresNothingAndEndsTheRound()
 
 void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
 {
-    host::GameServer server(fastHost(0.05, 17));
+    ManualClock clock;
+    host::GameServer server(steppedHost(clock, 17));
     QVERIFY(server.listen());
     QObject scope;
     TestClient* ann = joined(&scope, server.serverPort(), "Ann");
@@ -209,7 +245,8 @@ void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
     AutoPlacer a(*ann);
     a.stopAfter(2); // keeps the round open until the newcomers are in
     ann->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
-    QVERIFY(waitUntil([&] { return server.seats()[2].deckPosition >= 4; })); // Klot under way
+    // Klot under way
+    QVERIFY(playUntil(clock, {ann}, [&] { return server.seats()[2].deckPosition == 4; }));
 
     // Seat 2 is free: the newcomer takes over Klot's grid from its current card.
     TestClient* bob = joined(&scope, server.serverPort(), "Bob");
@@ -246,7 +283,8 @@ void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
 
 void TestGame::newcomerOnASpectatorSeatGetsStatsOnly()
 {
-    host::GameServer server(fastHost(0.05, 19));
+    ManualClock clock;
+    host::GameServer server(steppedHost(clock, 19));
     QVERIFY(server.listen());
     QObject scope;
     QList<TestClient*> c;

@@ -7,6 +7,7 @@
 #include "host/roundflow.h"
 #include "hostfixture.h"
 #include "net/connection.h"
+#include "net/version.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -20,7 +21,7 @@ using std::chrono::milliseconds;
 namespace {
 
 // The relay budget's clock, stepped by the test.
-struct ManualClock
+struct BudgetClock
 {
     std::shared_ptr<milliseconds> now = std::make_shared<milliseconds>(1'000'000);
     host::RelayBudget::Clock clock() const
@@ -69,7 +70,7 @@ bool placeAndWait(TestClient& client, int cell)
 // outlasts the test), with the relay budget on the given clock.
 struct Table
 {
-    explicit Table(const ManualClock& clock)
+    explicit Table(const BudgetClock& clock)
     {
         host::HostOptions options = fastHost(1.0);
         options.relayClock = clock.clock();
@@ -116,7 +117,7 @@ private slots:
 
 void TestRelays::floodIsDroppedWhileTheGamePlaysOn()
 {
-    ManualClock t;
+    BudgetClock t;
     Table table(t);
     QVERIFY(table.seat());
     TestClient& ann = *table.ann;
@@ -163,8 +164,8 @@ void TestRelays::announcementsThatChangeNothingAreCharged_data()
 {
     QTest::addColumn<QByteArray>("message"); // from Bob on seat 2
     QTest::addColumn<QByteArray>("heard");   // what Ann hears of it
-    QTest::newRow("logging in again")
-        << QByteArray("CMD_logininfo+2+2.0.1+Bob") << QByteArray("CMD_newplayerinfo+2+Bob");
+    QTest::newRow("logging in again") << QByteArray("CMD_logininfo+2+" QUINTARA_VERSION_TEXT "+Bob")
+                                      << QByteArray("CMD_newplayerinfo+2+Bob");
     QTest::newRow("just-watch off while playing")
         << QByteArray("CMD_justwatch+2+2") << QByteArray("CMD_justwatching+2+2");
     QTest::newRow("actions") << QByteArray("CMD_action+2+waves|clRed")
@@ -177,7 +178,7 @@ void TestRelays::announcementsThatChangeNothingAreCharged()
 {
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, heard);
-    ManualClock t;
+    BudgetClock t;
     Table table(t);
     QVERIFY(table.seat());
     const int before = table.ann->messages().count(heard);
@@ -193,7 +194,7 @@ void TestRelays::announcementsThatChangeNothingAreCharged()
 
 void TestRelays::longFloodIsCutOff()
 {
-    ManualClock t;
+    BudgetClock t;
     Table table(t);
     QVERIFY(table.seat());
     TestClient& ann = *table.ann;
@@ -241,7 +242,8 @@ void TestRelays::peerThatStopsReadingIsCutOffAlone()
     mute.setReadBufferSize(1);
     mute.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(mute.waitForConnected(5000));
-    mute.write(net::buildMessage(cmd::logininfo, {2, "2.0.1", "Mute"}, net::Closing::None));
+    mute.write(
+        net::buildMessage(cmd::logininfo, {2, QUINTARA_VERSION_TEXT, "Mute"}, net::Closing::None));
     QVERIFY(waitUntil([&] { return ann->count(cmd::newplayerinfo) == 2; }));
     TestClient* cy = joined(&scope, server.serverPort(), "Cy");
     QVERIFY(cy);
