@@ -83,8 +83,7 @@ void TestTableTalk::playersTalkAndTheHostRemovesASpy()
 
     // Ann plays chatter; Bob, with the switch off, reads it as a line. Both switches are on
     // once the settings are loaded at the seat.
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(bobWindow, "label_playername2"), QStringLiteral("Bob"),
-                              kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(bobWindow, "label_playername2"), QStringLiteral("Bob"), kWait);
     QVERIFY(menuItem(annWindow, "PlayerPhraseSounds1")->isChecked());
     menuItem(bobWindow, "PlayerPhraseSounds1")->trigger();
     QVERIFY(!menuItem(bobWindow, "PlayerPhraseSounds1")->isChecked());
