@@ -60,6 +60,7 @@ private slots:
     void missingFileReadsEmptyAndSaveCreatesFolder();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void saveWithoutRoomForItsTemporaryKeepsOldFile();
     void unreadableFileIsNeverReplaced();
 };
 
@@ -323,6 +324,29 @@ void TestIniFile::failedSaveKeepsOldFile()
         QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("vorbellobby.ini")});
+}
+
+// A refused save that no permission can allow, so the superuser meets it too: the file's name is
+// as long as its folder takes, which leaves no room for the name of the save's temporary.
+void TestIniFile::saveWithoutRoomForItsTemporaryKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const long longest = pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    if (longest <= 0 || longest > 4096)
+        QSKIP("the folder has no limit on the length of a name");
+    const QString name(int(longest), u'v');
+    const QString path = dir.filePath(name);
+    const QByteArray old = "[Other]\r\nName=x\r\n";
+    QVERIFY(writeFile(path, old));
+    IniFile changed(old);
+    changed.setValue(u"Quintara", u"Top", "3");
+
+    QString reason;
+    QVERIFY(!changed.save(path, &reason));
+    QVERIFY2(reason.startsWith(QLatin1String("The system said: ")), qPrintable(reason));
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{name});
 }
 
 void TestIniFile::unreadableFileIsNeverReplaced()
