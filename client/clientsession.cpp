@@ -35,7 +35,7 @@ StartPlan decideStart(const QStringList& arguments)
 }
 
 ClientSession::ClientSession(ClientContext& context, QObject* parent)
-    : QObject(parent), context_(context), queue_([this](QByteArray message) {
+    : QObject(parent), context_(context), queue_([this](const QByteArray& message) {
           if (connection_ && connection_->isPaused() && queue_.size() < kResumeBelow)
               connection_->setPaused(false);
           dispatcher_.dispatch(message);

@@ -25,11 +25,11 @@ class Connection : public QObject
     Q_OBJECT
 
 public:
-    static constexpr qsizetype kMaxUnterminatedBytes = 64 * 1024;
+    static constexpr qsizetype kMaxUnterminatedBytes = qsizetype{64} * 1024;
     // The game's messages are small and the host holds each seat's table talk to a few
     // kilobytes a second, so a peer this far behind (on top of what the kernel buffers) has
     // stopped reading; a bound this low keeps the host's memory flat while it goes on talking.
-    static constexpr qint64 kMaxWriteBacklog = 1024 * 1024;
+    static constexpr qint64 kMaxWriteBacklog = qint64{1024} * 1024;
 
     // Takes the socket over (it becomes a child of this object). The socket may still be
     // connecting; messages sent before it stands are queued by the socket.

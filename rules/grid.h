@@ -58,7 +58,7 @@ public:
 
 private:
     static constexpr int index(int row, int column) { return (row - 1) * kGridSize + (column - 1); }
-    std::array<int, kGridSize * kGridSize> cells_{};
+    std::array<int, std::size_t{kGridSize} * kGridSize> cells_{};
 };
 
 // A grid is finished once the replacement is used and every square holds a card: 26 cards
