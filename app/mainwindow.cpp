@@ -15,7 +15,6 @@
 #include "client/quietcursor.h"
 #include "client/scaledpanel.h"
 #include "client/seatsview.h"
-#include "client/talkbridge.h"
 #include "client/tallywindow.h"
 #include "talk/chatcontroller.h"
 #include "talk/chatentry.h"
@@ -110,21 +109,13 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     connect(logo, &client::PictureBox::clicked, this, &openHomepage);
 
     game_ = new client::GameClient(context_, panel_);
-    talkLink_ = std::make_unique<client::TalkBridge>(context_, game_->session(), game_->seats());
-    chat_ = new talk::ChatController(*talkLink_, panel_);
-    context_.setChat(&chat_->view());
+    chat_ = &game_->chat();
+    phrases_ = &game_->phrases();
+    spectators_ = &game_->spectators();
     // Until the settings give the chat colour, the entry line writes in the status colour.
     QPalette entry = chat_->entry().palette();
     entry.setColor(QPalette::Text, context_.statusColour);
     chat_->entry().setPalette(entry);
-    phrases_ = new talk::PhraseController(*talkLink_, *chat_, panel_);
-    spectators_ = new talk::SpectatorController(*talkLink_, panel_);
-    for (int seat = 1; seat <= client::SeatsView::kSeats; ++seat)
-        spectators_->addNameLabel(game_->seats().nameLabel(seat));
-    game_->setChatHandler([this](const QByteArray& data) { chat_->onChatReceived(data); });
-    game_->setPlayASoundHandler([this](const QByteArray& data) { phrases_->onChatterSound(data); });
-    game_->setJustWatchingHandler(
-        [this](const QByteArray& data) { spectators_->onJustWatching(data); });
 
     connect(&game_->session(), &client::ClientSession::connectionEnded, this,
             &MainWindow::connectionEnded);
@@ -156,8 +147,6 @@ void MainWindow::buildMenus()
     MainMenu& m = *menu_;
     connect(m.startGameAction, &QAction::triggered, game_, &client::GameClient::onStartClicked);
     connect(game_, &client::GameClient::startOffered, m.startGameAction, &QAction::setEnabled);
-    connect(game_, &client::GameClient::gameStarted, spectators_,
-            &talk::SpectatorController::gameStarted);
     connect(m.exitAction, &QAction::triggered, this, &MainWindow::quit);
 
     connect(m.playSoundsAction, &QAction::toggled, this, [this](bool on) {

@@ -20,7 +20,6 @@ class SpyListWindow;
 namespace quintara::client {
 class GameClient;
 class GameHost;
-class TalkBridge;
 class BestRoundWindow;
 class GameOptionsDialog;
 } // namespace quintara::client
@@ -127,7 +126,6 @@ private:
     WindowPlacer* placer_;
     QWidget* panel_;
     client::GameClient* game_;
-    std::unique_ptr<client::TalkBridge> talkLink_;
     talk::ChatController* chat_;
     talk::PhraseController* phrases_;
     talk::SpectatorController* spectators_;

@@ -13,8 +13,8 @@
 #include "client/picturewidgets.h"
 #include "client/tallywindow.h"
 #include "host/gameserver.h"
+#include "sound/soundplayer.h"
 #include "talk/phraseeditor.h"
-#include "talk/soundplayer.h"
 #include "talk/spylistwindow.h"
 
 #include <QPalette>
@@ -40,7 +40,7 @@ public:
     void play(const QString& name) override { player_.play(name); }
 
 private:
-    talk::SoundPlayer player_;
+    sound::SoundPlayer player_;
 };
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <memory>
 
 namespace quintara::talk {
-class SoundPlayer;
 class PhraseEditor;
 class SpyListWindow;
 } // namespace quintara::talk

@@ -52,7 +52,7 @@ void ClientContext::setNotifier(Notifier* notifier)
 void ClientContext::statusLine(const QString& text) const
 {
     if (chat_)
-        chat_->addChatLine(QStringLiteral("0+") + text, statusColour);
+        chat_->addStatusLine(text, statusColour);
 }
 
 void ClientContext::playSound(const QString& name) const

@@ -59,7 +59,7 @@ public:
 
     ClientState state;
     ClientOptions options;
-    QColor statusColour{0, 98, 0};
+    QColor statusColour = talk::statusColour();
     bool playSounds = true;
     TurnSound turnSound = TurnSound::Classic;
 
@@ -75,7 +75,7 @@ public:
     TallyRecorder& tally() const { return *tally_; }
     Notifier& notifier() const { return *notifier_; }
 
-    // A status line in the chat ("0+" and the text) in the status colour.
+    // A status line in the chat, in the status colour.
     void statusLine(const QString& text) const;
     // A game sound, unless sounds are off.
     void playSound(const QString& name) const;

@@ -1,8 +1,8 @@
 #include "client/clientsession.h"
 
+#include "net/clientmessages.h"
 #include "net/connection.h"
 #include "net/hostmessages.h"
-#include "net/message.h"
 #include "net/protocol.h"
 
 namespace quintara::client {
@@ -171,9 +171,7 @@ void ClientSession::onLoginRequest(const QByteArray& data)
         return;
     context_.state.ownSeat = *seat;
     context_.state.loggedIn = true;
-    send(net::buildMessage(net::cmd::logininfo,
-                           {*seat, net::kVersionText, net::wireText(context_.state.playerName)},
-                           net::Closing::None));
+    send(net::writeLoginInfo({*seat, net::peerText(net::kVersionText), context_.state.playerName}));
     // Seat 1 holds the hosting player's rights wherever the host runs; the hosting window has
     // had them from the start.
     if (*seat == net::kHostingSeat && !context_.state.isHost) {
@@ -184,7 +182,7 @@ void ClientSession::onLoginRequest(const QByteArray& data)
 
 void ClientSession::onPeerWrongVersion(const QByteArray& data)
 {
-    context_.statusLine(net::peerText(data) +
+    context_.statusLine(net::readPeerWrongVersion(data) +
                         QStringLiteral(" has a different version of the game then you."));
 }
 

@@ -33,7 +33,7 @@ struct StartPlan
 {
     enum class Mode { Solo, Unconnected, Host, Join };
     Mode mode = Mode::Unconnected;
-    QString chatLine; // without "0+"
+    QString chatLine; // the first status line the window shows
     QString playerName;
     QString hostAddress;
     bool setsNames = false;

@@ -8,9 +8,14 @@
 #include "client/gameresults.h"
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
+#include "client/talkbridge.h"
+#include "net/clientmessages.h"
 #include "net/hostmessages.h"
-#include "net/message.h"
 #include "net/protocol.h"
+#include "talk/chatcontroller.h"
+#include "talk/chatview.h"
+#include "talk/phrasecontroller.h"
+#include "talk/spectatorcontroller.h"
 
 namespace quintara::client {
 
@@ -18,8 +23,16 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
     : QObject(panel), context_(context), seats_(new SeatsView(context, panel)),
       board_(new BoardView(context, *seats_, panel)),
       results_(new GameResults(context, *board_, *seats_, this)),
-      session_(new ClientSession(context, this))
+      session_(new ClientSession(context, this)),
+      talkLink_(std::make_unique<TalkBridge>(context, *session_, *seats_)),
+      chat_(new talk::ChatController(*talkLink_, panel)),
+      phrases_(new talk::PhraseController(*talkLink_, *chat_, chat_->view(), panel)),
+      spectators_(new talk::SpectatorController(*talkLink_, chat_->view(), panel))
 {
+    context_.setChat(&chat_->view());
+    for (int seat = 1; seat <= SeatsView::kSeats; ++seat)
+        spectators_->addNameLabel(seats_->nameLabel(seat));
+
     startButton_ = new PictureButton(assets::startGameButton, panel);
     startButton_->setObjectName(QStringLiteral("button_start"));
     startButton_->setGeometry(QRect(QPoint(388, 3), assets::kStartGameSize));
@@ -33,6 +46,10 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
     });
     connect(results_, &GameResults::gameStarted, this, [this] {
         startButton_->hide();
+        // A game start ends every just-watch without a word.
+        spectators_->gameStarted();
+        for (int seat = 1; seat <= SeatsView::kSeats; ++seat)
+            seats_->setWatching(seat, false);
         emit gameStarted();
     });
     connect(results_, &GameResults::gameOver, this, [this] {
@@ -42,8 +59,7 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
         }
     });
     connect(board_, &BoardView::placementRequested, this, [this](int cell) {
-        session_->send(net::buildMessage(net::cmd::placecard, {context_.state.ownSeat, cell},
-                                         net::Closing::Plus));
+        session_->send(net::writePlaceCard({context_.state.ownSeat, cell}));
     });
     connect(board_, &BoardView::roundStarted, this, [this] {
         if (bestRoundWindow_)
@@ -78,38 +94,31 @@ void GameClient::onStartClicked()
 
 void GameClient::sendStart(const QString& rounds)
 {
-    session_->send(net::buildMessage(
-        net::cmd::startgame, {net::wireText(context_.state.playerName), net::wireText(rounds)},
-        net::Closing::Plus));
+    bool number = false;
+    const int count = rounds.toInt(&number);
+    net::StartGame start{context_.state.playerName, std::nullopt, {}};
+    if (number)
+        start.rounds = count;
+    session_->send(net::writeStartGame(start));
     context_.settings().saveSettings();
 }
 
-void GameClient::setChatHandler(std::function<void(const QByteArray&)> handler)
-{
-    chat_ = std::move(handler);
-}
-
-void GameClient::setJustWatchingHandler(std::function<void(const QByteArray&)> handler)
-{
-    justWatchingHandler_ = std::move(handler);
-}
-
-void GameClient::setPlayASoundHandler(std::function<void(const QByteArray&)> handler)
-{
-    playSoundHandler_ = std::move(handler);
-}
+GameClient::~GameClient() = default;
 
 void GameClient::fillDispatchTable()
 {
     namespace cmd = net::cmd;
     Dispatcher& d = session_->dispatcher();
-    auto chat = [this](const QByteArray& data) {
-        if (chat_)
-            chat_(data);
+    const net::SeatNames names = [this](int seat) { return seats_->model().knownName(seat); };
+    auto talkLine = [this, names](net::TalkKind kind) {
+        return [this, names, kind](const QByteArray& data) {
+            if (const auto line = net::readRelayedLine(kind, data, names))
+                chat_->showLine(*line);
+        };
     };
     d.add(cmd::sendlogininfo, [this](const QByteArray& data) { session_->onLoginRequest(data); });
-    d.add(cmd::chat, chat);
-    d.add(cmd::action, chat);
+    d.add(cmd::chat, talkLine(net::TalkKind::Chat));
+    d.add(cmd::action, talkLine(net::TalkKind::Action));
     d.add(cmd::newplayerinfo, [this](const QByteArray& data) { seats_->onPlayerInfo(data); });
     d.add(cmd::havewrongversion,
           [this](const QByteArray& data) { session_->onPeerWrongVersion(data); });
@@ -118,8 +127,11 @@ void GameClient::fillDispatchTable()
     d.add(cmd::playerdisconnected, [this](const QByteArray& data) { seats_->onPlayerLeft(data); });
     d.add(cmd::full, [this](const QByteArray&) { session_->onFull(); });
     d.add(cmd::justwatching, [this](const QByteArray& data) {
-        if (justWatchingHandler_)
-            justWatchingHandler_(data);
+        const auto watching = net::readJustWatching(data);
+        if (!watching || watching->seat > context_.state.playerSeats)
+            return;
+        seats_->setWatching(watching->seat, watching->watching);
+        spectators_->onJustWatching(*watching);
     });
     d.add(cmd::startgame, [this](const QByteArray& data) { results_->onGameStart(data); });
     d.add(cmd::nextplayer, [this](const QByteArray& data) { board_->onNextPlayer(data); });
@@ -132,8 +144,15 @@ void GameClient::fillDispatchTable()
     d.add(cmd::timeup, [this](const QByteArray&) { board_->onTimeUp(); });
     d.add(cmd::thebestround, [this](const QByteArray& data) { results_->onBestRound(data); });
     d.add(cmd::playasound, [this](const QByteArray& data) {
-        if (playSoundHandler_)
-            playSoundHandler_(data);
+        const auto sound = net::readChatterSound(data);
+        if (!sound)
+            return;
+        // With chatter on it plays, whatever the game sounds' switch says; with it off the chat
+        // says who played which.
+        if (phrases_->chatterSounds())
+            context_.sounds().play(sound->name);
+        else
+            phrases_->showChatterSound(*sound);
     });
     d.add(cmd::loadstats, [this](const QByteArray& data) { results_->onGameStats(data); });
     d.add(cmd::loadboard, [this](const QByteArray& data) { results_->onSavedBoard(data); });

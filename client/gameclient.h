@@ -4,12 +4,16 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class QWidget;
 
 namespace quintara::talk {
+class ChatController;
+class PhraseController;
+class SpectatorController;
 class SpectatorRoll;
-}
+} // namespace quintara::talk
 
 namespace quintara::client {
 
@@ -20,15 +24,18 @@ class PictureButton;
 class SeatsView;
 class BestRoundWindow;
 class GameOptionsDialog;
+class TalkBridge;
 
 // The player client laid on the main window's board panel: it puts the connection, the board,
-// the seats and the results together and fills the dispatch table, in the host's order.
+// the seats, the results and the table talk together and fills the dispatch table, in the
+// host's order. Every message reaches the part that shows it from here, as a typed value.
 class GameClient : public QObject
 {
     Q_OBJECT
 
 public:
     GameClient(ClientContext& context, QWidget* panel);
+    ~GameClient() override;
 
     // The side windows the client fills; created after the main window.
     void attach(GameOptionsDialog* optionsDialog, BestRoundWindow* bestRoundWindow,
@@ -38,15 +45,12 @@ public:
     BoardView& board() { return *board_; }
     SeatsView& seats() { return *seats_; }
     GameResults& results() { return *results_; }
+    talk::ChatController& chat() { return *chat_; }
+    talk::PhraseController& phrases() { return *phrases_; }
+    talk::SpectatorController& spectators() { return *spectators_; }
 
     // The main window's START GAME picture and the File menu's Start Game.
     void onStartClicked();
-
-    // Chat, chatter sounds and just-watch announcements go to the table talk, which sets these;
-    // the client itself never reads them, and without a handler they are dropped.
-    void setChatHandler(std::function<void(const QByteArray&)> handler);
-    void setJustWatchingHandler(std::function<void(const QByteArray&)> handler);
-    void setPlayASoundHandler(std::function<void(const QByteArray&)> handler);
 
 signals:
     void startOffered(bool offered);
@@ -61,12 +65,13 @@ private:
     BoardView* board_;
     GameResults* results_;
     ClientSession* session_;
+    std::unique_ptr<TalkBridge> talkLink_;
+    talk::ChatController* chat_;
+    talk::PhraseController* phrases_;
+    talk::SpectatorController* spectators_;
     PictureButton* startButton_;
     QPointer<GameOptionsDialog> optionsDialog_;
     QPointer<BestRoundWindow> bestRoundWindow_;
-    std::function<void(const QByteArray&)> chat_;
-    std::function<void(const QByteArray&)> justWatchingHandler_;
-    std::function<void(const QByteArray&)> playSoundHandler_;
 };
 
 } // namespace quintara::client

@@ -63,6 +63,13 @@ QString SeatModel::shownName(int seat) const
     return kWaiting;
 }
 
+QString SeatModel::knownName(int seat) const
+{
+    if (occupant(seat) == Occupant::Player)
+        return seats_[static_cast<unsigned>(seat)].name;
+    return spectator(seat);
+}
+
 QString SeatModel::spectator(int seat) const
 {
     const auto it = spectators_.find(seat);

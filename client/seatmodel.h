@@ -45,6 +45,9 @@ public:
     // The name shown for player seat 1..6: the player's, "Klot" or "<Waiting>"; empty for any
     // other seat.
     QString shownName(int seat) const;
+    // The name the host gave the player or spectator in the seat; empty for an empty seat or
+    // the computer's.
+    QString knownName(int seat) const;
     // The spectator in seat 7..9; empty when there is none.
     QString spectator(int seat) const;
     // This window's player won: it holds a player seat, and the winner's name is the one the

@@ -36,21 +36,6 @@ QString TalkBridge::seatName(int seat) const
     return seats_.model().shownName(seat);
 }
 
-void TalkBridge::setWatching(int seat, bool watching)
-{
-    seats_.setWatching(seat, watching);
-}
-
-void TalkBridge::statusLine(const QString& text)
-{
-    context_.statusLine(text);
-}
-
-void TalkBridge::playSound(const QString& name)
-{
-    context_.sounds().play(name);
-}
-
 void TalkBridge::showError(const QString& text)
 {
     context_.notifier().showError(text);

@@ -24,9 +24,6 @@ public:
     int playerSeats() const override;
     void send(const QByteArray& message) override;
     QString seatName(int seat) const override;
-    void setWatching(int seat, bool watching) override;
-    void statusLine(const QString& text) override;
-    void playSound(const QString& name) override;
     void showError(const QString& text) override;
 
 private:

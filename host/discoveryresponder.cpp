@@ -125,7 +125,7 @@ net::TableStatus describeTable(const SeatTable& seats, const RoundFlow& flow)
     status.version = QString::fromLatin1(net::kVersionText);
     // Names travel one byte per character.
     if (seats.inUse(net::kHostingSeat))
-        status.hostName = QString::fromLatin1(seats[net::kHostingSeat].name);
+        status.hostName = seats[net::kHostingSeat].name;
     return status;
 }
 

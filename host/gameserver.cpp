@@ -6,15 +6,11 @@
 #include "host/roundflow.h"
 #include "host/seatconnections.h"
 #include "net/connection.h"
+#include "net/hostmessages.h"
 #include "net/listener.h"
-#include "net/message.h"
 #include "net/protocol.h"
 
 namespace quintara::host {
-
-using net::buildMessage;
-using net::Closing;
-namespace cmd = net::cmd;
 
 GameServer::GameServer(HostOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), random_(options_.seed),
@@ -110,11 +106,11 @@ void GameServer::onConnectionAccepted(net::Connection* connection)
 {
     const auto seat = seats_.assignSeat();
     if (!seat) {
-        connections_->refuse(connection, buildMessage(cmd::full, {}, Closing::Plus));
+        connections_->refuse(connection, net::writeTableFull());
         return;
     }
     connections_->attach(*seat, connection);
-    outbox_.sendTo(*seat, buildMessage(cmd::sendlogininfo, {*seat}, Closing::None));
+    outbox_.sendTo(*seat, net::writeLoginRequest(*seat));
 }
 
 void GameServer::onSeatClosed(int s)
@@ -126,8 +122,7 @@ void GameServer::onSeatClosed(int s)
     // Nobody heard of a connection that never logged in, so its end is not news: a loop that
     // connects and disconnects must not send every player a message each time.
     if (seats_[s].loggedIn)
-        outbox_.sendToOthers(
-            s, buildMessage(cmd::playerdisconnected, {s, seats_[s].name}, Closing::None));
+        outbox_.sendToOthers(s, net::writePlayerLeft({s, seats_[s].name}));
     seats_.release(s);
     flow_->seatLeft(s);
 }
@@ -162,7 +157,7 @@ void GameServer::onMessage(int seat, const QByteArray& message)
 void GameServer::onLogin(const net::LoginInfo& login)
 {
     const int s = login.seat;
-    const QByteArray& name = login.name;
+    const QString& name = login.name;
     if (!seats_.inUse(s))
         return;
     const bool first = seats_[s].name.isEmpty();
@@ -170,16 +165,14 @@ void GameServer::onLogin(const net::LoginInfo& login)
     seats_[s].loggedIn = true;
     if (first)
         log_->joined(s, connections_->peerAddress(s));
-    outbox_.sendToAll(buildMessage(cmd::newplayerinfo, {s, name}, Closing::None));
+    outbox_.sendToAll(net::writeNewPlayer({s, name}));
     for (int i = 1; i <= seats_.highestSeat(); ++i)
         if (i != s && seats_.inUse(i))
-            outbox_.sendTo(s,
-                           buildMessage(cmd::existingplayers, {i, seats_[i].name}, Closing::None));
-    if (login.version != net::kVersionText) {
+            outbox_.sendTo(s, net::writeExistingPlayer({i, seats_[i].name}));
+    if (login.version != net::peerText(net::kVersionText)) {
         // Only a warning: the newcomer still plays.
-        outbox_.sendTo(net::kHostingSeat,
-                       buildMessage(cmd::havewrongversion, {name}, Closing::None));
-        outbox_.sendTo(s, buildMessage(cmd::wrongversion, {}, Closing::Plus));
+        outbox_.sendTo(net::kHostingSeat, net::writePeerWrongVersion(name));
+        outbox_.sendTo(s, net::writeWrongVersion());
     }
     flow_->bringIntoGame(s);
 }
@@ -197,41 +190,30 @@ void GameServer::disconnectSeat(int seat)
     connections_->close(seat); // the leaving steps follow from the close
 }
 
-void GameServer::relayLine(QByteArrayView name, int s, QByteArrayView joint, const QByteArray& text)
-{
-    const QByteArray line = seats_[s].name + joint.toByteArray() + text;
-    outbox_.sendToAll(buildMessage(name, {s, line}, Closing::None));
-}
-
 void GameServer::onChat(const net::ChatLine& line)
 {
-    relayLine(cmd::chat, line.seat, " chats: ", line.text);
+    outbox_.sendToAll(net::writeRelayedLine(
+        {line.seat, net::TalkKind::Chat, seats_[line.seat].name, line.text, line.colourText}));
 }
 
 void GameServer::onAction(const net::ActionLine& line)
 {
-    relayLine(cmd::action, line.seat, " ", line.text);
+    outbox_.sendToAll(net::writeRelayedLine(
+        {line.seat, net::TalkKind::Action, seats_[line.seat].name, line.text, line.colourText}));
 }
 
 void GameServer::onPlaySound(const net::PlayASound& sound)
 {
-    // The rest goes out unchanged, its closing "+" included.
-    outbox_.sendToAll(
-        net::MessageWriter(cmd::playasound).add(sound.seat).add(sound.rest).finish(false));
+    outbox_.sendToAll(net::writeChatterSound({sound.seat, sound.sound}));
 }
 
 void GameServer::onJustWatch(const net::JustWatch& watch)
 {
     const int s = watch.seat;
-    const QByteArray& code = watch.code;
-    if (code == "2") {
-        seats_[s].autoPlay = false;
-    } else if (code == "1" && flow_->gameRunning()) {
-        seats_[s].autoPlay = true;
-    } else {
+    if (watch.watching && !flow_->gameRunning())
         return;
-    }
-    outbox_.sendToAll(buildMessage(cmd::justwatching, {s, code}, Closing::None));
+    seats_[s].autoPlay = watch.watching;
+    outbox_.sendToAll(net::writeJustWatching({s, watch.watching}));
 }
 
 void GameServer::onStartGame(const net::StartGame& start)

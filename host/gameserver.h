@@ -82,9 +82,6 @@ private:
     void onPlaySound(const net::PlayASound& sound);
     void disconnectSeat(int seat);
 
-    // Relays a chat or action line: seat, then the speaker's name, the joint and the text.
-    void relayLine(QByteArrayView name, int seat, QByteArrayView joint, const QByteArray& text);
-
     HostOptions options_;
     SeatTable seats_;
     RandomSource random_;

@@ -7,9 +7,9 @@ namespace quintara::host {
 
 HostLog::HostLog(const SeatTable& seats, QObject* parent) : QObject(parent), seats_(seats) {}
 
-QString HostLog::printable(QByteArrayView text)
+QString HostLog::printable(const QString& text)
 {
-    QString out = QString::fromLatin1(text);
+    QString out = text;
     for (QChar& ch : out)
         if (ch.category() == QChar::Other_Control)
             ch = QLatin1Char('?');
@@ -18,7 +18,7 @@ QString HostLog::printable(QByteArrayView text)
 
 namespace {
 
-QString who(int seat, QByteArrayView name)
+QString who(int seat, const QString& name)
 {
     return QStringLiteral("seat %1 (%2)").arg(seat).arg(HostLog::printable(name));
 }
@@ -32,22 +32,22 @@ void HostLog::joined(int seat, const QString& address)
                        net::isPlayerSeat(seat) ? QString() : QStringLiteral(" to watch")));
 }
 
-void HostLog::left(int seat, const QByteArray& name)
+void HostLog::left(int seat, const QString& name)
 {
     emit line(who(seat, name) + QStringLiteral(" left"));
 }
 
-void HostLog::removed(int seat, const QByteArray& name)
+void HostLog::removed(int seat, const QString& name)
 {
     emit line(who(seat, name) + QStringLiteral(" removed by seat 1"));
 }
 
-void HostLog::cutOff(int seat, const QByteArray& name)
+void HostLog::cutOff(int seat, const QString& name)
 {
     emit line(who(seat, name) + QStringLiteral(" cut off for flooding the table with chat"));
 }
 
-void HostLog::gameStarted(const QByteArray& starter, int rounds)
+void HostLog::gameStarted(const QString& starter, int rounds)
 {
     emit line(QStringLiteral("game started by %1: %2 %3")
                   .arg(printable(starter))
@@ -81,7 +81,7 @@ void HostLog::tie(int round)
     emit line(QStringLiteral("tie for the lead: round %1 is played").arg(round));
 }
 
-void HostLog::won(const QByteArray& name)
+void HostLog::won(const QString& name)
 {
     emit line(QStringLiteral("%1 won the game").arg(printable(name)));
 }

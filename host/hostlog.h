@@ -20,16 +20,16 @@ public:
     explicit HostLog(const SeatTable& seats, QObject* parent = nullptr);
 
     void joined(int seat, const QString& address);
-    void left(int seat, const QByteArray& name);
-    void removed(int seat, const QByteArray& name);
-    void cutOff(int seat, const QByteArray& name);
-    void gameStarted(const QByteArray& starter, int rounds);
+    void left(int seat, const QString& name);
+    void removed(int seat, const QString& name);
+    void cutOff(int seat, const QString& name);
+    void gameStarted(const QString& starter, int rounds);
     void roundEnded(int round, int rounds);
     void tie(int round);
-    void won(const QByteArray& name);
+    void won(const QString& name);
 
     // A peer's bytes as one printable line.
-    static QString printable(QByteArrayView text);
+    static QString printable(const QString& text);
 
 signals:
     void line(const QString& text);

@@ -2,12 +2,10 @@
 
 #include "host/outbox.h"
 #include "host/seattable.h"
-#include "net/message.h"
+#include "net/hostmessages.h"
 #include "net/protocol.h"
 
 namespace quintara::host {
-
-namespace cmd = net::cmd;
 
 RelayGate::RelayGate(const SeatTable& seats, const Outbox& outbox, CutOff cutOff,
                      RelayLimits limits, RelayBudget::Clock clock)
@@ -19,10 +17,8 @@ QByteArray RelayGate::notice()
 {
     // A status line (seat 0) in the status colour; no colon, or the chat would take the text
     // before it for a speaker.
-    return net::buildMessage(cmd::chat,
-                             {0, "You are sending chat, actions or sounds too fast, so the table "
-                                 "did not get all of them|clGreen"},
-                             net::Closing::None);
+    return net::writeTableNotice(QStringLiteral("You are sending chat, actions or sounds too "
+                                                "fast, so the table did not get all of them"));
 }
 
 void RelayGate::forget(int seat)
@@ -46,7 +42,7 @@ bool RelayGate::isCharged(int seat, const net::ClientMessage& message)
     }
     if (const auto* watch = std::get_if<net::JustWatch>(&message)) {
         const bool watching = seats_[watch->seat].autoPlay;
-        return (watch->code == "1" && watching) || (watch->code == "2" && !watching);
+        return watch->watching == watching;
     }
     return false;
 }

@@ -6,7 +6,7 @@
 #include "host/outbox.h"
 #include "host/random.h"
 #include "host/seattable.h"
-#include "net/message.h"
+#include "net/hostmessages.h"
 #include "net/protocol.h"
 #include "rules/cards.h"
 
@@ -14,11 +14,6 @@
 #include <cmath>
 
 namespace quintara::host {
-
-using net::buildMessage;
-using net::Closing;
-using net::MessageWriter;
-namespace cmd = net::cmd;
 
 namespace {
 
@@ -66,12 +61,10 @@ void RoundFlow::startGame(const net::StartGame& start)
 {
     computerClock_->stop();
     gameRunning_ = true;
-    const QByteArray& starter = start.starter;
-    const QByteArray& third = start.third;
+    const QString& starter = start.starter;
     roundCount_ = std::clamp(start.rounds.value_or(kDefaultRounds), kMinRounds, kMaxRounds);
     timeLimit_ = kTimeLimit;
-    outbox_.sendToAll(
-        buildMessage(cmd::startgame, {starter, roundCount_, timeLimit_, third}, Closing::Plus));
+    outbox_.sendToAll(net::writeGameStart({starter, roundCount_, timeLimit_, start.third}));
     for (int s = 1; s <= net::kPlayerSeats; ++s) {
         seats_[s].total = 0;
         seats_[s].autoPlay = false;
@@ -117,11 +110,10 @@ void RoundFlow::shuffleDeck()
 void RoundFlow::dealFirstCards()
 {
     for (int i = 1; i <= seats_.highestSeat(); ++i)
-        outbox_.sendTo(i, buildMessage(cmd::nextplayer,
-                                       {net::isPlayerSeat(i) ? i : net::kHostingSeat, roundNumber_},
-                                       Closing::Plus));
+        outbox_.sendTo(
+            i, net::writeNextPlayer({net::isPlayerSeat(i) ? i : net::kHostingSeat, roundNumber_}));
     for (int i = 1; i <= net::kPlayerSeats; ++i)
-        outbox_.sendTo(i, buildMessage(cmd::acard, {i, deckAt(1)}, Closing::Plus));
+        outbox_.sendTo(i, net::writeFirstCard({i, deckAt(1)}));
     restartRoundClock(Phase::Placing, timeLimit_ + kClockExtra);
     restartComputer();
 }
@@ -139,7 +131,7 @@ void RoundFlow::placeCard(int s, int n)
     const int c = cellColumn(n);
     if (p.board.at(r, c) != kNoCard) {
         if (!p.replacementDue) {
-            outbox_.sendTo(s, buildMessage(cmd::invalid, {s}, Closing::Plus));
+            outbox_.sendTo(s, net::writeInvalid(s));
             return;
         }
         p.replacementDue = false; // the one replacement; the card underneath is thrown away
@@ -149,10 +141,8 @@ void RoundFlow::placeCard(int s, int n)
     const bool finished = isGridFinished(p.board, p.replacementDue);
     ++p.deckPosition;
     outbox_.sendTo(
-        s, buildMessage(cmd::placecard,
-                        {s, n, kCardsPerRound + 1 - p.deckPosition, placed, deckAt(p.deckPosition),
-                         finished ? "f" : "t", p.replacementDue ? 1 : 0},
-                        Closing::Plus));
+        s, net::writePlacement({s, n, kCardsPerRound + 1 - p.deckPosition, placed,
+                                deckAt(p.deckPosition), !finished, p.replacementDue ? 1 : 0}));
     if (finished) {
         p.done = true;
         p.finishTime = countdown_ - kClockExtra;
@@ -168,11 +158,10 @@ void RoundFlow::scoreSeat(int s)
     p.lines = score.lines;
     p.roundScore += score.roundScore;
     p.total += p.roundScore;
-    MessageWriter out(cmd::myscore);
-    out.add(s).add(p.total).add(p.roundScore);
+    net::OwnScore out{s, p.total, p.roundScore, {}};
     for (int line = 1; line <= kLineCount; ++line)
-        out.add(line).add(p.lines[static_cast<unsigned>(line - 1)]);
-    outbox_.sendTo(s, out.finish(false));
+        out.lines.push_back({line, p.lines[static_cast<unsigned>(line - 1)]});
+    outbox_.sendTo(s, net::writeOwnScore(out));
 }
 
 void RoundFlow::endCheck()
@@ -205,17 +194,17 @@ void RoundFlow::onRoundClockTick()
 void RoundFlow::timeUp()
 {
     computerClock_->stop();
-    outbox_.sendToAll(buildMessage(cmd::timeup, {}, Closing::Plus));
+    outbox_.sendToAll(net::writeTimeUp());
     restartRoundClock(Phase::Ending, kEndingSeconds);
 }
 
 void RoundFlow::endRound()
 {
     computerClock_->stop();
-    MessageWriter results(cmd::endround);
+    std::vector<net::SeatResult> results;
     for (int s = 1; s <= net::kPlayerSeats; ++s)
-        results.add(s).add(seats_[s].roundScore).add(seats_[s].total);
-    outbox_.sendToAll(results.finish(false));
+        results.push_back({s, seats_[s].roundScore, seats_[s].total});
+    outbox_.sendToAll(net::writeRoundResults(results));
 
     // Ties keep the lower seat, so a round where nobody scored names seat 1.
     int best = 1;
@@ -223,14 +212,13 @@ void RoundFlow::endRound()
         if (seats_[k].roundScore > seats_[best].roundScore)
             best = k;
     const SeatRecord& b = seats_[best];
-    MessageWriter bestRound(cmd::thebestround);
-    bestRound.add(best).add(b.roundScore);
+    net::BestRound bestRound{best, b.roundScore, {}, {}};
     for (int r = 1; r <= kGridSize; ++r)
         for (int c = 1; c <= kGridSize; ++c)
-            bestRound.add("c").add(cellCode(r, c)).add(b.board.at(r, c));
+            bestRound.squares.push_back({cellCode(r, c), b.board.at(r, c)});
     for (int line = 1; line <= kLineCount; ++line)
-        bestRound.add("s").add(line).add(b.lines[static_cast<unsigned>(line - 1)]);
-    outbox_.sendToAll(bestRound.finish(false));
+        bestRound.lines.push_back({line, b.lines[static_cast<unsigned>(line - 1)]});
+    outbox_.sendToAll(net::writeBestRound(bestRound));
     emit roundEnded(roundNumber_, roundCount_);
 
     restartRoundClock(Phase::Pause, kPauseSeconds);
@@ -247,13 +235,13 @@ bool RoundFlow::checkForWinner()
     // Empty seats count with their totals, so a lead of 0 is shared with any empty seat.
     for (int k = 1; k <= net::kPlayerSeats; ++k) {
         if (k != best && seats_[k].total == seats_[best].total) {
-            outbox_.sendToAll(buildMessage(cmd::tie, {}, Closing::Plus));
+            outbox_.sendToAll(net::writeTie());
             emit tied(roundNumber_);
             return false;
         }
     }
-    const QByteArray winner = seats_.displayName(best);
-    outbox_.sendToAll(buildMessage(cmd::winner, {winner}, Closing::Plus));
+    const QString winner = seats_.displayName(best);
+    outbox_.sendToAll(net::writeWinner(winner));
     gameRunning_ = false;
     stopClocks();
     emit gameWon(winner);
@@ -360,11 +348,10 @@ void RoundFlow::bringIntoGame(int s)
 {
     if (!gameRunning_)
         return;
-    MessageWriter stats(cmd::loadstats);
-    stats.add(s).add(roundCount_).add(roundNumber_).add(timeLimit_).add(countdown_ - kClockExtra);
+    net::GameStats stats{s, roundCount_, roundNumber_, timeLimit_, countdown_ - kClockExtra, {}};
     for (int k = 1; k <= net::kPlayerSeats; ++k)
-        stats.add(k).add(seats_[k].total);
-    outbox_.sendTo(s, stats.finish(false));
+        stats.totals.push_back({k, seats_[k].total});
+    outbox_.sendTo(s, net::writeGameStats(stats));
 
     if (!net::isPlayerSeat(s))
         return;
@@ -375,17 +362,12 @@ void RoundFlow::bringIntoGame(int s)
         p.done = false;
     if (phase_ != Phase::Placing || p.done)
         return;
-    MessageWriter board(cmd::loadboard);
-    board.add(s).add(deckAt(p.deckPosition)).add(kCardsPerRound + 1 - p.deckPosition);
-    if (p.board.isEmpty()) {
-        board.add(0).add(0).add(0);
-    } else {
-        for (int r = 1; r <= kGridSize; ++r)
-            for (int c = 1; c <= kGridSize; ++c)
-                if (p.board.at(r, c) != kNoCard)
-                    board.add(r).add(c).add(p.board.at(r, c));
-    }
-    outbox_.sendTo(s, board.finish(false));
+    net::SavedBoard board{s, deckAt(p.deckPosition), kCardsPerRound + 1 - p.deckPosition, {}};
+    for (int r = 1; r <= kGridSize; ++r)
+        for (int c = 1; c <= kGridSize; ++c)
+            if (p.board.at(r, c) != kNoCard)
+                board.squares.push_back({r, c, p.board.at(r, c)});
+    outbox_.sendTo(s, net::writeSavedBoard(board));
 }
 
 void RoundFlow::restartRoundClock(Phase phase, int countdown)

@@ -83,12 +83,12 @@ public:
     bool expertAnswerWaiting(int seat) const;
 
 signals:
-    void gameStarted(const QByteArray& starter, int rounds);
+    void gameStarted(const QString& starter, int rounds);
     // The round's results are out; the seats hold its scores.
     void roundEnded(int round, int rounds);
     // The lead is shared after the last round, so this round is played on top.
     void tied(int round);
-    void gameWon(const QByteArray& winner);
+    void gameWon(const QString& winner);
 
 private:
     void restartRoundClock(Phase phase, int countdown);

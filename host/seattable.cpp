@@ -8,7 +8,7 @@ SeatTable::SeatTable()
 {
     const char* names[] = {"Klot", "Klock", "Kling", "Klick", "Krazy"};
     for (int seat = net::kComputerSeat; seat <= net::kPlayerSeats; ++seat)
-        (*this)[seat].botName = names[seat - net::kComputerSeat];
+        (*this)[seat].botName = QString::fromLatin1(names[seat - net::kComputerSeat]);
 }
 
 SeatRecord& SeatTable::operator[](int seat)
@@ -55,7 +55,7 @@ bool SeatTable::allPlayersDone() const
     return true;
 }
 
-QByteArray SeatTable::displayName(int seat) const
+QString SeatTable::displayName(int seat) const
 {
     const SeatRecord& p = (*this)[seat];
     return p.name.isEmpty() ? p.botName : p.name;

@@ -3,7 +3,7 @@
 #include "net/protocol.h"
 #include "rules/grid.h"
 
-#include <QByteArray>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -14,13 +14,13 @@ namespace quintara::host {
 // 1..6 only.
 struct SeatRecord
 {
-    QByteArray name; // empty while free or not yet logged in
+    QString name; // empty while free or not yet logged in
     bool inUse = false;
     bool loggedIn = false; // the others have heard of this seat's player
     int total = 0;
     int roundScore = 0;
     bool autoPlay = false;      // just-watch: the computer plays this grid
-    QByteArray botName;         // the computer player's name for seats 2..6
+    QString botName;            // the computer player's name for seats 2..6
     int deckPosition = 1;       // deck position of the next card to place, 1..27
     bool replacementDue = true; // the one card that must land on a filled square is still to come
     bool done = false;
@@ -54,7 +54,7 @@ public:
 
     // The name the table knows a seat by: the player's, or the computer's when nobody is
     // logged in there.
-    QByteArray displayName(int seat) const;
+    QString displayName(int seat) const;
 
 private:
     std::array<SeatRecord, net::kSeatCount> seats_;

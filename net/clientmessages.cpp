@@ -8,6 +8,22 @@ namespace quintara::net {
 
 namespace {
 
+QByteArray withColour(const QString& text, const std::optional<QString>& colourText)
+{
+    if (!colourText)
+        return wireText(text);
+    return wireText(text + QLatin1Char('|') + *colourText);
+}
+
+// The text of a line and the colour text after its first "|".
+std::pair<QString, std::optional<QString>> splitColour(QByteArrayView line)
+{
+    const qsizetype bar = line.indexOf('|');
+    if (bar < 0)
+        return {peerText(line), std::nullopt};
+    return {peerText(line.first(bar)), peerText(line.sliced(bar + 1))};
+}
+
 // The seat field that must name the connection's own seat.
 bool ownSeat(FieldReader& fields, int connectionSeat)
 {
@@ -16,6 +32,62 @@ bool ownSeat(FieldReader& fields, int connectionSeat)
 }
 
 } // namespace
+
+QByteArray writeLoginInfo(const LoginInfo& login)
+{
+    return buildMessage(cmd::logininfo, {login.seat, wireText(login.version), wireText(login.name)},
+                        Closing::None);
+}
+
+QByteArray writeChat(const ChatLine& line)
+{
+    return buildMessage(cmd::chat, {line.seat, withColour(line.text, line.colourText)},
+                        Closing::None);
+}
+
+QByteArray writeAction(const ActionLine& line)
+{
+    return buildMessage(cmd::action, {line.seat, withColour(line.text, line.colourText)},
+                        Closing::None);
+}
+
+QByteArray writePlayASound(const PlayASound& sound)
+{
+    return buildMessage(cmd::playasound, {sound.seat, wireText(sound.sound)}, Closing::Plus);
+}
+
+QByteArray writePlaceCard(const PlaceCard& placement)
+{
+    return buildMessage(cmd::placecard, {placement.seat, placement.cell}, Closing::Plus);
+}
+
+QByteArray writeJustWatch(const JustWatch& watch)
+{
+    return buildMessage(cmd::justwatch, {watch.seat, watch.watching ? "1" : "2"}, Closing::None);
+}
+
+QByteArray writeKickHim(const KickHim& kick)
+{
+    return buildMessage(cmd::kickhim, {kick.asking, kick.seat}, Closing::Plus);
+}
+
+QByteArray writeStartGame(const StartGame& start)
+{
+    MessageWriter writer(cmd::startgame);
+    writer.add(wireText(start.starter));
+    if (start.rounds)
+        writer.add(*start.rounds);
+    else
+        writer.add("");
+    if (!start.third.isEmpty())
+        writer.add(wireText(start.third));
+    return writer.finish(true);
+}
+
+QByteArray writePassCard(const PassCard& pass)
+{
+    return buildMessage(cmd::passcard, {pass.seat}, Closing::Plus);
+}
 
 std::optional<ClientMessage> readClientMessage(QByteArrayView message, int connectionSeat)
 {
@@ -29,39 +101,44 @@ std::optional<ClientMessage> readClientMessage(QByteArrayView message, int conne
     if (name == cmd::logininfo) {
         if (!ownSeat(fields, s))
             return std::nullopt;
-        LoginInfo login{s, fields.text(), {}};
-        login.name = fields.rest();
+        LoginInfo login{s, peerText(fields.text()), {}};
+        login.name = peerText(fields.rest());
         return login;
     }
     if (name == cmd::kickhim) {
-        if (s != 1 || !ownSeat(fields, s))
+        if (s != kHostingSeat || !ownSeat(fields, s))
             return std::nullopt;
         const auto target = fields.number();
         if (!target || !isSeat(*target))
             return std::nullopt;
-        return KickHim{*target};
+        return KickHim{s, *target};
     }
     if (name == cmd::chat || name == cmd::action) {
         if (!ownSeat(fields, s))
             return std::nullopt;
+        auto [text, colour] = splitColour(fields.rest());
         if (name == cmd::chat)
-            return ChatLine{s, fields.rest()};
-        return ActionLine{s, fields.rest()};
+            return ChatLine{s, std::move(text), std::move(colour)};
+        return ActionLine{s, std::move(text), std::move(colour)};
     }
     if (name == cmd::startgame) {
-        if (s != 1)
+        if (s != kHostingSeat)
             return std::nullopt;
         StartGame start;
-        start.starter = fields.text();
+        start.starter = peerText(fields.text());
         start.rounds = fields.number();
-        start.third = fields.text();
+        start.third = peerText(fields.text());
         return start;
     }
     if (name == cmd::justwatch) {
         const auto seat = fields.number();
-        if (!seat || (*seat != s && s != 1) || !isPlayerSeat(*seat))
+        if (!seat || (*seat != s && s != kHostingSeat) || !isPlayerSeat(*seat))
             return std::nullopt;
-        return JustWatch{*seat, fields.rest()};
+        // The code is compared whole: "1+" is no code at all.
+        const QByteArray code = fields.rest();
+        if (code != "1" && code != "2")
+            return std::nullopt;
+        return JustWatch{*seat, code == "1"};
     }
     if (name == cmd::placecard) {
         if (!ownSeat(fields, s) || !isPlayerSeat(s))
@@ -79,7 +156,7 @@ std::optional<ClientMessage> readClientMessage(QByteArrayView message, int conne
     if (name == cmd::playasound) {
         if (!ownSeat(fields, s))
             return std::nullopt;
-        return PlayASound{s, fields.rest()};
+        return PlayASound{s, peerText(fields.text())};
     }
     return std::nullopt;
 }

@@ -23,20 +23,45 @@ std::optional<int> inRange(std::optional<int> n, bool (*check)(int))
 
 } // namespace
 
-QString peerText(QByteArrayView bytes)
+QByteArray writeLoginRequest(int seat)
 {
-    return QString::fromLatin1(bytes);
+    return buildMessage(cmd::sendlogininfo, {seat}, Closing::None);
 }
 
-QByteArray wireText(const QString& text)
+QByteArray writeTableFull()
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        out.append(u > 0 && u < 0xFF ? static_cast<char>(u) : '?');
-    }
-    return out;
+    return buildMessage(cmd::full, {}, Closing::Plus);
+}
+
+QByteArray writeNewPlayer(const SeatName& player)
+{
+    return buildMessage(cmd::newplayerinfo, {player.seat, wireText(player.name)}, Closing::None);
+}
+
+QByteArray writeExistingPlayer(const SeatName& player)
+{
+    return buildMessage(cmd::existingplayers, {player.seat, wireText(player.name)}, Closing::None);
+}
+
+QByteArray writePlayerLeft(const SeatName& player)
+{
+    return buildMessage(cmd::playerdisconnected, {player.seat, wireText(player.name)},
+                        Closing::None);
+}
+
+QByteArray writePeerWrongVersion(const QString& name)
+{
+    return buildMessage(cmd::havewrongversion, {wireText(name)}, Closing::None);
+}
+
+QString readPeerWrongVersion(QByteArrayView remainder)
+{
+    return peerText(remainder);
+}
+
+QByteArray writeWrongVersion()
+{
+    return buildMessage(cmd::wrongversion, {}, Closing::Plus);
 }
 
 std::optional<SeatName> readSeatName(QByteArrayView remainder)
@@ -54,6 +79,11 @@ std::optional<int> readLoginSeat(QByteArrayView remainder)
     return inRange(r.number(), isSeat);
 }
 
+QByteArray writeNextPlayer(const NextPlayer& next)
+{
+    return buildMessage(cmd::nextplayer, {next.seat, next.round}, Closing::Plus);
+}
+
 std::optional<NextPlayer> readNextPlayer(QByteArrayView remainder)
 {
     FieldReader r(remainder);
@@ -64,6 +94,11 @@ std::optional<NextPlayer> readNextPlayer(QByteArrayView remainder)
     return NextPlayer{*seat, *round};
 }
 
+QByteArray writeFirstCard(const FirstCard& first)
+{
+    return buildMessage(cmd::acard, {first.seat, first.card}, Closing::Plus);
+}
+
 std::optional<FirstCard> readFirstCard(QByteArrayView remainder)
 {
     FieldReader r(remainder);
@@ -72,6 +107,25 @@ std::optional<FirstCard> readFirstCard(QByteArrayView remainder)
     if (!seat || !card)
         return std::nullopt;
     return FirstCard{*seat, *card};
+}
+
+QByteArray writePlacement(const Placement& p)
+{
+    return buildMessage(
+        cmd::placecard,
+        {p.seat, p.cell, p.cardsLeft, p.placed, p.next, p.more ? "t" : "f", p.replaceFlag},
+        Closing::Plus);
+}
+
+QByteArray writeInvalid(int seat)
+{
+    return buildMessage(cmd::invalid, {seat}, Closing::Plus);
+}
+
+std::optional<int> readInvalid(QByteArrayView remainder)
+{
+    FieldReader r(remainder);
+    return r.number();
 }
 
 std::optional<Placement> readPlacement(QByteArrayView remainder)
@@ -87,6 +141,15 @@ std::optional<Placement> readPlacement(QByteArrayView remainder)
     if (!seat || !cell || !left || !placed || !next || !replace)
         return std::nullopt;
     return Placement{*seat, *cell, *left, *placed, *next, more == "t", *replace};
+}
+
+QByteArray writeOwnScore(const OwnScore& score)
+{
+    MessageWriter out(cmd::myscore);
+    out.add(score.seat).add(score.total).add(score.round);
+    for (const LinePoints& line : score.lines)
+        out.add(line.line).add(line.points);
+    return out.finish(false);
 }
 
 std::optional<OwnScore> readOwnScore(QByteArrayView remainder)
@@ -109,6 +172,19 @@ std::optional<OwnScore> readOwnScore(QByteArrayView remainder)
     return s;
 }
 
+QByteArray writeGameStart(const GameStart& start)
+{
+    return buildMessage(
+        cmd::startgame,
+        {wireText(start.starter), start.rounds, start.timeLimit, wireText(start.fourth)},
+        Closing::Plus);
+}
+
+QByteArray writeTimeUp()
+{
+    return buildMessage(cmd::timeup, {}, Closing::Plus);
+}
+
 std::optional<GameStart> readGameStart(QByteArrayView remainder)
 {
     FieldReader r(remainder);
@@ -119,7 +195,16 @@ std::optional<GameStart> readGameStart(QByteArrayView remainder)
     if (!limit)
         return std::nullopt;
     g.timeLimit = *limit;
+    g.fourth = peerText(r.text());
     return g;
+}
+
+QByteArray writeRoundResults(const std::vector<SeatResult>& results)
+{
+    MessageWriter out(cmd::endround);
+    for (const SeatResult& result : results)
+        out.add(result.seat).add(result.points).add(result.total);
+    return out.finish(false);
 }
 
 std::optional<std::vector<SeatResult>> readRoundResults(QByteArrayView remainder)
@@ -135,6 +220,15 @@ std::optional<std::vector<SeatResult>> readRoundResults(QByteArrayView remainder
         results.push_back({*seat, *points, *total});
     }
     return results;
+}
+
+QByteArray writeGameStats(const GameStats& g)
+{
+    MessageWriter out(cmd::loadstats);
+    out.add(g.seat).add(g.rounds).add(g.round).add(g.timeLimit).add(g.secondsLeft);
+    for (const SeatTotal& total : g.totals)
+        out.add(total.seat).add(total.total);
+    return out.finish(false);
 }
 
 std::optional<GameStats> readGameStats(QByteArrayView remainder)
@@ -156,6 +250,17 @@ std::optional<GameStats> readGameStats(QByteArrayView remainder)
         g.totals.push_back({*s, *total});
     }
     return g;
+}
+
+QByteArray writeSavedBoard(const SavedBoard& b)
+{
+    MessageWriter out(cmd::loadboard);
+    out.add(b.seat).add(b.next).add(b.cardsLeft);
+    if (b.squares.empty())
+        out.add(0).add(0).add(0);
+    for (const SquareCard& square : b.squares)
+        out.add(square.row).add(square.column).add(square.card);
+    return out.finish(false);
 }
 
 std::optional<SavedBoard> readSavedBoard(QByteArrayView remainder)
@@ -180,6 +285,17 @@ std::optional<SavedBoard> readSavedBoard(QByteArrayView remainder)
         b.squares.push_back({*row, *column, *card});
     }
     return b;
+}
+
+QByteArray writeBestRound(const BestRound& best)
+{
+    MessageWriter out(cmd::thebestround);
+    out.add(best.seat).add(best.points);
+    for (const BestSquare& square : best.squares)
+        out.add("c").add(square.cell).add(square.card);
+    for (const LinePoints& line : best.lines)
+        out.add("s").add(line.line).add(line.points);
+    return out.finish(false);
 }
 
 std::optional<BestRound> readBestRound(QByteArrayView remainder)
@@ -213,10 +329,25 @@ std::optional<BestRound> readBestRound(QByteArrayView remainder)
     return b;
 }
 
+QByteArray writeTie()
+{
+    return buildMessage(cmd::tie, {}, Closing::Plus);
+}
+
+QByteArray writeWinner(const QString& name)
+{
+    return buildMessage(cmd::winner, {wireText(name)}, Closing::Plus);
+}
+
 QString readWinner(QByteArrayView remainder)
 {
     FieldReader r(remainder);
     return peerText(r.text());
+}
+
+QByteArray writeJustWatching(const JustWatching& w)
+{
+    return buildMessage(cmd::justwatching, {w.seat, w.watching ? "1" : "2"}, Closing::None);
 }
 
 std::optional<JustWatching> readJustWatching(QByteArrayView remainder)
@@ -228,6 +359,11 @@ std::optional<JustWatching> readJustWatching(QByteArrayView remainder)
     return JustWatching{*seat, r.text() == "1"};
 }
 
+QByteArray writeChatterSound(const ChatterSound& sound)
+{
+    return buildMessage(cmd::playasound, {sound.seat, wireText(sound.name)}, Closing::Plus);
+}
+
 std::optional<ChatterSound> readChatterSound(QByteArrayView remainder)
 {
     FieldReader r(remainder);
@@ -235,6 +371,65 @@ std::optional<ChatterSound> readChatterSound(QByteArrayView remainder)
     if (!seat)
         return std::nullopt;
     return ChatterSound{*seat, peerText(r.text())};
+}
+
+namespace {
+
+QByteArrayView jointOf(TalkKind kind)
+{
+    return kind == TalkKind::Chat ? QByteArrayView(" chats: ") : QByteArrayView(" ");
+}
+
+} // namespace
+
+QByteArray writeRelayedLine(const RelayedLine& line)
+{
+    // A seat's line always has its joint, even before the speaker's name is known.
+    QByteArray text;
+    if (line.seat != 0)
+        text = wireText(line.speaker) + jointOf(line.kind).toByteArray();
+    text += wireText(line.text);
+    if (line.colourText)
+        text += '|' + wireText(*line.colourText);
+    return buildMessage(line.kind == TalkKind::Chat ? cmd::chat : cmd::action, {line.seat, text},
+                        Closing::None);
+}
+
+std::optional<RelayedLine> readRelayedLine(TalkKind kind, QByteArrayView remainder,
+                                           const SeatNames& names)
+{
+    FieldReader r(remainder);
+    const auto seat = r.number();
+    if (!seat || (*seat != 0 && !isSeat(*seat)))
+        return std::nullopt;
+    RelayedLine out{*seat, kind, {}, {}, {}};
+    QByteArray line = r.rest();
+    if (const qsizetype bar = line.indexOf('|'); bar >= 0) {
+        out.colourText = peerText(QByteArrayView(line).sliced(bar + 1));
+        line.truncate(bar);
+    }
+    const QString whole = peerText(line);
+    if (out.seat == 0) {
+        out.text = whole;
+        return out;
+    }
+    const QString joint = peerText(jointOf(kind));
+    const QString known = names ? names(out.seat) : QString();
+    if (!known.isEmpty() && whole.startsWith(known + joint)) {
+        out.speaker = known;
+        out.text = whole.mid(known.size() + joint.size());
+    } else if (const qsizetype at = whole.indexOf(joint); at >= 0) {
+        out.speaker = whole.left(at);
+        out.text = whole.mid(at + joint.size());
+    } else {
+        out.text = whole;
+    }
+    return out;
+}
+
+QByteArray writeTableNotice(const QString& text)
+{
+    return writeRelayedLine({0, TalkKind::Chat, {}, text, QStringLiteral("clGreen")});
 }
 
 } // namespace quintara::net

@@ -67,6 +67,22 @@ QByteArray FieldReader::rest()
     return all;
 }
 
+QString peerText(QByteArrayView bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray wireText(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        out.append(u > 0 && u < 0xFF ? static_cast<char>(u) : '?');
+    }
+    return out;
+}
+
 std::optional<int> parseDecimal(QByteArrayView text)
 {
     qsizetype i = 0;

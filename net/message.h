@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 #include <initializer_list>
 #include <optional>
 
@@ -85,6 +86,12 @@ public:
 private:
     QByteArrayView rest_;
 };
+
+// Peer text arrives as 8-bit characters; each byte is one character.
+QString peerText(QByteArrayView bytes);
+// Our own text for the wire: one byte per character. Characters that have no byte, and the
+// terminator byte itself, become "?", so a name can never cut its message in two.
+QByteArray wireText(const QString& text);
 
 // Strict decimal: an optional "-", then digits, within the 32-bit range. No blanks, no "+".
 std::optional<int> parseDecimal(QByteArrayView text);

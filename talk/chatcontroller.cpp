@@ -2,12 +2,12 @@
 
 #include "assets/paintedicon.h"
 #include "assets/smilies.h"
+#include "net/clientmessages.h"
 #include "talk/chatcolour.h"
 #include "talk/chatentry.h"
 #include "talk/chatline.h"
 #include "talk/chatview.h"
 #include "talk/tablelink.h"
-#include "talk/talkmessages.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -84,20 +84,18 @@ void ChatController::sendEntry()
     const QString text = entry_->text();
     if (!text.isEmpty()) {
         if (!text.startsWith(QLatin1Char('/'))) {
-            link_.send(chatMessage(link_.ownSeat(), text, chatColourText()));
+            link_.send(net::writeChat({link_.ownSeat(), text, chatColourText()}));
         } else if (text.startsWith(QStringLiteral("/me"))) {
-            link_.send(actionMessage(link_.ownSeat(), text.mid(4), chatColourText()));
+            link_.send(net::writeAction({link_.ownSeat(), text.mid(4), chatColourText()}));
         }
     }
     entry_->clear();
 }
 
-void ChatController::onChatReceived(const QByteArray& data)
+void ChatController::showLine(const net::RelayedLine& line)
 {
-    const ReceivedLine received = splitReceivedLine(talkPeerText(data));
-    const QColor colour =
-        received.colourText ? colourFromText(*received.colourText) : QColor(Qt::red);
-    view_->addChatLine(received.line, colour);
+    const QColor colour = line.colourText ? colourFromText(*line.colourText) : QColor(Qt::red);
+    view_->addSpokenLine({line.seat, line.kind, line.speaker, line.text, colour});
 }
 
 void ChatController::setChatColour(const QColor& colour)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/hostmessages.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -32,8 +34,9 @@ public:
 
     // Enter in the entry line.
     void sendEntry();
-    // CMD_chat and CMD_action from the host: "seat+line|colour text".
-    void onChatReceived(const QByteArray& data);
+    // A line of chat or an action as the host relayed it; without a colour, or with one that
+    // cannot be read, it shows in red.
+    void showLine(const net::RelayedLine& line);
 
     // The colour the player's lines travel with; also the entry line's text colour.
     QColor chatColour() const { return colour_; }

@@ -47,24 +47,35 @@ std::optional<int> styleForSeat(int seat)
     return style;
 }
 
-std::optional<ChatLine> formatChatLine(const QString& line)
+LeadIn splitLeadIn(const QString& line)
 {
-    const qsizetype plus = line.indexOf(QLatin1Char('+'));
-    if (plus < 0)
-        return std::nullopt;
-    bool ok = false;
-    const int seat = line.left(plus).toInt(&ok);
-    const auto style = ok ? styleForSeat(seat) : std::nullopt;
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {QString(), line};
+    return {line.left(colon + 1), line.mid(colon + 1)};
+}
+
+std::optional<ChatLine> formatSpokenLine(int seat, net::TalkKind kind, const QString& speaker,
+                                         const QString& text)
+{
+    if (kind == net::TalkKind::Chat && !speaker.isEmpty())
+        return formatChatLine(seat, speaker + QStringLiteral(" chats:"), QLatin1Char(' ') + text);
+    const QString joint =
+        kind == net::TalkKind::Chat ? QStringLiteral(" chats: ") : QStringLiteral(" ");
+    const LeadIn split = splitLeadIn(speaker.isEmpty() ? text : speaker + joint + text);
+    return formatChatLine(seat, split.leadIn, split.body);
+}
+
+std::optional<ChatLine> formatChatLine(int seat, const QString& leadIn, const QString& body)
+{
+    const auto style = styleForSeat(seat);
     if (!style)
         return std::nullopt;
 
     ChatLine out;
     out.seat = seat;
     out.style = *style;
-    QString body = line.mid(plus + 1);
-    const qsizetype colon = body.indexOf(QLatin1Char(':'));
-    out.leadIn = (colon < 0 ? QString() : body.left(colon + 1)) + QLatin1Char(' ');
-    body.remove(0, colon + 1);
+    out.leadIn = leadIn + QLatin1Char(' ');
 
     qsizetype from = 0;
     for (qsizetype mark = body.indexOf(kSmileyMark); mark >= 0;
@@ -98,14 +109,6 @@ std::optional<QUrl> webAddress(QString word)
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
         return std::nullopt;
     return url;
-}
-
-ReceivedLine splitReceivedLine(const QString& data)
-{
-    const qsizetype bar = data.indexOf(QLatin1Char('|'));
-    if (bar < 0)
-        return {data, std::nullopt};
-    return {data.left(bar), data.mid(bar + 1)};
 }
 
 } // namespace quintara::talk

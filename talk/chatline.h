@@ -3,6 +3,8 @@
 // How one chat line becomes pieces of the chat view, apart from any widget: the seat's style,
 // the lead-in, words, smilies and links.
 
+#include "net/hostmessages.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -39,8 +41,24 @@ struct ChatLine
 // Status lines use style 0, seat n style n + 5; nullopt for a seat that has no style.
 std::optional<int> styleForSeat(int seat);
 
-// "seat+body" cut into pieces; nullopt when the seat is not a number or has no style.
-std::optional<ChatLine> formatChatLine(const QString& line);
+// A line of the seat (0 for a status line): the lead-in as it stands, never searched for
+// smilies or links, and the body cut into words, smilies and links. Nullopt when the seat has no
+// style.
+std::optional<ChatLine> formatChatLine(int seat, const QString& leadIn, const QString& body);
+
+// A line whose speaker is not known apart from its text: everything up to and including its
+// first ":" is the lead-in.
+struct LeadIn
+{
+    QString leadIn;
+    QString body;
+};
+LeadIn splitLeadIn(const QString& line);
+
+// A line said at the table: "Ann chats:" leads in a chat line whose speaker is known; any
+// other line is led in up to its first ":".
+std::optional<ChatLine> formatSpokenLine(int seat, net::TalkKind kind, const QString& speaker,
+                                         const QString& text);
 
 // The word reads as a web address: it holds "http://", "https://" or "www.", in any case.
 bool looksLikeAddress(QStringView word);
@@ -48,14 +66,5 @@ bool looksLikeAddress(QStringView word);
 // The address a link word opens: only http and https addresses, a "www." word as http. Anything
 // else (another scheme, a file, a program, a word that merely contains an address) opens nothing.
 std::optional<QUrl> webAddress(QString word);
-
-// A chat or action line from the host: the line before the first "|", and the speaker's colour
-// text after it (nullopt when there is no "|").
-struct ReceivedLine
-{
-    QString line;
-    std::optional<QString> colourText;
-};
-ReceivedLine splitReceivedLine(const QString& data);
 
 } // namespace quintara::talk

@@ -106,12 +106,27 @@ ChatView::ChatView(QWidget* parent) : QTextBrowser(parent)
     });
 }
 
-void ChatView::addChatLine(const QString& text, const QColor& colour)
+void ChatView::addSpokenLine(const SpokenLine& spoken)
 {
-    const auto line = formatChatLine(text);
-    if (!line)
-        return;
-    const auto style = static_cast<unsigned>(line->style);
+    if (const auto line = formatSpokenLine(spoken.seat, spoken.kind, spoken.speaker, spoken.text))
+        addLine(*line, spoken.colour);
+}
+
+void ChatView::addStatusLine(const QString& text, const QColor& colour)
+{
+    if (const auto line = formatChatLine(0, QString(), text))
+        addLine(*line, colour);
+}
+
+void ChatView::addStatusLineAbout(const QString& name, const QString& text, const QColor& colour)
+{
+    if (const auto line = formatChatLine(0, name + QLatin1Char(':'), QLatin1Char(' ') + text))
+        addLine(*line, colour);
+}
+
+void ChatView::addLine(const ChatLine& line, const QColor& colour)
+{
+    const auto style = static_cast<unsigned>(line.style);
     if (colours_[style] != colour) {
         colours_[style] = colour;
         // Every earlier line of the style follows; only the lines in sight need drawing again.
@@ -126,8 +141,8 @@ void ChatView::addChatLine(const QString& text, const QColor& colour)
     cursor.movePosition(QTextCursor::End);
     if (lineCount_ > 0)
         cursor.insertBlock();
-    cursor.insertText(line->leadIn, format);
-    addPieces(cursor, *line);
+    cursor.insertText(line.leadIn, format);
+    addPieces(cursor, line);
     ++lineCount_;
     trim();
 

@@ -32,7 +32,10 @@ public:
 
     explicit ChatView(QWidget* parent = nullptr);
 
-    void addChatLine(const QString& line, const QColor& colour) override;
+    void addSpokenLine(const SpokenLine& line) override;
+    void addStatusLine(const QString& text, const QColor& colour) override;
+    void addStatusLineAbout(const QString& name, const QString& text,
+                            const QColor& colour) override;
 
     static int styleForSeat(int seat) { return talk::styleForSeat(seat).value_or(-1); }
 
@@ -69,6 +72,7 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    void addLine(const ChatLine& line, const QColor& colour);
     void addPieces(QTextCursor& cursor, const ChatLine& line);
     void trim();
     QColor colourOf(const QTextCharFormat& format) const;

@@ -2,10 +2,11 @@
 
 #include "assets/paintedicon.h"
 #include "assets/smilies.h"
+#include "net/clientmessages.h"
 #include "talk/chatcontroller.h"
+#include "talk/chatsink.h"
 #include "talk/phraseeditor.h"
 #include "talk/tablelink.h"
-#include "talk/talkmessages.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -35,9 +36,10 @@ QToolButton* flatButton(QWidget* panel, const QString& name, int left)
 
 } // namespace
 
-PhraseController::PhraseController(TableLink& link, const ChatController& chat, QWidget* panel,
-                                   PhraseGate::Clock clock)
-    : QObject(panel), link_(link), chat_(chat), gate_(PhraseGate::kSpan, std::move(clock))
+PhraseController::PhraseController(TableLink& link, const ChatController& chat, ChatSink& lines,
+                                   QWidget* panel, PhraseGate::Clock clock)
+    : QObject(panel), link_(link), chat_(chat), lines_(lines),
+      gate_(PhraseGate::kSpan, std::move(clock))
 {
     const QStringList builtin = builtinPhrases();
     for (int n = 1; n <= kPhraseCount; ++n) {
@@ -105,7 +107,8 @@ void PhraseController::sayPhrase(int n)
         return;
     if (link_.loggedIn()) {
         const QString phrase = buttons_[static_cast<unsigned>(n - 1)]->toolTip();
-        link_.send(actionMessage(link_.ownSeat(), phraseAction(phrase), chat_.chatColourText()));
+        link_.send(
+            net::writeAction({link_.ownSeat(), phraseAction(phrase), chat_.chatColourText()}));
     }
 }
 
@@ -113,23 +116,17 @@ void PhraseController::playChatterSound(int entry)
 {
     if (entry < 1 || entry > kChatterSoundCount || !link_.loggedIn())
         return;
-    link_.send(soundMessage(link_.ownSeat(), entry));
+    link_.send(net::writePlayASound({link_.ownSeat(), chatterSoundName(entry)}));
 }
 
-void PhraseController::onChatterSound(const QByteArray& data)
+void PhraseController::showChatterSound(const net::ChatterSound& sound)
 {
-    const auto sound = readChatterSound(data);
-    if (!sound)
-        return;
-    if (chatterSounds_) {
-        link_.playSound(sound->name);
-        return;
-    }
-    const QString name = link_.seatName(sound->seat);
-    const int entry = chatterEntry(sound->name);
+    const QString name = link_.seatName(sound.seat);
+    const int entry = chatterEntry(sound.name);
     if (name.isEmpty() || entry == 0)
         return;
-    link_.statusLine(name + QStringLiteral(": <Chatter Sound> ") + chatterCaption(entry));
+    lines_.addStatusLineAbout(name, QStringLiteral("<Chatter Sound> ") + chatterCaption(entry),
+                              statusColour());
 }
 
 void PhraseController::showPhraseEditor()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/hostmessages.h"
 #include "talk/phrases.h"
 
 #include <QObject>
@@ -14,18 +15,20 @@ class QWidget;
 namespace quintara::talk {
 
 class ChatController;
+class ChatSink;
 class TableLink;
 class PhraseEditor;
 
 // The row of phrase buttons P1 .. P9 and the chatter-sound button with its menu: posting
-// phrases through the gate, sending chatter sounds, and playing or announcing those that
-// arrive.
+// phrases through the gate, sending chatter sounds, and announcing those that arrive while
+// chatter is off.
 class PhraseController : public QObject
 {
     Q_OBJECT
 
 public:
-    PhraseController(TableLink& link, const ChatController& chat, QWidget* panel,
+    // Lines about arriving chatter go to `lines`.
+    PhraseController(TableLink& link, const ChatController& chat, ChatSink& lines, QWidget* panel,
                      PhraseGate::Clock clock = {});
 
     // Phrase n (1..9) as its button holds it.
@@ -34,7 +37,8 @@ public:
     // Sets phrase n (1..9) unless the text is empty: an empty setting keeps the button's phrase.
     void setPhrase(int n, const QString& phrase);
 
-    // Play Chatter Sounds: arriving chatter plays; otherwise it is written into the chat.
+    // Play Chatter Sounds: arriving chatter plays (the client plays it); otherwise it is
+    // written into the chat.
     bool chatterSounds() const { return chatterSounds_; }
     void setChatterSounds(bool on) { chatterSounds_ = on; }
 
@@ -42,7 +46,8 @@ public:
 
     void sayPhrase(int n);
     void playChatterSound(int entry);
-    void onChatterSound(const QByteArray& data);
+    // A chatter sound from the host while chatter is off: who played which, in the chat.
+    void showChatterSound(const net::ChatterSound& sound);
     void showPhraseEditor();
 
     bool phraseReady() const { return gate_.ready(); }
@@ -56,6 +61,7 @@ private:
 
     TableLink& link_;
     const ChatController& chat_;
+    ChatSink& lines_;
     PhraseGate gate_;
     std::array<QToolButton*, kPhraseCount> buttons_{};
     QToolButton* soundButton_;

@@ -41,6 +41,11 @@ QString chatterCaption(int entry)
     return QString::fromLatin1(kCaptions[static_cast<unsigned>(entry)]);
 }
 
+QString chatterSoundName(int entry)
+{
+    return QStringLiteral("wave%1").arg(entry);
+}
+
 int chatterEntry(const QString& soundName)
 {
     if (!soundName.startsWith(QStringLiteral("wave"), Qt::CaseInsensitive))

@@ -23,6 +23,8 @@ QString phraseAction(const QString& phrase);
 
 // The sound menu's caption of entry n: 0 is "<Cancel>", 1 .. 20 the sounds; empty beyond.
 QString chatterCaption(int entry);
+// The sound name of entry 1 .. 20: "wave" and the number.
+QString chatterSoundName(int entry);
 // The entry of a sound name ("wave14", in any case), or 0 when no entry has that name.
 int chatterEntry(const QString& soundName);
 

@@ -1,8 +1,9 @@
 #include "talk/spectatorcontroller.h"
 
+#include "net/clientmessages.h"
+#include "talk/chatsink.h"
 #include "talk/spylistwindow.h"
 #include "talk/tablelink.h"
-#include "talk/talkmessages.h"
 
 #include <QAction>
 #include <QLabel>
@@ -10,8 +11,8 @@
 
 namespace quintara::talk {
 
-SpectatorController::SpectatorController(TableLink& link, QWidget* panel)
-    : QObject(panel), link_(link), menu_(new QMenu(panel))
+SpectatorController::SpectatorController(TableLink& link, ChatSink& lines, QWidget* panel)
+    : QObject(panel), link_(link), lines_(lines), menu_(new QMenu(panel))
 {
     menu_->setObjectName(QStringLiteral("popup_kick"));
     remove_ = menu_->addAction(QStringLiteral("Remove From Game"), this,
@@ -77,7 +78,7 @@ void SpectatorController::unwatchMenuSeat()
 void SpectatorController::requestJustWatch(bool watching)
 {
     if (link_.loggedIn() && menuSeat_ >= 1 && menuSeat_ <= link_.playerSeats())
-        link_.send(justWatchMessage(menuSeat_, watching));
+        link_.send(net::writeJustWatch({menuSeat_, watching}));
 }
 
 void SpectatorController::toggleJustWatch()
@@ -86,35 +87,32 @@ void SpectatorController::toggleJustWatch()
     if (!link_.loggedIn() || me < 1 || me > link_.playerSeats())
         return;
     const bool ticked = justWatch_ && justWatch_->isChecked();
-    link_.send(justWatchMessage(me, !ticked));
+    link_.send(net::writeJustWatch({me, !ticked}));
 }
 
 void SpectatorController::requestRemoval(int seat)
 {
     if (link_.isHost() && link_.loggedIn())
-        link_.send(kickMessage(link_.ownSeat(), seat));
+        link_.send(net::writeKickHim({link_.ownSeat(), seat}));
 }
 
-void SpectatorController::onJustWatching(const QByteArray& data)
+void SpectatorController::onJustWatching(const net::JustWatching& announced)
 {
-    const auto announced = readJustWatching(data);
-    if (!announced || announced->seat < 1 || announced->seat > link_.playerSeats())
+    if (announced.seat < 1 || announced.seat > link_.playerSeats())
         return;
-    const int seat = announced->seat;
+    const int seat = announced.seat;
     if (seat == link_.ownSeat() && justWatch_)
-        justWatch_->setChecked(announced->watching);
-    link_.statusLine(link_.seatName(seat) + (announced->watching
-                                                 ? QStringLiteral(" is just watching")
-                                                 : QStringLiteral(" is now playing again")));
-    link_.setWatching(seat, announced->watching);
+        justWatch_->setChecked(announced.watching);
+    lines_.addStatusLine(link_.seatName(seat) + (announced.watching
+                                                     ? QStringLiteral(" is just watching")
+                                                     : QStringLiteral(" is now playing again")),
+                         statusColour());
 }
 
 void SpectatorController::gameStarted()
 {
     if (justWatch_)
         justWatch_->setChecked(false);
-    for (int seat = 1; seat <= link_.playerSeats(); ++seat)
-        link_.setWatching(seat, false);
 }
 
 } // namespace quintara::talk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/hostmessages.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -10,18 +12,20 @@ class QWidget;
 
 namespace quintara::talk {
 
+class ChatSink;
 class TableLink;
 class SpyListWindow;
 
 // Removal and just-watch as the player window asks for them: the name labels' menu, the
 // Options menu's Just Watch for oneself, the spy list's removal, and the host's just-watch
-// announcements.
+// announcements in the chat (the client shows the seats' eyes).
 class SpectatorController : public QObject
 {
     Q_OBJECT
 
 public:
-    SpectatorController(TableLink& link, QWidget* panel);
+    // Just-watch announcements go to `lines`.
+    SpectatorController(TableLink& link, ChatSink& lines, QWidget* panel);
 
     // A player name label (its "tag" property holds the seat): right-click opens popup_kick.
     void addNameLabel(QLabel* label);
@@ -36,9 +40,9 @@ public:
     void toggleJustWatch();
     void requestRemoval(int seat);
 
-    // CMD_justwatching.
-    void onJustWatching(const QByteArray& data);
-    // At a game start the host ends every just-watch without a word.
+    // The host switched a seat's just-watch.
+    void onJustWatching(const net::JustWatching& announced);
+    // At a game start the host ends every just-watch without a word: the tick goes.
     void gameStarted();
 
     QMenu& kickMenu() const { return *menu_; }
@@ -48,6 +52,7 @@ private:
     void requestJustWatch(bool watching);
 
     TableLink& link_;
+    ChatSink& lines_;
     QMenu* menu_;
     QAction* remove_;
     QAction* set_;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <random>
 #include <vector>
 
@@ -27,13 +28,14 @@ public:
     void playRound(int round, int placements);
     // The rest of the current round, its results and best grid.
     void finishRound();
-    void announceWinner(const QByteArray& name);
+    void announceWinner(const QString& name);
 
     const Grid& grid() const { return grid_; }
     int total() const { return total_; }
 
 private:
-    void send(const QByteArray& message);
+    // One framed message, as the host writes it.
+    void send(QByteArray message);
     int squareFor(int placement) const;
 
     client::Dispatcher& dispatcher_;

@@ -12,6 +12,7 @@
 // Usage: bench_host [roundtrip|memory|idle|discovery|soak [scale]|calm [scale]]... (all but
 //        calm when none is named)
 
+#include "net/clientmessages.h"
 #include "net/connection.h"
 #include "net/discovery.h"
 #include "net/message.h"
@@ -81,11 +82,7 @@ public:
     {
         if (!runUntil([&] { return seat_ != 0 || closed_; }) || seat_ == 0)
             return false;
-        send(net::MessageWriter(cmd::logininfo)
-                 .add(seat_)
-                 .add(net::kVersionText)
-                 .add(name)
-                 .finish(false));
+        send(net::writeLoginInfo({seat_, net::peerText(net::kVersionText), net::peerText(name)}));
         return runUntil([&] { return loggedIn_; });
     }
     void send(const QByteArray& m) { connection_->send(m); }
@@ -188,8 +185,8 @@ int roundtrip()
         auto timer = std::make_unique<QTimer>();
         Client* c = clients[static_cast<unsigned>(i)].get();
         QObject::connect(timer.get(), &QTimer::timeout, [c] {
-            c->send(net::buildMessage(cmd::chat, {c->seat(), "just a line of chat|clBlack"},
-                                      net::Closing::None));
+            c->send(net::writeChat(
+                {c->seat(), QStringLiteral("just a line of chat"), QStringLiteral("clBlack")}));
         });
         timer->start(200);
         chatters.push_back(std::move(timer));
@@ -202,7 +199,7 @@ int roundtrip()
         // 25 empty squares, then the replacement on square 11.
         const int cell = placed < 25 ? (placed / 5 + 1) * 10 + placed % 5 + 1 : 11;
         clock.start();
-        me.send(net::buildMessage(cmd::placecard, {1, cell}, net::Closing::Plus));
+        me.send(net::writePlaceCard({1, cell}));
     };
     int rounds = 0;
     me.onMessage = [&](const QByteArray& m) {
@@ -217,7 +214,7 @@ int roundtrip()
                 place();
         }
     };
-    me.startOnWinner = net::buildMessage(cmd::startgame, {"P1", 10}, net::Closing::Plus);
+    me.startOnWinner = net::writeStartGame({QStringLiteral("P1"), 10, {}});
     me.send(me.startOnWinner);
     const int wanted = 2000;
     if (!runUntil([&] { return samples.size() >= std::size_t(wanted); }, 300000))
@@ -262,9 +259,9 @@ int memory()
         return 1;
     QObject::connect(&flooder, &QTcpSocket::readyRead, [&] { flooder.readAll(); });
     flooder.write(
-        net::buildMessage(cmd::logininfo, {2, net::kVersionText, "Flood"}, net::Closing::None));
+        net::writeLoginInfo({2, net::peerText(net::kVersionText), QStringLiteral("Flood")}));
     const QByteArray line =
-        net::buildMessage(cmd::chat, {2, QByteArray(1000, 'x') + "|clBlack"}, net::Closing::None);
+        net::writeChat({2, QString(1000, QLatin1Char('x')), QStringLiteral("clBlack")});
     const qint64 total = 100'000'000;
     const int perBatch = 100;
     QByteArray batch;
@@ -328,7 +325,7 @@ bool placements(Client& me, std::size_t count, std::vector<double>& samples)
     auto place = [&] {
         const int cell = placed < 25 ? (placed / 5 + 1) * 10 + placed % 5 + 1 : 11;
         clock.start();
-        me.send(net::buildMessage(cmd::placecard, {1, cell}, net::Closing::Plus));
+        me.send(net::writePlaceCard({1, cell}));
     };
     samples.clear();
     me.onMessage = [&](const QByteArray& m) {
@@ -362,7 +359,7 @@ int discovery()
     Client me(host.port());
     if (!me.join("P1"))
         return 1;
-    me.startOnWinner = net::buildMessage(cmd::startgame, {"P1", 10}, net::Closing::Plus);
+    me.startOnWinner = net::writeStartGame({QStringLiteral("P1"), 10, {}});
     me.send(me.startOnWinner);
     const std::size_t count = 1000;
     std::vector<double> quiet;
@@ -497,7 +494,7 @@ private:
         const int cell = placed_ < 25 ? (placed_ / 5 + 1) * 10 + placed_ % 5 + 1 : 11;
         waiting_ = true;
         clock_.start();
-        client_.send(net::buildMessage(cmd::placecard, {client_.seat(), cell}, net::Closing::Plus));
+        client_.send(net::writePlaceCard({client_.seat(), cell}));
     }
 
     Client& client_;
@@ -551,7 +548,7 @@ int soak(double timeScale, bool attack)
     sampler.start(1000);
     QElapsedTimer elapsed;
     elapsed.start();
-    ann.send(net::buildMessage(cmd::startgame, {"Ann", 2}, net::Closing::Plus));
+    ann.send(net::writeStartGame({QStringLiteral("Ann"), 2, {}}));
     const bool ended =
         runUntil([&] { return (a.finished && b.finished) || annGone || bobGone; }, 600000);
     const double seconds = elapsed.elapsed() / 1000.0;
@@ -612,7 +609,7 @@ int soakAttack(quint16 port)
         int churnCycles = 0;
     } stats;
     bool go = false;
-    const QByteArray text(4000, 'w');
+    const QString text(4000, QLatin1Char('w'));
 
     // A connection that logs in and, once told to go, sends 4 KB chat lines as fast as the
     // host takes them. Reads what it is sent unless told not to.
@@ -629,8 +626,7 @@ int soakAttack(quint16 port)
         if (!go || f.seat == 0 || f.gone)
             return;
         while (f.socket.bytesToWrite() < 256 * 1024) {
-            f.socket.write(
-                net::buildMessage(cmd::chat, {f.seat, text + "|clRed"}, net::Closing::None));
+            f.socket.write(net::writeChat({f.seat, text, QStringLiteral("clRed")}));
             ++stats.chatSent;
         }
     };
@@ -648,9 +644,9 @@ int soakAttack(quint16 port)
                 if (end < 0)
                     return;
                 p->seat = p->head.first(end).mid(p->head.indexOf('+') + 1).toInt();
-                p->socket.write(net::buildMessage(
-                    cmd::logininfo, {p->seat, net::kVersionText, p->reads ? "Chatter" : "Mute"},
-                    net::Closing::None));
+                p->socket.write(net::writeLoginInfo(
+                    {p->seat, net::peerText(net::kVersionText),
+                     p->reads ? QStringLiteral("Chatter") : QStringLiteral("Mute")}));
                 feed(*p);
                 return;
             }

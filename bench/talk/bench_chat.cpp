@@ -55,25 +55,27 @@ long residentKiB()
     return -1;
 }
 
-QString lineFor(int i)
+quintara::talk::SpokenLine lineFor(int i, const QColor& colour)
 {
+    using quintara::net::TalkKind;
     const int seat = i % 9 + 1;
+    const QString speaker = QStringLiteral("Player%1").arg(seat);
     switch (i % 4) {
     case 0:
-        return QStringLiteral("%1+Player%1 chats: hello there :)#%2 how is it going")
-            .arg(seat)
-            .arg(10 + i % 18);
+        return {seat, TalkKind::Chat, speaker,
+                QStringLiteral("hello there :)#%1 how is it going").arg(10 + i % 18), colour};
     case 1:
-        return QStringLiteral("%1+Player%1 chats: see www.example%2.com for the rules")
-            .arg(seat)
-            .arg(i);
+        return {seat, TalkKind::Chat, speaker,
+                QStringLiteral("see www.example%1.com for the rules").arg(i), colour};
     case 2:
-        return QStringLiteral("%1+Player%1 says: Good Game Everyone! :)#11 :)#19").arg(seat);
+        return {seat, TalkKind::Action, speaker,
+                QStringLiteral("says: Good Game Everyone! :)#11 :)#19"), colour};
     default:
-        return QStringLiteral("%1+Player%1 chats: a longer line that wraps across the narrow chat "
-                              "view of the main window http://www.example.org/page%2 done")
-            .arg(seat)
-            .arg(i);
+        return {seat, TalkKind::Chat, speaker,
+                QStringLiteral("a longer line that wraps across the narrow chat view of the main "
+                               "window http://www.example.org/page%1 done")
+                    .arg(i),
+                colour};
     }
 }
 
@@ -94,9 +96,9 @@ void run(const char* title, bool changeColours)
         // A seat's colour either stays put or flips on each of its lines.
         const QColor colour =
             changeColours && (i / 9) % 2 ? QColor(0, 0, 128 + seat * 10) : QColor(seat * 20, 0, 0);
-        const QString line = lineFor(i);
+        const quintara::talk::SpokenLine line = lineFor(i, colour);
         const qint64 start = threadNanos();
-        view.addChatLine(line, colour);
+        view.addSpokenLine(line);
         const qint64 added = threadNanos();
         view.viewport()->repaint();
         const qint64 painted = threadNanos();

@@ -4,7 +4,9 @@
 #include "client/gameclient.h"
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
+#include "talk/chatcontroller.h"
 #include "talk/chatview.h"
+#include "talk/phrasecontroller.h"
 #include "talk/spylistwindow.h"
 #include "tests/client/recorders.h"
 
@@ -47,6 +49,7 @@ private slots:
     void playerNamedAddtomineWinsOnlyHisOwnGame();
     void roundEndStoresANewHighestRound();
     void lateJoinerGetsBoardBack();
+    void tableTalkReachesItsViews();
 
 private:
     void feed(const QByteArray& message) { game_->session().dispatcher().dispatch(message); }
@@ -81,15 +84,15 @@ void TestClientViews::init()
     tally_ = {};
     settings_ = {};
     context_ = new ClientContext;
-    chat_ = new talk::ChatView;
     spies_ = new talk::SpyListWindow;
     panel_ = new QWidget;
     best_ = new BestRoundWindow;
-    context_->setChat(chat_);
     context_->setSounds(&sounds_);
     context_->setTally(&tally_);
     context_->setSettings(&settings_);
     game_ = new GameClient(*context_, panel_);
+    // The client owns the table talk; its chat shows what the player reads.
+    chat_ = &game_->chat().view();
     game_->attach(nullptr, best_, spies_);
 }
 
@@ -98,7 +101,6 @@ void TestClientViews::cleanup()
     delete panel_;
     delete best_;
     delete spies_;
-    delete chat_;
     delete context_;
 }
 
@@ -378,6 +380,40 @@ void TestClientViews::lateJoinerGetsBoardBack()
     // A seat that is not ours is not our board.
     feed("CMD_loadboard+2+9+20+3+3+9");
     QCOMPARE(square(33), CardImage::kNoPicture);
+}
+
+void TestClientViews::tableTalkReachesItsViews()
+{
+    seatMe(1, "You");
+    feed("CMD_existingplayers+3+Cat");
+    // A chat line: the speaker's name leads in, the seat's lines take the speaker's colour.
+    feed("CMD_chat+3+Cat chats: hi there|clNavy");
+    QVERIFY(chat_->toPlainText().contains(QStringLiteral("Cat chats:  hi there")));
+    QCOMPARE(chat_->styleColour(talk::ChatView::styleForSeat(3)), QColor(0, 0, 128));
+
+    // Chatter plays while its switch is on, whatever the game sounds' switch says; with it off
+    // the chat says who played which.
+    context_->playSounds = false;
+    game_->phrases().setChatterSounds(true);
+    feed("CMD_playasound+3+wave14+");
+    QCOMPARE(sounds_.played.count(QStringLiteral("wave14")), 1);
+    QVERIFY(!chat_->toPlainText().contains(QStringLiteral("<Chatter Sound>")));
+    game_->phrases().setChatterSounds(false);
+    feed("CMD_playasound+3+wave14+");
+    QCOMPARE(sounds_.played.count(QStringLiteral("wave14")), 1);
+    QVERIFY(chat_->toPlainText().contains(QStringLiteral("Cat:  <Chatter Sound> Honk")));
+
+    // Just-watch shows the seat's eyes and says so; a spectator seat has neither; a game start
+    // ends it without a word.
+    auto* eyes = find<QWidget>(QStringLiteral("image_eyes3"));
+    feed("CMD_justwatching+3+1");
+    QVERIFY(eyes->isVisibleTo(panel_));
+    QVERIFY(chat_->toPlainText().contains(QStringLiteral("Cat is just watching")));
+    feed("CMD_justwatching+8+1");
+    QCOMPARE(chat_->toPlainText().count(QStringLiteral("is just watching")), 1);
+    feed("CMD_startgame+You+5+120++");
+    QVERIFY(!eyes->isVisibleTo(panel_));
+    QCOMPARE(chat_->toPlainText().count(QStringLiteral("is just watching")), 1);
 }
 
 QTEST_MAIN(TestClientViews)

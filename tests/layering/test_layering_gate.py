@@ -36,7 +36,8 @@ CLEAN = {
     "host/server.cpp": '#include "host/server.h"\n#include <QTcpServer>\n#include <QtCore>\n',
     "store/tally.cpp": '#include "host/server.h"\n#include <QSqlDatabase>\n',
     "assets/picture.cpp": "#include <QtGui/QColor>\n#include <qaction.h>\n#include <QPixmap>\n",
-    "talk/chat.h": '#pragma once\n#include "assets/picture.h"\n#include <QSoundEffect>\n',
+    "sound/player.h": '#pragma once\n#include "assets/picture.h"\n#include <QSoundEffect>\n',
+    "talk/chat.h": '#pragma once\n#include "sound/player.h"\n#include <QTextBrowser>\n',
     "client/board.h": '#pragma once\n#include "talk/chat.h"\n#include <QWidget>\n',
     "app/window.cpp": '#include "client/board.h"\n#include <QtCharts/QChart>\n#include <QtSvg>\n',
     "lobby/finder.cpp": '#include "app/window.h"\n#include <QUdpSocket>\n#include <QListView>\n',
@@ -77,7 +78,8 @@ FAULTS = [
     ("talk/sql.cpp", "#include <qsqldatabase.h>\n", "Qt Sql, which talk/ may not use"),
     ("client/network.cpp", "#include <QTcpSocket>\n", "Qt Network, which client/ may not use"),
     ("host/widgets.h.in", "#include <QtWidgets/QWidget>\n", "Qt Widgets, which host/ may not use"),
-    ("sound/CMakeLists.txt", "", "sound/: a source folder missing from tools/layers.txt"),
+    ("talk/sound.cpp", "#include <QSoundEffect>\n", "Qt Multimedia, which talk/ may not use"),
+    ("music/CMakeLists.txt", "", "music/: a source folder missing from tools/layers.txt"),
 ]
 
 # The link check: a tiny project of interface libraries standing for rules/, net/ and host/, and

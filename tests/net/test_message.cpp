@@ -195,17 +195,19 @@ void TestMessage::clientMessagesAreReadOnce()
 {
     const auto login = readClientMessage("CMD_logininfo+2+1.9+Ann+Lee", 2);
     QVERIFY(login && std::holds_alternative<LoginInfo>(*login));
-    QCOMPARE(std::get<LoginInfo>(*login).version, QByteArray("1.9"));
-    QCOMPARE(std::get<LoginInfo>(*login).name, QByteArray("Ann+Lee"));
+    QCOMPARE(std::get<LoginInfo>(*login).version, QStringLiteral("1.9"));
+    QCOMPARE(std::get<LoginInfo>(*login).name, QStringLiteral("Ann+Lee"));
 
     const auto chat = readClientMessage("CMD_chat+4+2+2=4|clBlack", 4);
     QVERIFY(chat && std::holds_alternative<ChatLine>(*chat));
-    QCOMPARE(std::get<ChatLine>(*chat).text, QByteArray("2+2=4|clBlack"));
+    QCOMPARE(std::get<ChatLine>(*chat).text, QStringLiteral("2+2=4"));
+    QCOMPARE(std::get<ChatLine>(*chat).colourText,
+             std::optional<QString>(QStringLiteral("clBlack")));
     const auto action = readClientMessage("CMD_action+4+waves|clRed", 4);
     QVERIFY(action && std::holds_alternative<ActionLine>(*action));
 
     const auto sound = readClientMessage("CMD_playasound+5+wave3+", 5);
-    QCOMPARE(std::get<PlayASound>(*sound).rest, QByteArray("wave3+"));
+    QCOMPARE(std::get<PlayASound>(*sound).sound, QStringLiteral("wave3"));
 
     const auto place = readClientMessage("CMD_placecard+3+45+", 3);
     QCOMPARE(std::get<PlaceCard>(*place).seat, 3);
@@ -213,13 +215,16 @@ void TestMessage::clientMessagesAreReadOnce()
 
     const auto watch = readClientMessage("CMD_justwatch+4+1", 1);
     QCOMPARE(std::get<JustWatch>(*watch).seat, 4);
-    QCOMPARE(std::get<JustWatch>(*watch).code, QByteArray("1"));
+    QCOMPARE(std::get<JustWatch>(*watch).watching, true);
+    // The code is compared whole.
+    QVERIFY(!readClientMessage("CMD_justwatch+4+1+", 1));
+    QVERIFY(!readClientMessage("CMD_justwatch+4+3", 1));
 
     const auto kick = readClientMessage("CMD_kickhim+1+8+", 1);
     QCOMPARE(std::get<KickHim>(*kick).seat, 8);
 
     const auto start = readClientMessage("CMD_startgame+Ann+7+", 1);
-    QCOMPARE(std::get<StartGame>(*start).starter, QByteArray("Ann"));
+    QCOMPARE(std::get<StartGame>(*start).starter, QStringLiteral("Ann"));
     QCOMPARE(std::get<StartGame>(*start).rounds, std::optional<int>(7));
     // Rounds that are not a number are the host's to decide, not a reason to drop the start.
     const auto odd = readClientMessage("CMD_startgame+Ann+lots+", 1);

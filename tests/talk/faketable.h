@@ -1,7 +1,9 @@
 #pragma once
 
-// A table for the talk's controllers without a client: it records what they send and ask for.
+// A table for the talk's controllers without a client: it records what they send and ask for,
+// and the status lines they write.
 
+#include "talk/chatsink.h"
 #include "talk/tablelink.h"
 
 #include <QList>
@@ -10,7 +12,7 @@
 
 namespace quintara::test {
 
-struct FakeTable : talk::TableLink
+struct FakeTable : talk::TableLink, talk::ChatSink
 {
     bool isLoggedIn = true;
     bool hosting = false;
@@ -19,9 +21,7 @@ struct FakeTable : talk::TableLink
         {1, QStringLiteral("Ann")}, {2, QStringLiteral("Klot")}, {3, QStringLiteral("Cat")}};
     QList<QByteArray> sent;
     QStringList status;
-    QStringList sounds;
     QStringList errors;
-    QMap<int, bool> watching;
 
     bool loggedIn() const override { return isLoggedIn; }
     bool isHost() const override { return hosting; }
@@ -32,10 +32,14 @@ struct FakeTable : talk::TableLink
         return n >= 1 && n <= playerSeats() ? names.value(n, QStringLiteral("<Waiting>"))
                                             : QString();
     }
-    void setWatching(int n, bool on) override { watching[n] = on; }
-    void statusLine(const QString& text) override { status.append(text); }
-    void playSound(const QString& name) override { sounds.append(name); }
     void showError(const QString& text) override { errors.append(text); }
+
+    void addSpokenLine(const talk::SpokenLine&) override {}
+    void addStatusLine(const QString& text, const QColor&) override { status.append(text); }
+    void addStatusLineAbout(const QString& name, const QString& text, const QColor&) override
+    {
+        status.append(name + QStringLiteral(": ") + text);
+    }
 };
 
 // A message as framed on the wire, from its readable text.

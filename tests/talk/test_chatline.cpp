@@ -18,8 +18,9 @@ private slots:
     void addressMatchesAnyCase();
     void opensOnlyWebAddresses_data();
     void opensOnlyWebAddresses();
-    void splitsColourSuffix_data();
-    void splitsColourSuffix();
+    void spokenLinesLeadIn_data();
+    void spokenLinesLeadIn();
+    void statusLinesHaveNoLeadIn();
     void linkSlotsRunZeroThenOneToHundred();
     void reusedSlotForgetsTheOldLink();
     void clearingForgetsEveryLink();
@@ -51,6 +52,7 @@ QString render(const ChatLine& line)
 
 void TestChatLine::formatsLines_data()
 {
+    // "seat+line": the seat's style, and the line led in up to its first colon.
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("pieces");
@@ -89,7 +91,9 @@ void TestChatLine::formatsLines()
     QFETCH(QString, line);
     QFETCH(int, style);
     QFETCH(QString, pieces);
-    const auto formatted = formatChatLine(line);
+    const qsizetype plus = line.indexOf(QLatin1Char('+'));
+    const LeadIn split = splitLeadIn(line.mid(plus + 1));
+    const auto formatted = formatChatLine(line.left(plus).toInt(), split.leadIn, split.body);
     QVERIFY(formatted);
     QCOMPARE(formatted->style, style);
     QCOMPARE(render(*formatted), pieces);
@@ -97,17 +101,17 @@ void TestChatLine::formatsLines()
 
 void TestChatLine::linesWithoutStyle_data()
 {
-    QTest::addColumn<QString>("line");
-    QTest::newRow("no plus") << "You are Connected.";
-    QTest::newRow("seat not a number") << "x+hello";
-    QTest::newRow("seat beyond the styles") << "10+hello";
-    QTest::newRow("negative seat") << "-1+hello";
+    QTest::addColumn<int>("seat");
+    QTest::newRow("seat beyond the styles") << 10;
+    QTest::newRow("negative seat") << -1;
 }
 
 void TestChatLine::linesWithoutStyle()
 {
-    QFETCH(QString, line);
-    QVERIFY(!formatChatLine(line));
+    QFETCH(int, seat);
+    QVERIFY(!formatChatLine(seat, QString(), QStringLiteral("hello")));
+    QVERIFY(!formatSpokenLine(seat, quintara::net::TalkKind::Chat, QStringLiteral("Ann"),
+                              QStringLiteral("hello")));
 }
 
 void TestChatLine::addressMatchesAnyCase_data()
@@ -167,33 +171,51 @@ void TestChatLine::opensOnlyWebAddresses()
     QCOMPARE(url->toString(), opens);
 }
 
-void TestChatLine::splitsColourSuffix_data()
+void TestChatLine::spokenLinesLeadIn_data()
 {
-    QTest::addColumn<QString>("data");
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("colour"); // "-" for none
-    QTest::newRow("colour name") << "2+Ann chats: hi|clNavy"
-                                 << "2+Ann chats: hi"
-                                 << "clNavy";
-    QTest::newRow("no bar") << "2+Ann chats: hi"
-                            << "2+Ann chats: hi"
-                            << "-";
-    QTest::newRow("bar typed in the text") << "2+Ann chats: a|b|clNavy"
-                                           << "2+Ann chats: a"
-                                           << "b|clNavy";
-    QTest::newRow("empty colour") << "2+Ann chats: hi|"
-                                  << "2+Ann chats: hi"
-                                  << "";
+    QTest::addColumn<bool>("action");
+    QTest::addColumn<QString>("speaker");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pieces");
+    QTest::newRow("chat") << false << "Ann"
+                          << "hello"
+                          << "[Ann chats: ] hello ";
+    // The name the table knows is the lead-in whole, whatever it holds.
+    QTest::newRow("name with a colon") << false << "A:B www.x.org"
+                                       << "hi :)#12"
+                                       << "[A:B www.x.org chats: ] hi  {2}";
+    QTest::newRow("action without colon") << true << "Eve"
+                                          << "waves"
+                                          << "[ ]Eve waves ";
+    QTest::newRow("phrase as an action") << true << "Eve"
+                                         << "says: Way To Go!"
+                                         << "[Eve says: ] Way To Go! ";
+    QTest::newRow("speaker not known") << false << ""
+                                       << "Ann chats: hi"
+                                       << "[Ann chats: ] hi ";
 }
 
-void TestChatLine::splitsColourSuffix()
+void TestChatLine::spokenLinesLeadIn()
 {
-    QFETCH(QString, data);
-    QFETCH(QString, line);
-    QFETCH(QString, colour);
-    const ReceivedLine received = splitReceivedLine(data);
-    QCOMPARE(received.line, line);
-    QCOMPARE(received.colourText.value_or(QStringLiteral("-")), colour);
+    QFETCH(bool, action);
+    QFETCH(QString, speaker);
+    QFETCH(QString, text);
+    QFETCH(QString, pieces);
+    const auto kind = action ? quintara::net::TalkKind::Action : quintara::net::TalkKind::Chat;
+    const auto formatted = formatSpokenLine(4, kind, speaker, text);
+    QVERIFY(formatted);
+    QCOMPARE(formatted->style, 9);
+    QCOMPARE(render(*formatted), pieces);
+}
+
+void TestChatLine::statusLinesHaveNoLeadIn()
+{
+    // A window's own line is never cut at a colon as if a speaker's name came before it.
+    const auto formatted =
+        formatChatLine(0, QString(), QStringLiteral("Cannot connect to [::1] port 7772."));
+    QVERIFY(formatted);
+    QCOMPARE(formatted->style, 0);
+    QCOMPARE(render(*formatted), QStringLiteral("[ ]Cannot connect to [::1] port 7772. "));
 }
 
 void TestChatLine::linkSlotsRunZeroThenOneToHundred()

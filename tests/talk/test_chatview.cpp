@@ -29,6 +29,20 @@ private slots:
 
 namespace {
 const QColor kStatus(0, 98, 0);
+
+// A line as the window gets it: "0+" and its own status text, or a chat line as the host relays
+// it ("seat+Name chats: text"), read as the window reads it.
+void addLine(ChatView& view, const QString& line, const QColor& colour)
+{
+    if (line.startsWith(QStringLiteral("0+"))) {
+        view.addStatusLine(line.mid(2), colour);
+        return;
+    }
+    const auto read = quintara::net::readRelayedLine(quintara::net::TalkKind::Chat,
+                                                     quintara::net::wireText(line));
+    if (read)
+        view.addSpokenLine({read->seat, read->kind, read->speaker, read->text, colour});
+}
 const QColor kNavy(0, 0, 128);
 const QColor kLinkGreen(0, 128, 0);
 
@@ -95,7 +109,7 @@ bool drawnIn(const QImage& image, const QRect& rect, const QColor& colour)
 void TestChatView::statusLineIsPlainBoldStatusColour()
 {
     ChatView view;
-    view.addChatLine(QStringLiteral("0+You are Connected."), kStatus);
+    addLine(view, QStringLiteral("0+You are Connected."), kStatus);
     QCOMPARE(view.toPlainText().trimmed(), QStringLiteral("You are Connected."));
     QCOMPARE(paintedAt(view, 0, 2), kStatus);
     QCOMPARE(formatAt(view, 0, 2).fontWeight(), int(QFont::Bold));
@@ -104,7 +118,7 @@ void TestChatView::statusLineIsPlainBoldStatusColour()
 void TestChatView::peerMarkupStaysText()
 {
     ChatView view;
-    view.addChatLine(QStringLiteral("0+<b>Eve</b><img src=x> is Connected."), kStatus);
+    addLine(view, QStringLiteral("0+<b>Eve</b><img src=x> is Connected."), kStatus);
     QVERIFY(view.toPlainText().contains(QStringLiteral("<b>Eve</b><img src=x> is Connected.")));
     QVERIFY(!view.toHtml().contains(QStringLiteral("<img")));
 }
@@ -112,9 +126,9 @@ void TestChatView::peerMarkupStaysText()
 void TestChatView::seatStyleFollowsLatestColour()
 {
     ChatView view;
-    view.addChatLine(QStringLiteral("2+Ann chats: hello"), Qt::red);
-    view.addChatLine(QStringLiteral("3+Bob chats: hi"), Qt::black);
-    view.addChatLine(QStringLiteral("2+Ann chats: again"), QColor(0, 0, 128));
+    addLine(view, QStringLiteral("2+Ann chats: hello"), Qt::red);
+    addLine(view, QStringLiteral("3+Bob chats: hi"), Qt::black);
+    addLine(view, QStringLiteral("2+Ann chats: again"), QColor(0, 0, 128));
     QCOMPARE(view.document()->blockCount(), 3);
     QVERIFY(view.document()->findBlockByNumber(0).text().startsWith(QStringLiteral("Ann chats: ")));
     QCOMPARE(paintedAt(view, 0, 0), QColor(0, 0, 128));
@@ -130,16 +144,16 @@ void TestChatView::drawsEarlierLinesInTheLatestColour()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QColor red(255, 0, 0);
-    view.addChatLine(QStringLiteral("2+Ann chats: earliest"), red);
+    addLine(view, QStringLiteral("2+Ann chats: earliest"), red);
     for (int i = 0; i < 30; ++i)
-        view.addChatLine(QStringLiteral("3+Bob chats: filler %1").arg(i), Qt::black);
-    view.addChatLine(QStringLiteral("2+Ann chats: recent www.ann.org :)#12 tail"), red);
+        addLine(view, QStringLiteral("3+Bob chats: filler %1").arg(i), Qt::black);
+    addLine(view, QStringLiteral("2+Ann chats: recent www.ann.org :)#12 tail"), red);
     QVERIFY(wordRect(view, QStringLiteral("earliest")).bottom() < 0);
     QVERIFY(
         drawnIn(view.viewport()->grab().toImage(), wordRect(view, QStringLiteral("recent")), red));
 
     // A line in navy: the earlier line in sight turns navy at once, its link stays green.
-    view.addChatLine(QStringLiteral("2+Ann chats: latest"), kNavy);
+    addLine(view, QStringLiteral("2+Ann chats: latest"), kNavy);
     QImage shown = view.viewport()->grab().toImage();
     for (const QString& word :
          {QStringLiteral("recent"), QStringLiteral("tail"), QStringLiteral("latest")}) {
@@ -183,15 +197,15 @@ void TestChatView::linesWithoutSeatAreNotShown()
 {
     QFETCH(QString, line);
     ChatView view;
-    view.addChatLine(line, Qt::black);
+    addLine(view, line, Qt::black);
     QVERIFY(view.document()->isEmpty());
 }
 
 void TestChatView::linksAndSmiliesKeepTheirLooks()
 {
     ChatView view;
-    view.addChatLine(QStringLiteral("4+Dan chats: see www.x.org now :)#11"), Qt::red);
-    view.addChatLine(QStringLiteral("4+Dan chats: again"), kNavy);
+    addLine(view, QStringLiteral("4+Dan chats: see www.x.org now :)#11"), Qt::red);
+    addLine(view, QStringLiteral("4+Dan chats: again"), kNavy);
     const QTextBlock first = view.document()->firstBlock();
     int images = 0;
     for (auto it = first.begin(); !it.atEnd(); ++it) {
@@ -216,7 +230,7 @@ void TestChatView::clickOnLinkOpensItsAddress()
     view.resize(300, 200);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.addChatLine(QStringLiteral("3+Bob chats: www.example.com"), Qt::black);
+    addLine(view, QStringLiteral("3+Bob chats: www.example.com"), Qt::black);
     QSignalSpy opened(&view, &ChatView::openAddress);
 
     QTextCursor c(view.document());
@@ -230,11 +244,11 @@ void TestChatView::clickOnLinkOpensItsAddress()
 void TestChatView::linkAfterClearOpensItsOwnAddress()
 {
     ChatView view;
-    view.addChatLine(QStringLiteral("1+A chats: www.before.org"), Qt::black);
+    addLine(view, QStringLiteral("1+A chats: www.before.org"), Qt::black);
     const QUrl old = anchors(view).first();
     view.clearChat();
     QCOMPARE(view.links().lastLink(), -1);
-    view.addChatLine(QStringLiteral("1+A chats: www.after.org"), Qt::black);
+    addLine(view, QStringLiteral("1+A chats: www.after.org"), Qt::black);
     QCOMPARE(view.linkTarget(anchors(view).first()), QUrl(QStringLiteral("http://www.after.org")));
     QVERIFY(!view.linkTarget(old));
 }
@@ -243,7 +257,7 @@ void TestChatView::linkWhoseSlotWasReusedOpensNothing()
 {
     ChatView view;
     for (int i = 0; i <= 101; ++i)
-        view.addChatLine(QStringLiteral("1+A chats: www.site%1.org").arg(i), Qt::black);
+        addLine(view, QStringLiteral("1+A chats: www.site%1.org").arg(i), Qt::black);
     const QList<QUrl> all = anchors(view);
     QCOMPARE(all.size(), 102);
     QCOMPARE(view.linkTarget(all[0]), QUrl(QStringLiteral("http://www.site0.org")));
@@ -261,7 +275,7 @@ void TestChatView::keepsTheLatestLinesOnly()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const auto add = [&](int i) {
-        view.addChatLine(QStringLiteral("%1+P chats: line %2").arg(i % 3 + 1).arg(i), Qt::red);
+        addLine(view, QStringLiteral("%1+P chats: line %2").arg(i % 3 + 1).arg(i), Qt::red);
     };
     for (int i = 0; i < ChatView::kMaxLines; ++i)
         add(i);
@@ -280,7 +294,7 @@ void TestChatView::keepsTheLatestLinesOnly()
     QCOMPARE(view.cursorForPosition(QPoint(10, 10)).block().text(), shownLine);
 
     // The seat's earlier lines still follow its colour; the others keep theirs.
-    view.addChatLine(QStringLiteral("2+P chats: last"), kNavy);
+    addLine(view, QStringLiteral("2+P chats: last"), kNavy);
     const int last = view.document()->blockCount() - 1;
     for (int block = 0; block < last; block += 97) {
         const QTextBlock b = view.document()->findBlockByNumber(block);
@@ -293,8 +307,8 @@ void TestChatView::keepsTheLatestLinesOnly()
 void TestChatView::copyIsPlainTextWithoutPictures()
 {
     ChatView view;
-    view.addChatLine(QStringLiteral("1+A chats: hi :)#12 there"), Qt::black);
-    view.addChatLine(QStringLiteral("0+done"), kStatus);
+    addLine(view, QStringLiteral("1+A chats: hi :)#12 there"), Qt::black);
+    addLine(view, QStringLiteral("0+done"), kStatus);
     view.selectAll();
     QCOMPARE(view.selectedPlainText(), QStringLiteral("A chats:  hi   there \n done "));
 }
@@ -306,18 +320,18 @@ void TestChatView::scrollOffKeepsTheView()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     for (int i = 0; i < 40; ++i)
-        view.addChatLine(QStringLiteral("0+line %1").arg(i), kStatus);
+        addLine(view, QStringLiteral("0+line %1").arg(i), kStatus);
     QTRY_VERIFY(view.verticalScrollBar()->maximum() > 0);
     QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
 
     view.setScrollOff(true);
     view.verticalScrollBar()->setValue(0);
     for (int i = 0; i < 10; ++i)
-        view.addChatLine(QStringLiteral("0+more %1").arg(i), kStatus);
+        addLine(view, QStringLiteral("0+more %1").arg(i), kStatus);
     QCOMPARE(view.verticalScrollBar()->value(), 0);
 
     view.setScrollOff(false);
-    view.addChatLine(QStringLiteral("0+at last"), kStatus);
+    addLine(view, QStringLiteral("0+at last"), kStatus);
     QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
 }
 

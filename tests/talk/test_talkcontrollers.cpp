@@ -56,7 +56,29 @@ struct ChatFixture
     FakeTable table;
     QWidget panel;
     talk::ChatController chat{table, &panel};
+
+    // A relayed line as the window reads it, shown.
+    void receive(net::TalkKind kind, const QByteArray& data)
+    {
+        const auto line =
+            net::readRelayedLine(kind, data, [this](int seat) { return table.seatName(seat); });
+        QVERIFY(line);
+        chat.showLine(*line);
+    }
 };
+
+// The host's announcements as the window reads them, handed on when they read.
+void receiveSound(talk::PhraseController& phrases, const QByteArray& data)
+{
+    if (const auto sound = net::readChatterSound(data))
+        phrases.showChatterSound(*sound);
+}
+
+void receiveWatching(talk::SpectatorController& spectators, const QByteArray& data)
+{
+    if (const auto watching = net::readJustWatching(data))
+        spectators.onJustWatching(*watching);
+}
 
 } // namespace
 
@@ -96,30 +118,32 @@ void TestTalkControllers::sendingRules()
 
 void TestTalkControllers::receivedLineColour_data()
 {
+    QTest::addColumn<bool>("action");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("named colour") << QByteArray("2+Ann chats: hello|clNavy") << "Ann chats:  hello "
-                                  << QColor(0, 0, 128);
-    QTest::newRow("hex colour") << QByteArray("2+Ann chats: hi|$00FF0000") << "Ann chats:  hi "
-                                << QColor(0, 0, 255);
+    QTest::newRow("named colour") << false << QByteArray("2+Ann chats: hello|clNavy")
+                                  << "Ann chats:  hello " << QColor(0, 0, 128);
+    QTest::newRow("hex colour") << false << QByteArray("2+Ann chats: hi|$00FF0000")
+                                << "Ann chats:  hi " << QColor(0, 0, 255);
     QTest::newRow("typed bar: cut there, red")
-        << QByteArray("2+Ann chats: a|b|clNavy") << "Ann chats:  a " << QColor(255, 0, 0);
+        << false << QByteArray("2+Ann chats: a|b|clNavy") << "Ann chats:  a " << QColor(255, 0, 0);
     QTest::newRow("no colour: red")
-        << QByteArray("2+Ann chats: hi") << "Ann chats:  hi " << QColor(255, 0, 0);
+        << false << QByteArray("2+Ann chats: hi") << "Ann chats:  hi " << QColor(255, 0, 0);
     QTest::newRow("unreadable colour: red")
-        << QByteArray("2+Ann chats: hi|clPlaid") << "Ann chats:  hi " << QColor(255, 0, 0);
-    QTest::newRow("action") << QByteArray("2+Ann waves|clBlack") << " Ann waves "
+        << false << QByteArray("2+Ann chats: hi|clPlaid") << "Ann chats:  hi " << QColor(255, 0, 0);
+    QTest::newRow("action") << true << QByteArray("2+Ann waves|clBlack") << " Ann waves "
                             << QColor(0, 0, 0);
 }
 
 void TestTalkControllers::receivedLineColour()
 {
+    QFETCH(bool, action);
     QFETCH(QByteArray, data);
     QFETCH(QString, shown);
     QFETCH(QColor, colour);
     ChatFixture f;
-    f.chat.onChatReceived(data);
+    f.receive(action ? net::TalkKind::Action : net::TalkKind::Chat, data);
     QCOMPARE(f.chat.view().document()->lastBlock().text(), shown);
     QCOMPARE(f.chat.view().styleColour(7), colour);
 }
@@ -160,7 +184,8 @@ void TestTalkControllers::linksOpenOnlyWebAddresses()
         return works;
     });
     talk::ChatView& view = f.chat.view();
-    f.chat.onChatReceived("1+Ann chats: one www.Example.com three javascript:alert('www.')|clRed");
+    f.receive(net::TalkKind::Chat,
+              "1+Ann chats: one www.Example.com three javascript:alert('www.')|clRed");
     QList<QUrl> anchors;
     for (auto it = view.document()->firstBlock().begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isAnchor())
@@ -184,7 +209,7 @@ struct PhraseFixture
     QWidget panel;
     talk::ChatController chat{table, &panel};
     std::chrono::milliseconds now{100000};
-    talk::PhraseController phrases{table, chat, &panel, [this] { return now; }};
+    talk::PhraseController phrases{table, chat, table, &panel, [this] { return now; }};
 };
 
 } // namespace
@@ -287,35 +312,23 @@ void TestTalkControllers::chatterSoundsSent()
 
 void TestTalkControllers::chatterSoundsReceived_data()
 {
-    QTest::addColumn<bool>("playChatter");
+    // With the switch off (the client plays chatter itself while it is on).
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QString>("played");
     QTest::addColumn<QString>("line");
-    QTest::newRow("switch off, seat 3") << false << QByteArray("3+wave14+") << ""
-                                        << "Cat: <Chatter Sound> Honk";
-    QTest::newRow("switch off, seat 8") << false << QByteArray("8+wave14+") << ""
-                                        << "";
-    QTest::newRow("switch off, no such sound") << false << QByteArray("3+wave21+") << ""
-                                               << "";
-    QTest::newRow("switch off, sound name in capitals")
-        << false << QByteArray("1+WAVE5+") << ""
-        << "Ann: <Chatter Sound> Where have you been?";
-    QTest::newRow("switch on plays") << true << QByteArray("8+wave14+") << "wave14"
-                                     << "";
-    QTest::newRow("seat not a number") << true << QByteArray("x+wave14+") << ""
-                                       << "";
+    QTest::newRow("seat 3") << QByteArray("3+wave14+") << "Cat: <Chatter Sound> Honk";
+    QTest::newRow("seat 8") << QByteArray("8+wave14+") << "";
+    QTest::newRow("no such sound") << QByteArray("3+wave21+") << "";
+    QTest::newRow("sound name in capitals")
+        << QByteArray("1+WAVE5+") << "Ann: <Chatter Sound> Where have you been?";
+    QTest::newRow("seat not a number") << QByteArray("x+wave14+") << "";
 }
 
 void TestTalkControllers::chatterSoundsReceived()
 {
-    QFETCH(bool, playChatter);
     QFETCH(QByteArray, data);
-    QFETCH(QString, played);
     QFETCH(QString, line);
     PhraseFixture f;
-    f.phrases.setChatterSounds(playChatter);
-    f.phrases.onChatterSound(data);
-    QCOMPARE(f.table.sounds, played.isEmpty() ? QStringList() : QStringList{played});
+    receiveSound(f.phrases, data);
     QCOMPARE(f.table.status, line.isEmpty() ? QStringList() : QStringList{line});
 }
 
@@ -346,15 +359,11 @@ void TestTalkControllers::justWatchAnnouncements()
     QWidget panel;
     QAction justWatch(QStringLiteral("Just Watch"));
     justWatch.setCheckable(true);
-    talk::SpectatorController spectators(table, &panel);
+    talk::SpectatorController spectators(table, table, &panel);
     spectators.setJustWatchItem(&justWatch);
-    spectators.onJustWatching(data);
+    receiveWatching(spectators, data);
     QCOMPARE(table.status, line.isEmpty() ? QStringList() : QStringList{line});
     QCOMPARE(justWatch.isChecked(), ticked);
-    if (line.isEmpty())
-        QVERIFY(table.watching.isEmpty());
-    else
-        QCOMPARE(table.watching.value(3), line.endsWith(QStringLiteral("watching")));
 }
 
 void TestTalkControllers::kickMenuEnabledStates_data()
@@ -381,7 +390,7 @@ void TestTalkControllers::kickMenuEnabledStates()
     table.hosting = host;
     table.seat = 1;
     QWidget panel;
-    talk::SpectatorController spectators(table, &panel);
+    talk::SpectatorController spectators(table, table, &panel);
     QLabel name(label, &panel);
     name.setProperty("tag", 4);
     spectators.addNameLabel(&name);
@@ -410,7 +419,7 @@ void TestTalkControllers::justWatchForOneselfAsksByTheTick()
     QWidget panel;
     QAction justWatch(QStringLiteral("Just Watch"));
     justWatch.setCheckable(true);
-    talk::SpectatorController spectators(table, &panel);
+    talk::SpectatorController spectators(table, table, &panel);
     spectators.setJustWatchItem(&justWatch);
 
     justWatch.trigger();
@@ -418,14 +427,13 @@ void TestTalkControllers::justWatchForOneselfAsksByTheTick()
     QVERIFY(!justWatch.isChecked());
     QCOMPARE(table.sent,
              (QList<QByteArray>{framed("CMD_justwatch+3+1"), framed("CMD_justwatch+3+1")}));
-    spectators.onJustWatching("3+1");
+    receiveWatching(spectators, "3+1");
     QVERIFY(justWatch.isChecked());
     justWatch.trigger();
     QVERIFY(justWatch.isChecked());
     QCOMPARE(table.sent.last(), framed("CMD_justwatch+3+2"));
     spectators.gameStarted();
     QVERIFY(!justWatch.isChecked());
-    QCOMPARE(table.watching.value(3), false);
 
     table.seat = 8; // spectators cannot
     table.sent.clear();
@@ -439,7 +447,7 @@ void TestTalkControllers::spyListRemoval()
     table.hosting = true;
     table.seat = 1;
     QWidget panel;
-    talk::SpectatorController spectators(table, &panel);
+    talk::SpectatorController spectators(table, table, &panel);
     talk::SpyListWindow spyListWindow;
     spectators.setSpyList(&spyListWindow);
     spyListWindow.addSpectator(QStringLiteral("7: Eve"));

@@ -1,4 +1,4 @@
-#include "talk/soundplayer.h"
+#include "sound/soundplayer.h"
 
 #include "assets/sounds.h"
 
@@ -7,7 +7,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace quintara::talk {
+namespace quintara::sound {
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent)
 {
@@ -32,4 +32,4 @@ void SoundPlayer::play(const QString& name)
     playing_ = effect;
 }
 
-} // namespace quintara::talk
+} // namespace quintara::sound

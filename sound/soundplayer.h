@@ -6,7 +6,7 @@
 
 class QSoundEffect;
 
-namespace quintara::talk {
+namespace quintara::sound {
 
 // Plays the game's built-in sounds by name, without regard to case. Every sound is loaded once
 // up front, so a tick never waits for its file; a new sound stops the one still playing. Without
@@ -26,4 +26,4 @@ private:
     QPointer<QSoundEffect> playing_;
 };
 
-} // namespace quintara::talk
+} // namespace quintara::sound
