@@ -34,8 +34,11 @@ int main(int argc, char* argv[])
     if (guard.anotherInstanceRunning(true))
         return 0;
 
-    quintara::app::Program program(quintara::app::optionsFromEnvironment(),
-                                   QApplication::arguments().mid(1));
+    QStringList warnings;
+    const auto options = quintara::app::optionsFromEnvironment(&warnings);
+    for (const QString& warning : warnings)
+        std::fprintf(stderr, "quintara: %s\n", warning.toLocal8Bit().constData());
+    quintara::app::Program program(options, QApplication::arguments().mid(1));
     QObject::connect(&guard, &quintara::app::InstanceGuard::raiseRequested, &program.mainWindow(),
                      &quintara::app::MainWindow::comeForward);
     QObject::connect(&program, &quintara::app::Program::finished, &app, &QApplication::quit,

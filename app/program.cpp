@@ -13,6 +13,7 @@
 #include "client/picturewidgets.h"
 #include "client/tallywindow.h"
 #include "host/gameserver.h"
+#include "host/hostoptions.h"
 #include "sound/soundplayer.h"
 #include "talk/phraseeditor.h"
 #include "talk/spylistwindow.h"
@@ -126,16 +127,21 @@ QList<QObject*> Program::windows() const
             phrases_,          download_, tallyWindow_,   server_, bestRoundWindow_};
 }
 
-client::ClientOptions optionsFromEnvironment()
+client::ClientOptions optionsFromEnvironment(QStringList* warnings)
 {
     client::ClientOptions options;
     bool ok = false;
     const uint port = qEnvironmentVariable("QUINTARA_PORT").toUInt(&ok);
     if (ok && port > 0 && port <= 65535)
         options.port = static_cast<quint16>(port);
-    const double scale = qEnvironmentVariable("QUINTARA_TIME_SCALE").toDouble(&ok);
-    if (ok && scale > 0)
-        options.timeScale = scale;
+    if (qEnvironmentVariableIsSet("QUINTARA_TIME_SCALE")) {
+        const QString text = qEnvironmentVariable("QUINTARA_TIME_SCALE");
+        if (const auto scale = host::timeScaleFromText(text))
+            options.timeScale = *scale;
+        else if (warnings)
+            warnings->append(host::timeScaleRefused(QStringLiteral("QUINTARA_TIME_SCALE"), text) +
+                             QStringLiteral("; the clocks keep their own pace"));
+    }
     const uint seed = qEnvironmentVariable("QUINTARA_SEED").toUInt(&ok);
     if (ok)
         options.hostSeed = seed;

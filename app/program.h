@@ -88,7 +88,8 @@ private:
 
 // Options a start of the program takes from its environment: QUINTARA_PORT,
 // QUINTARA_TIME_SCALE and QUINTARA_SEED, so two games can run side by side and tests can run
-// fast and the same every time.
-client::ClientOptions optionsFromEnvironment();
+// fast and the same every time. A value that is refused is named in `warnings`, and the game
+// goes on without it.
+client::ClientOptions optionsFromEnvironment(QStringList* warnings = nullptr);
 
 } // namespace quintara::app

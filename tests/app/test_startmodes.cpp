@@ -25,6 +25,8 @@ private slots:
     void windowStarts();
     void failuresAreShown_data();
     void failuresAreShown();
+    void timeScaleFromTheEnvironment_data();
+    void timeScaleFromTheEnvironment();
 };
 
 namespace {
@@ -209,6 +211,39 @@ void TestStartModes::failuresAreShown()
     delete shown;
     // The window stays, unconnected, for the player to read why.
     QVERIFY(window.isVisible());
+}
+
+void TestStartModes::timeScaleFromTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("value"); // empty: not set
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("not set") << QByteArray() << 1.0 << QStringList{};
+    QTest::newRow("faster") << QByteArray("0.2") << 0.2 << QStringList{};
+    QTest::newRow("fastest") << QByteArray("0.001") << 0.001 << QStringList{};
+    QTest::newRow("slowest") << QByteArray("100") << 100.0 << QStringList{};
+    for (const char* refused : {"0", "-1", "1e-300", "3e6", "1e300", "inf", "nan", "fast"})
+        QTest::addRow("%s", refused)
+            << QByteArray(refused) << 1.0
+            << QStringList{QStringLiteral("QUINTARA_TIME_SCALE must be a number from 0.001 to "
+                                          "100, not '%1'; the clocks keep their own pace")
+                               .arg(refused)};
+}
+
+void TestStartModes::timeScaleFromTheEnvironment()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(double, scale);
+    QFETCH(QStringList, warnings);
+    if (value.isEmpty())
+        qunsetenv("QUINTARA_TIME_SCALE");
+    else
+        qputenv("QUINTARA_TIME_SCALE", value);
+    QStringList told;
+    const client::ClientOptions options = app::optionsFromEnvironment(&told);
+    qunsetenv("QUINTARA_TIME_SCALE");
+    QCOMPARE(options.timeScale, scale);
+    QCOMPARE(told, warnings);
 }
 
 QTEST_MAIN(TestStartModes)
