@@ -50,18 +50,32 @@ void Preferences::addPart(Part part)
 
 void Preferences::loadSettings()
 {
-    // An unreadable file gives every default, as a missing one does.
-    const auto file = store::IniFile::read(path());
-    values_ = store::GameSettings::read(file.value_or(store::IniFile()), store::kGameId);
+    // An unreadable file gives every default, as a missing one does, and is never written over.
+    const QString file = path();
+    const auto read = store::IniFile::read(file);
+    if (!read)
+        window_.context().notifier().showError(
+            QStringLiteral("Your settings could not be read from %1. %2 The game uses its "
+                           "built-in settings and leaves that file as it is.")
+                .arg(file, store::whyNotRead(file)));
+    values_ = store::GameSettings::read(read.value_or(store::IniFile()), store::kGameId);
     apply(values_);
+}
+
+void Preferences::reportUnwritten(const QString& file, const QString& why) const
+{
+    window_.context().notifier().showError(store::unableToWrite(file) + QStringLiteral("\n\n") +
+                                           why);
 }
 
 void Preferences::saveSettings()
 {
     const store::GameSettings s = collect();
     const QString file = path();
-    if (!store::updateIniFile(file, [&](store::IniFile& f) { s.write(f, store::kGameId); })) {
-        window_.context().notifier().showError(store::unableToWrite(file));
+    QString why;
+    if (!store::updateIniFile(
+            file, [&](store::IniFile& f) { s.write(f, store::kGameId); }, &why)) {
+        reportUnwritten(file, why);
         return;
     }
     values_ = s;
@@ -73,9 +87,11 @@ void Preferences::savePhrases(const QStringList& phrases)
     for (int n = 0; n < store::GameSettings::kPhraseCount && n < phrases.size(); ++n)
         texts[n] = phrases[n];
     const QString file = path();
+    QString why;
     if (!store::updateIniFile(
-            file, [&](store::IniFile& f) { store::writePhrases(f, store::kGameId, texts); })) {
-        window_.context().notifier().showError(store::unableToWrite(file));
+            file, [&](store::IniFile& f) { store::writePhrases(f, store::kGameId, texts); },
+            &why)) {
+        reportUnwritten(file, why);
         return;
     }
     values_.phrases = texts;
@@ -85,9 +101,10 @@ void Preferences::apply(const store::GameSettings& s)
 {
     const MainWindow::SideWindows& side = window_.sideWindows();
     if (side.bestRoundWindow) {
-        const QRect place = ontoScreens(QRect(s.bestLeft, s.bestTop, side.bestRoundWindow->width(),
-                                              side.bestRoundWindow->height()),
-                                        screenAreas());
+        const QRect place =
+            ontoScreens(boundsFromSettings(s.bestLeft, s.bestTop, side.bestRoundWindow->width(),
+                                           side.bestRoundWindow->height()),
+                        screenAreas());
         side.bestRoundWindow->setPlace(place.top(), place.left());
     }
 

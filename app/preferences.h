@@ -46,6 +46,8 @@ public:
 
 private:
     void apply(const store::GameSettings& s);
+    // "Unable to write to" the file, and why.
+    void reportUnwritten(const QString& file, const QString& why) const;
     store::GameSettings collect() const;
 
     MainWindow& window_;

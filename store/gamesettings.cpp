@@ -31,7 +31,8 @@ GameSettings GameSettings::read(const IniFile& file, QStringView section)
     GameSettings s;
     s.bestTop = file.integer(section, u"Besttop", s.bestTop);
     s.bestLeft = file.integer(section, u"Bestleft", s.bestLeft);
-    s.textSize = file.integer(section, u"Textsize", s.textSize);
+    s.textSize =
+        std::clamp(file.integer(section, u"Textsize", s.textSize), kMinTextSize, kMaxTextSize);
     s.top = file.integer(section, u"Top", s.top);
     s.left = file.integer(section, u"Left", s.left);
     s.width = file.integer(section, u"Width", s.width);

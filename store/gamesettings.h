@@ -19,6 +19,10 @@ struct GameSettings
     static constexpr int kPhraseCount = 9;
     static constexpr int kMinRounds = 1;
     static constexpr int kMaxRounds = 10;
+    // Chat text that stays legible and fits the chat: a size outside is brought to the nearer
+    // end.
+    static constexpr int kMinTextSize = 6;
+    static constexpr int kMaxTextSize = 36;
 
     int textSize = 8;
     int top = 3;

@@ -86,8 +86,9 @@ void PhraseController::setPhrases(const QStringList& phrases)
 
 void PhraseController::setPhrase(int n, const QString& phrase)
 {
+    // No longer than the editor lets a phrase be, whatever a hand-edited file holds.
     if (n >= 1 && n <= kPhraseCount && !phrase.isEmpty())
-        buttons_[static_cast<unsigned>(n - 1)]->setToolTip(phrase);
+        buttons_[static_cast<unsigned>(n - 1)]->setToolTip(phrase.left(kPhraseMaxLength));
 }
 
 void PhraseController::setEditor(PhraseEditor* editor)

@@ -8,19 +8,25 @@
 #include "talk/chatcontroller.h"
 #include "talk/chatview.h"
 #include "talk/phrasecontroller.h"
+#include "tests/store/writefaults.h"
 #include "windowprobe.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <limits>
 #include <memory>
 
 using namespace quintara;
 using namespace quintara::test;
+
+Q_DECLARE_METATYPE(quintara::test::WriteFault)
 
 // The settings file as the main window uses it: what a load applies when the host seats the
 // player, what each menu change and the closing write, and where windows are put back.
@@ -40,10 +46,12 @@ private slots:
     void closingSavesTheBounds();
     void phrasesComeBackFromTheEditor();
     void talkSettingsSurviveARestart();
-    void unwritableFileIsReported();
+    void settingsFaultsAreReported_data();
+    void settingsFaultsAreReported();
     void placeOffEveryScreenComesBack();
     void placeRoundTrip_data();
     void placeRoundTrip();
+    void numbersBeyondUseAreBounded();
 
 private:
     app::MainWindow& window() { return program_->mainWindow(); }
@@ -99,38 +107,46 @@ void TestSettings::seat()
 
 void TestSettings::onScreens_data()
 {
-    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QList<int>>("stored"); // left, top, width, height as the file holds them
     QTest::addColumn<QList<QRect>>("screens");
     QTest::addColumn<QRect>("placed");
 
     const QList<QRect> one{QRect(0, 0, 1920, 1040)};
     const QList<QRect> two{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
-    QTest::newRow("on the screen") << QRect(3, 3, 785, 587) << one << QRect(3, 3, 785, 587);
-    QTest::newRow("half off") << QRect(1500, 600, 785, 587) << one << QRect(1135, 453, 785, 587);
-    QTest::newRow("off to the right")
-        << QRect(5000, 100, 785, 587) << one << QRect(1135, 100, 785, 587);
-    QTest::newRow("off to the top left")
-        << QRect(-3000, -2000, 785, 587) << one << QRect(0, 0, 785, 587);
-    QTest::newRow("title bar above the screen")
-        << QRect(100, -580, 785, 587) << one << QRect(100, 0, 785, 587);
-    QTest::newRow("on the second screen")
-        << QRect(2000, 50, 785, 587) << two << QRect(2000, 50, 785, 587);
-    QTest::newRow("beyond the second screen")
-        << QRect(4000, 2000, 785, 587) << two << QRect(2415, 437, 785, 587);
-    QTest::newRow("larger than the screen")
-        << QRect(-50, 3000, 3000, 2000) << one << QRect(0, 0, 1920, 1040);
-    QTest::newRow("across two screens, mostly on the second")
-        << QRect(1800, 100, 785, 587) << two << QRect(1920, 100, 785, 587);
-    QTest::newRow("no screens known")
-        << QRect(9000, 9000, 10, 10) << QList<QRect>{} << QRect(9000, 9000, 10, 10);
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    auto row = [](const char* name, QList<int> stored, const QList<QRect>& screens, QRect placed) {
+        QTest::newRow(name) << stored << screens << placed;
+    };
+    row("on the screen", {3, 3, 785, 587}, one, QRect(3, 3, 785, 587));
+    row("half off", {1500, 600, 785, 587}, one, QRect(1135, 453, 785, 587));
+    row("off to the right", {5000, 100, 785, 587}, one, QRect(1135, 100, 785, 587));
+    row("off to the top left", {-3000, -2000, 785, 587}, one, QRect(0, 0, 785, 587));
+    row("title bar above the screen", {100, -580, 785, 587}, one, QRect(100, 0, 785, 587));
+    row("on the second screen", {2000, 50, 785, 587}, two, QRect(2000, 50, 785, 587));
+    row("beyond the second screen", {4000, 2000, 785, 587}, two, QRect(2415, 437, 785, 587));
+    row("larger than the screen", {-50, 3000, 3000, 2000}, one, QRect(0, 0, 1920, 1040));
+    row("larger than the screen it stands on", {2000, 10, 1500, 1100}, two,
+        QRect(1920, 0, 1280, 1024));
+    row("across two screens, mostly on the second", {1800, 100, 785, 587}, two,
+        QRect(1920, 100, 785, 587));
+    row("no screens known", {9000, 9000, 10, 10}, {}, QRect(9000, 9000, 10, 10));
+    row("Left=2147483647", {most, 3, 785, 587}, one, QRect(1135, 3, 785, 587));
+    row("Top=-2147483648", {3, least, 785, 587}, one, QRect(3, 0, 785, 587));
+    row("Width and Height 99999999", {3, 3, 99999999, 99999999}, one, QRect(0, 0, 1920, 1040));
+    row("every number at its largest", {most, most, most, most}, two, QRect(1920, 0, 1280, 1024));
+    row("every number at its least", {least, least, least, least}, one, QRect(0, 0, 1, 1));
+    row("no size", {10, 10, 0, -5}, one, QRect(10, 10, 1, 1));
 }
 
 void TestSettings::onScreens()
 {
-    QFETCH(QRect, window);
+    QFETCH(QList<int>, stored);
     QFETCH(QList<QRect>, screens);
     QFETCH(QRect, placed);
-    QCOMPARE(app::ontoScreens(window, screens), placed);
+    QCOMPARE(app::ontoScreens(app::boundsFromSettings(stored[0], stored[1], stored[2], stored[3]),
+                              screens),
+             placed);
 }
 
 void TestSettings::firstRun()
@@ -317,24 +333,76 @@ void TestSettings::talkSettingsSurviveARestart()
              QStringLiteral("/me waves goodbye"));
 }
 
-void TestSettings::unwritableFileIsReported()
+void TestSettings::settingsFaultsAreReported_data()
 {
-    // The settings file's folder is taken by a plain file.
-    const QString blocked = dir_->filePath(QStringLiteral("blocked"));
-    {
-        QFile f(blocked);
-        QVERIFY(f.open(QIODevice::WriteOnly));
+    QTest::addColumn<WriteFault>("fault");
+    QTest::addColumn<QString>("onLoad"); // {file} is the settings file, {folder} its folder
+    QTest::addColumn<QString>("onSave");
+    const QString unable = QStringLiteral("Unable to write to {file}\n\n");
+    const QString folderInPlace =
+        QStringLiteral("There is a folder of that name where the file belongs.");
+    QTest::newRow("a folder where the file belongs")
+        << WriteFault::FolderInPlace
+        << "Your settings could not be read from {file}. " + folderInPlace +
+               " The game uses its built-in settings and leaves that file as it is."
+        << unable + "The file could not be read, so it is left as it is. " + folderInPlace;
+    QTest::newRow("its folder is a file")
+        << WriteFault::FolderIsAFile << "" << unable + "Its folder {folder} could not be made.";
+    QTest::newRow("read-only file")
+        << WriteFault::ReadOnlyFile << "" << unable + "The file is read-only.";
+    QTest::newRow("read-only folder") << WriteFault::ReadOnlyFolder << ""
+                                      << unable + "Its folder {folder} does not allow changes.";
+    QTest::newRow("disk full") << WriteFault::DiskFull << ""
+                               << unable + "The system said: File too large.";
+}
+
+// The player is told what happened, the game goes on with the choice made, and it still closes.
+void TestSettings::settingsFaultsAreReported()
+{
+    QFETCH(WriteFault, fault);
+    QFETCH(QString, onLoad);
+    QFETCH(QString, onSave);
+    if (!canMake(fault))
+        QSKIP("permissions do not bind the superuser");
+    QString file = iniPath();
+    if (fault == WriteFault::FolderInPlace) {
+        QVERIFY(QDir().mkdir(file));
+    } else if (fault == WriteFault::FolderIsAFile) {
+        const QString blocked = dir_->filePath(QStringLiteral("blocked"));
+        QVERIFY(QFile(blocked).open(QIODevice::WriteOnly));
+        file = blocked + QStringLiteral("/vorbellobby.ini");
+    } else {
+        writeIni("[Other]\r\nName=kept\r\n");
+        if (fault == WriteFault::ReadOnlyFile)
+            QVERIFY(makeReadOnly(file, false));
+        else if (fault == WriteFault::ReadOnlyFolder)
+            QVERIFY(makeReadOnly(dir_->path(), true));
     }
-    window().preferences().setPath(blocked + QStringLiteral("/vorbellobby.ini"));
+    auto fill = [&](QString text) {
+        return text.replace("{file}", file).replace("{folder}", QFileInfo(file).path());
+    };
+    window().preferences().setPath(file);
     seat();
-    menuItem(window(), "Fast1")->trigger();
-    QCOMPARE(notices_.errors,
-             QStringList{QStringLiteral("Unable to write to %1/vorbellobby.ini").arg(blocked)});
+    QCOMPARE(notices_.errors, onLoad.isEmpty() ? QStringList() : QStringList{fill(onLoad)});
+    notices_.errors.clear();
+    {
+        std::optional<FullDisk> full;
+        if (fault == WriteFault::DiskFull)
+            full.emplace(8);
+        menuItem(window(), "Fast1")->trigger();
+    }
+    makeWritable(dir_->path(), true);
+    QCOMPARE(notices_.errors, QStringList{fill(onSave)});
     // The choice holds for this run all the same, and closing still ends the program.
     QCOMPARE(window().botSpeed(), 500);
     QSignalSpy finished(program_.get(), &app::Program::finished);
     menuItem(window(), "Exit1")->trigger();
     QCOMPARE(finished.size(), 1);
+    if (fault != WriteFault::FolderInPlace && fault != WriteFault::FolderIsAFile) {
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().startsWith("[Other]\r\nName=kept\r\n"));
+    }
 }
 
 void TestSettings::placeOffEveryScreenComesBack()
@@ -406,6 +474,28 @@ void TestSettings::placeRoundTrip()
         program_.reset();
     }
     QVERIFY(notices_.errors.isEmpty());
+}
+
+// A hand-edited or damaged file cannot make the window larger than the screen, put it where
+// nobody reaches it, make the chat unreadable or a phrase longer than the editor allows.
+void TestSettings::numbersBeyondUseAreBounded()
+{
+    writeIni("[Quintara]\r\nLeft=2147483647\r\nTop=2147483647\r\nWidth=99999999\r\n"
+             "Height=99999999\r\nBestleft=-2147483648\r\nBesttop=2147483647\r\n"
+             "Textsize=99999\r\nPhrase1=" +
+             QByteArray(3000, 'p') + "\r\n");
+    seat();
+    const QRect screen = window().screen()->availableGeometry();
+    QVERIFY2(screen.contains(window().bounds()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                .arg(window().bounds().left())
+                                                                .arg(window().bounds().top())
+                                                                .arg(window().bounds().width())
+                                                                .arg(window().bounds().height())));
+    const QRect best(program_->bestRoundWindow().bestLeft(), program_->bestRoundWindow().bestTop(),
+                     program_->bestRoundWindow().width(), program_->bestRoundWindow().height());
+    QVERIFY(screen.intersects(best));
+    QCOMPARE(window().chat().pointSize(), 36);
+    QCOMPARE(element<QWidget>(window(), "b_phrase1")->toolTip(), QString(50, u'p'));
 }
 
 QTEST_MAIN(TestSettings)

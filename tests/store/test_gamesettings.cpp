@@ -89,6 +89,10 @@ void TestGameSettings::reading_data()
         QTest::newRow(name) << section(body) << change;
     };
     row("Textsize 9", "Textsize=9", [](GameSettings& s) { s.textSize = 9; });
+    row("Textsize 0 is brought to 6", "Textsize=0", [](GameSettings& s) { s.textSize = 6; });
+    row("Textsize -12 is brought to 6", "Textsize=-12", [](GameSettings& s) { s.textSize = 6; });
+    row("Textsize 99999 is brought to 36", "Textsize=99999",
+        [](GameSettings& s) { s.textSize = 36; });
     row("Top in 0x form", "Top=0x10", [](GameSettings& s) { s.top = 16; });
     row("Left in $ form", "Left=$20", [](GameSettings& s) { s.left = 32; });
     row("negative Left", "Left=-1200", [](GameSettings& s) { s.left = -1200; });
