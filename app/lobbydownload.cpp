@@ -22,6 +22,14 @@ const QString kNoAddress = QStringLiteral("No download address is configured.");
 const QString kBadAddress = QStringLiteral("The download address is not valid.");
 const QString kNoDigest = QStringLiteral("No checksum is configured for the download.");
 
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    if (bytes >= kMiB && bytes % kMiB == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / kMiB);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
 // The failures that mean the server refused or could not be reached, or the download was
 // stopped: the window says "Download Aborted" and tries nothing more. Any other failure is a
 // transfer that broke off, reported with its own text.
@@ -132,6 +140,7 @@ void LobbyDownload::start()
     writeError_.clear();
     bodyWanted_ = true;
     bodyBegun_ = false;
+    tooLarge_ = false;
 
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/3.0 (compatible)"));
@@ -176,6 +185,17 @@ void LobbyDownload::headersArrived()
         return; // a redirection; the headers that count come with the document
     setProgress(progress_ + QString(reply_->rawHeaderPairs().size(), QLatin1Char('.')));
     bodyWanted_ = status < 400;
+    // A server that says up front that it sends too much is not listened to at all.
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    if (bodyWanted_ && length.isValid() && length.toLongLong() > setup_.maxSize)
+        stopTooLarge();
+}
+
+void LobbyDownload::stopTooLarge()
+{
+    tooLarge_ = true;
+    mark_ = Mark::Stopped;
+    reply_->abort();
 }
 
 void LobbyDownload::bodyArrived()
@@ -183,8 +203,12 @@ void LobbyDownload::bodyArrived()
     if (!reply_)
         return;
     const QByteArray piece = reply_->readAll();
-    if (!bodyWanted_ || piece.isEmpty() || !writeError_.isEmpty())
+    if (!bodyWanted_ || piece.isEmpty() || !writeError_.isEmpty() || tooLarge_)
         return;
+    if (piece.size() > setup_.maxSize - received_) {
+        stopTooLarge();
+        return;
+    }
     if (!bodyBegun_) {
         bodyBegun_ = true;
         setActivity(kDownloading + fileName_);
@@ -215,7 +239,12 @@ void LobbyDownload::finished()
     }
 
     QString failure = writeError_;
-    if (failure.isEmpty() && error != QNetworkReply::NoError) {
+    if (tooLarge_) {
+        failure = QStringLiteral("The download was stopped: it is larger than %1, more than any "
+                                 "lobby installer, so nothing of it was kept.")
+                      .arg(sizeText(setup_.maxSize));
+        setActivity(kAborted);
+    } else if (failure.isEmpty() && error != QNetworkReply::NoError) {
         if (refused(error, status))
             mark_ = Mark::Stopped;
         else

@@ -58,6 +58,8 @@ private:
     enum class Mark { Started = 1, Stopped = 2 };
 
     void headersArrived();
+    // Ends a download that has grown, or says it will grow, past the limit.
+    void stopTooLarge();
     void bodyArrived();
     void finished();
     void install();
@@ -78,6 +80,7 @@ private:
     bool bodyWanted_ = true;
     bool bodyBegun_ = false;
     bool cancelled_ = false;
+    bool tooLarge_ = false;
 };
 
 } // namespace quintara::app

@@ -154,25 +154,39 @@ void TestDownloadWindow::downloads_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("closeAfter");
     QTest::addColumn<int>("digest");
+    QTest::addColumn<int>("limit");        // the largest installer taken; 0: the game's own
+    QTest::addColumn<bool>("lengthGiven"); // the reply says its length before the body
     QTest::addColumn<QString>("progress");
     QTest::addColumn<QString>("activity");
     QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<QString>("told"); // the text of a box of its own, if any
     QTest::addColumn<bool>("runs");
 
     const int size = int(installerScript().size());
     const QString received = QStringLiteral("Received %1 bytes").arg(size);
-    const QString downloading = QStringLiteral("Downloading: ") + kInstaller;
-    QTest::newRow("complete") << 200 << -1 << int(Right) << received << "Installing" << false
-                              << true;
-    QTest::newRow("not found") << 404 << -1 << int(Right) << "Download Aborted"
-                               << "" << false << false;
-    QTest::newRow("wrong digest") << 200 << -1 << int(Wrong) << received << "Installing" << true
-                                  << false;
-    QTest::newRow("closed mid-body") << 200 << 20 << int(Right) << "20 bytes"
-                                     << "Installing" << true << false;
-    QTest::newRow("nobody listening") << 0 << -1 << int(Right) << "Download Aborted"
-                                      << "" << false << false;
-    Q_UNUSED(downloading);
+    const QString aborted = QStringLiteral("Download Aborted");
+    const QString tooLarge = QStringLiteral("The download was stopped: it is larger than %1 "
+                                            "bytes, more than any lobby installer, so nothing "
+                                            "of it was kept.")
+                                 .arg(size - 1);
+    QTest::newRow("complete") << 200 << -1 << int(Right) << 0 << true << received << "Installing"
+                              << false << "" << true;
+    QTest::newRow("not found") << 404 << -1 << int(Right) << 0 << true << aborted << "" << false
+                               << "" << false;
+    QTest::newRow("wrong digest") << 200 << -1 << int(Wrong) << 0 << true << received
+                                  << "Installing" << true << "" << false;
+    QTest::newRow("closed mid-body") << 200 << 20 << int(Right) << 0 << true << "20 bytes"
+                                     << "Installing" << true << "" << false;
+    QTest::newRow("nobody listening")
+        << 0 << -1 << int(Right) << 0 << true << aborted << "" << false << "" << false;
+    QTest::newRow("exactly at the limit") << 200 << -1 << int(Right) << size << true << received
+                                          << "Installing" << false << "" << true;
+    QTest::newRow("larger than the limit, said up front")
+        << 200 << -1 << int(Right) << size - 1 << true << aborted << aborted << false << tooLarge
+        << false;
+    QTest::newRow("larger than the limit, found while it arrives")
+        << 200 << -1 << int(Right) << size - 1 << false << aborted << aborted << false << tooLarge
+        << false;
 }
 
 // Every download ends with the buttons back as they were and no partial file; a file of the
@@ -182,18 +196,25 @@ void TestDownloadWindow::downloads()
     QFETCH(int, status);
     QFETCH(int, closeAfter);
     QFETCH(int, digest);
+    QFETCH(int, limit);
+    QFETCH(bool, lengthGiven);
     QFETCH(QString, progress);
     QFETCH(QString, activity);
     QFETCH(bool, errorBox);
+    QFETCH(QString, told);
     QFETCH(bool, runs);
 
     const QByteArray body = installerScript();
     WebReply reply = status == 404 ? WebReply::notFound() : WebReply::ok(body);
     reply.closeAfter = closeAfter;
+    if (!lengthGiven)
+        reply.headers.removeIf([](const QByteArray& h) { return h.startsWith("Content-Length"); });
     auto web = std::make_unique<ScriptedWeb>(reply);
     app::LobbySetup setup = setupFor(*web, body);
     if (digest == Wrong)
         setup.sha256 = digestOf(body + "tampered");
+    if (limit > 0)
+        setup.maxSize = limit;
     if (status == 0)
         web.reset(); // the port is closed now: nobody answers there
     window_->setSetup(setup);
@@ -213,6 +234,8 @@ void TestDownloadWindow::downloads()
     QCOMPARE(textOf(*window_, "infolabel3"), activity);
     QCOMPARE(textOf(*window_, "infolabel2"), kInstaller);
     QCOMPARE(bool(openBox(QStringLiteral("An Error has Occurred."))), errorBox);
+    if (!told.isEmpty())
+        QVERIFY(openBox(told));
 
     if (runs) {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
