@@ -21,7 +21,7 @@ QString SeatModel::leave(int seat, const QString& name)
 {
     if (isPlayerSeat(seat)) {
         Seat& s = seats_[static_cast<unsigned>(seat)];
-        const QString gone = s.occupant == Occupant::Player ? s.name : QString();
+        QString gone = s.occupant == Occupant::Player ? s.name : QString();
         s = seat == net::kComputerSeat ? Seat{Occupant::Computer, {}} : Seat{};
         emit seatChanged(seat);
         return gone;

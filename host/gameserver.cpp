@@ -132,6 +132,8 @@ template <class... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
+// GCC deduces this itself; clang 14 (which clang-tidy runs on) still needs the guide.
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 } // namespace
 
 void GameServer::onMessage(int seat, const QByteArray& message)

@@ -24,7 +24,7 @@ public:
     // Only this many characters of a value are read.
     static constexpr int kMaxValueLength = 2047;
     // A larger file is not read at all: no settings file grows anywhere near this.
-    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = qint64{16} * 1024 * 1024;
 
     IniFile() = default;
     explicit IniFile(const QByteArray& content);

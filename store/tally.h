@@ -39,9 +39,9 @@ public:
     // Bounds on a tally text read from disk, far beyond any tally a player collects: a file
     // past them is damaged, and is refused before anything is allocated for it. The tally never
     // grows past them either, so it never writes a file it would refuse.
-    static constexpr qsizetype kMaxTextSize = 16 * 1024 * 1024;
+    static constexpr qsizetype kMaxTextSize = qsizetype{16} * 1024 * 1024;
     // A cell holds at most a name as long as a whole message of the game.
-    static constexpr qsizetype kMaxCellSize = 64 * 1024;
+    static constexpr qsizetype kMaxCellSize = qsizetype{64} * 1024;
     // Each one followed by a tick of the player's own; ten thousand is beyond anyone's patience.
     static constexpr int kMaxOpponents = 10000;
 
