@@ -67,9 +67,18 @@ def changed_since(reference):
             ["git", *arguments], cwd=ROOT, capture_output=True, text=True, check=True
         ).stdout.strip()
 
-    base = git("merge-base", reference, "HEAD")
-    if base == git("rev-parse", "HEAD"):
-        base = git("rev-parse", "HEAD~1")
+    head = git("rev-parse", "HEAD")
+    try:
+        base = git("merge-base", reference, "HEAD")
+    except subprocess.CalledProcessError:
+        # A clone that holds no such branch (CI's own checkout, say) is taken to be on it.
+        base = head
+    if base == head:
+        try:
+            base = git("rev-parse", "HEAD~1")
+        except subprocess.CalledProcessError:
+            # A shallow clone has no parent to compare with: nothing is known to have changed.
+            return set()
     changed = git("diff", "--name-only", base).splitlines()
     # A header's own source stands for it; its other includers are checked when they change.
     return {str(Path(f).with_suffix("")) for f in changed if f.endswith((".h", ".cpp"))}
