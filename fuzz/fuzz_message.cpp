@@ -92,6 +92,8 @@ void readAsEverySeat(QByteArrayView message)
             require(connection == 1 && isSeat(m->seat));
         else if (std::holds_alternative<StartGame>(*read))
             require(connection == 1);
+        else if (const auto* m = std::get_if<ReclaimSeat>(&*read))
+            require(m->seat == connection && isSeatSecret(m->secret));
     }
 }
 
@@ -141,6 +143,13 @@ void readAsHostMessage(QByteArrayView remainder)
         require(isPlayerSeat(m->seat));
     if (const auto m = readChatterSound(remainder))
         require(isSeat(m->seat));
+    if (const auto m = readSeatSecret(remainder))
+        require(isSeatSecret(*m));
+    if (const auto m = readTimeLeft(remainder))
+        require(*m >= 0);
+    if (const auto m = readPlayerAway(remainder))
+        require(isPlayerSeat(m->seat) && m->seconds >= 0);
+    (void)readRenamed(remainder);
 
     // Peer text sent on again can never carry the terminator.
     require(!wireText(peerText(remainder)).contains(char(0xFF)));

@@ -152,6 +152,7 @@ void GameServer::onMessage(int seat, const QByteArray& message)
                    [this](const net::PlaceCard& m) { onPlaceCard(m); },
                    [this](const net::PassCard& m) { onPassCard(m); },
                    [this](const net::PlayASound& m) { onPlaySound(m); },
+                   [](const net::ReclaimSeat&) {},
                },
                *read);
 }

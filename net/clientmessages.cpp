@@ -89,6 +89,11 @@ QByteArray writePassCard(const PassCard& pass)
     return buildMessage(cmd::passcard, {pass.seat}, Closing::Plus);
 }
 
+QByteArray writeReclaimSeat(const ReclaimSeat& reclaim)
+{
+    return buildMessage(cmd::reclaimseat, {reclaim.secret}, Closing::None);
+}
+
 std::optional<ClientMessage> readClientMessage(QByteArrayView message, int connectionSeat)
 {
     const auto split = splitMessage(message);
@@ -157,6 +162,12 @@ std::optional<ClientMessage> readClientMessage(QByteArrayView message, int conne
         if (!ownSeat(fields, s))
             return std::nullopt;
         return PlayASound{s, peerText(fields.text())};
+    }
+    if (name == cmd::reclaimseat) {
+        QByteArray secret = fields.text();
+        if (!isSeatSecret(secret) || !fields.atEnd())
+            return std::nullopt;
+        return ReclaimSeat{s, std::move(secret)};
     }
     return std::nullopt;
 }

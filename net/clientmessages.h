@@ -105,8 +105,18 @@ struct PassCard
 };
 QByteArray writePassCard(const PassCard& pass);
 
+// CMD_reclaimseat: a window that lost its connection while seated asks for its kept seat back,
+// on its new connection right before its login, with the secret the host gave it.
+struct ReclaimSeat
+{
+    int seat = 0; // the new connection's seat; not on the wire
+    QByteArray secret;
+    bool operator==(const ReclaimSeat&) const = default;
+};
+QByteArray writeReclaimSeat(const ReclaimSeat& reclaim);
+
 using ClientMessage = std::variant<LoginInfo, KickHim, ChatLine, ActionLine, StartGame, JustWatch,
-                                   PlaceCard, PassCard, PlayASound>;
+                                   PlaceCard, PassCard, PlayASound, ReclaimSeat>;
 
 // The message as it arrived on the connection of `connectionSeat` (1..9), without its
 // terminator.

@@ -427,6 +427,71 @@ std::optional<RelayedLine> readRelayedLine(TalkKind kind, QByteArrayView remaind
     return out;
 }
 
+QByteArray writeSeatSecret(QByteArrayView secret)
+{
+    return buildMessage(cmd::seatsecret, {secret}, Closing::None);
+}
+
+std::optional<QByteArray> readSeatSecret(QByteArrayView remainder)
+{
+    FieldReader r(remainder);
+    QByteArray secret = r.text();
+    if (!isSeatSecret(secret) || !r.atEnd())
+        return std::nullopt;
+    return secret;
+}
+
+QByteArray writeRenamed(const QString& name)
+{
+    return buildMessage(cmd::renamed, {wireText(name)}, Closing::None);
+}
+
+std::optional<QString> readRenamed(QByteArrayView remainder)
+{
+    if (remainder.isEmpty())
+        return std::nullopt;
+    return peerText(remainder);
+}
+
+QByteArray writeTimeLeft(int milliseconds)
+{
+    return buildMessage(cmd::timeleft, {milliseconds}, Closing::Plus);
+}
+
+std::optional<int> readTimeLeft(QByteArrayView remainder)
+{
+    FieldReader r(remainder);
+    const auto left = r.number();
+    if (!left || *left < 0)
+        return std::nullopt;
+    return left;
+}
+
+QByteArray writePlayerAway(const SeatAway& away)
+{
+    return buildMessage(cmd::playeraway, {away.seat, away.seconds}, Closing::Plus);
+}
+
+std::optional<SeatAway> readPlayerAway(QByteArrayView remainder)
+{
+    FieldReader r(remainder);
+    const auto seat = inRange(r.number(), isPlayerSeat);
+    const auto seconds = r.number();
+    if (!seat || !seconds || *seconds < 0)
+        return std::nullopt;
+    return SeatAway{*seat, *seconds};
+}
+
+QByteArray writePlayerBack(const SeatName& player)
+{
+    return buildMessage(cmd::playerback, {player.seat, wireText(player.name)}, Closing::None);
+}
+
+QByteArray writeTableHost(const SeatName& holder)
+{
+    return buildMessage(cmd::tablehost, {holder.seat, wireText(holder.name)}, Closing::None);
+}
+
 QByteArray writeTableNotice(const QString& text)
 {
     return writeRelayedLine({0, TalkKind::Chat, {}, text, QStringLiteral("clGreen")});

@@ -238,6 +238,39 @@ using SeatNames = std::function<QString(int seat)>;
 std::optional<RelayedLine> readRelayedLine(TalkKind kind, QByteArrayView remainder,
                                            const SeatNames& names = {});
 
+// CMD_seatsecret, to one connection only, after each seating (a login or a reclaim): the
+// secret its window shows when it comes back to reclaim the seat after losing the connection.
+// The window keeps it in memory only.
+QByteArray writeSeatSecret(QByteArrayView secret);
+std::optional<QByteArray> readSeatSecret(QByteArrayView remainder);
+
+// CMD_renamed: the host changed this player's name to keep names unique at the table; the
+// window uses the new one from now on.
+QByteArray writeRenamed(const QString& name);
+std::optional<QString> readRenamed(QByteArrayView remainder);
+
+// CMD_timeleft: milliseconds of placing time left in the running round. Sent to a window that
+// logs in or reclaims mid-round, and to everybody every few seconds while the placing time runs,
+// so a window notices a host that has stopped answering.
+QByteArray writeTimeLeft(int milliseconds);
+std::optional<int> readTimeLeft(QByteArrayView remainder);
+
+// CMD_playeraway: the seat's connection dropped during a game; the seat is kept that many
+// seconds for its player to come back.
+struct SeatAway
+{
+    int seat = 0; // 1..6
+    int seconds = 0;
+    bool operator==(const SeatAway&) const = default;
+};
+QByteArray writePlayerAway(const SeatAway& away);
+std::optional<SeatAway> readPlayerAway(QByteArrayView remainder);
+
+// CMD_playerback: a kept seat was reclaimed by its player. CMD_tablehost: the seat that now
+// holds the hosting rights (starts games, removes players). Both read with readSeatName.
+QByteArray writePlayerBack(const SeatName& player);
+QByteArray writeTableHost(const SeatName& holder);
+
 // A notice of the table to one window (seat 0 of CMD_chat), in the status colour.
 QByteArray writeTableNotice(const QString& text);
 

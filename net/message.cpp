@@ -1,5 +1,6 @@
 #include "net/message.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quintara::net {
@@ -81,6 +82,15 @@ QByteArray wireText(const QString& text)
         out.append(u > 0 && u < 0xFF ? static_cast<char>(u) : '?');
     }
     return out;
+}
+
+bool isSeatSecret(QByteArrayView text)
+{
+    if (text.size() != kSeatSecretLength)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char ch) {
+        return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f');
+    });
 }
 
 std::optional<int> parseDecimal(QByteArrayView text)

@@ -93,6 +93,11 @@ QString peerText(QByteArrayView bytes);
 // terminator byte itself, become "?", so a name can never cut its message in two.
 QByteArray wireText(const QString& text);
 
+// The secret a seated window proves itself with when it comes back on a new connection: 32
+// lowercase hexadecimal characters, no more, no less.
+inline constexpr qsizetype kSeatSecretLength = 32;
+bool isSeatSecret(QByteArrayView text);
+
 // Strict decimal: an optional "-", then digits, within the 32-bit range. No blanks, no "+".
 std::optional<int> parseDecimal(QByteArrayView text);
 

@@ -16,6 +16,7 @@ inline constexpr QByteArrayView justwatch = "CMD_justwatch";
 inline constexpr QByteArrayView kickhim = "CMD_kickhim";
 inline constexpr QByteArrayView startgame = "CMD_startgame";
 inline constexpr QByteArrayView passcard = "CMD_passcard";
+inline constexpr QByteArrayView reclaimseat = "CMD_reclaimseat";
 
 // Host to player (chat, action, playasound, placecard and startgame are shared with the above).
 inline constexpr QByteArrayView sendlogininfo = "CMD_sendlogininfo";
@@ -37,6 +38,12 @@ inline constexpr QByteArrayView endround = "CMD_endround";
 inline constexpr QByteArrayView thebestround = "CMD_thebestround";
 inline constexpr QByteArrayView tie = "CMD_tie";
 inline constexpr QByteArrayView winner = "CMD_winner";
+inline constexpr QByteArrayView seatsecret = "CMD_seatsecret";
+inline constexpr QByteArrayView renamed = "CMD_renamed";
+inline constexpr QByteArrayView timeleft = "CMD_timeleft";
+inline constexpr QByteArrayView playeraway = "CMD_playeraway";
+inline constexpr QByteArrayView playerback = "CMD_playerback";
+inline constexpr QByteArrayView tablehost = "CMD_tablehost";
 
 } // namespace quintara::net::cmd
 

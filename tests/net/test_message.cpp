@@ -177,6 +177,17 @@ void TestMessage::acceptance_data()
     QTest::newRow("just-watch by seat 3 for seat 1")
         << QByteArray("CMD_justwatch+1+1") << 3 << false;
     QTest::newRow("just-watch for spectator seat") << QByteArray("CMD_justwatch+7+1") << 7 << false;
+    QTest::newRow("reclaim with a secret")
+        << QByteArray("CMD_reclaimseat+0123456789abcdef0123456789abcdef") << 5 << true;
+    QTest::newRow("reclaim, secret in capitals")
+        << QByteArray("CMD_reclaimseat+0123456789ABCDEF0123456789ABCDEF") << 5 << false;
+    QTest::newRow("reclaim, secret one short")
+        << QByteArray("CMD_reclaimseat+0123456789abcdef0123456789abcde") << 5 << false;
+    QTest::newRow("reclaim, secret one long")
+        << QByteArray("CMD_reclaimseat+0123456789abcdef0123456789abcdef0") << 5 << false;
+    QTest::newRow("reclaim, a field after the secret")
+        << QByteArray("CMD_reclaimseat+0123456789abcdef0123456789abcdef+1") << 5 << false;
+    QTest::newRow("reclaim without secret") << QByteArray("CMD_reclaimseat+") << 5 << false;
     QTest::newRow("unknown name") << QByteArray("CMD_invalid+1+") << 1 << false;
     QTest::newRow("case differs") << QByteArray("cmd_chat+1+hi") << 1 << false;
     QTest::newRow("no plus") << QByteArray("CMD_chat") << 1 << false;

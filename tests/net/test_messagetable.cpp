@@ -22,6 +22,8 @@ private slots:
     void playerMessages();
     void relayedLines_data();
     void relayedLines();
+    void refusedSeatNews_data();
+    void refusedSeatNews();
 };
 
 namespace {
@@ -165,6 +167,29 @@ void TestMessageTable::hostMessages_data()
                                   << readsBack(notice, [](QByteArrayView r) {
                                          return readRelayedLine(TalkKind::Chat, r);
                                      });
+    const QByteArray secret("0123456789abcdef0123456789abcdef");
+    QTest::newRow("seatsecret") << writeSeatSecret(secret)
+                                << QByteArray("CMD_seatsecret+0123456789abcdef0123456789abcdef")
+                                << readsBack(secret, readSeatSecret);
+    QTest::newRow("renamed") << writeRenamed(QStringLiteral("Lee (2)"))
+                             << QByteArray("CMD_renamed+Lee (2)")
+                             << readsBack(QStringLiteral("Lee (2)"), readRenamed);
+    QTest::newRow("renamed, a name holding +")
+        << writeRenamed(QStringLiteral("A+B (3)")) << QByteArray("CMD_renamed+A+B (3)")
+        << readsBack(QStringLiteral("A+B (3)"), readRenamed);
+    QTest::newRow("timeleft") << writeTimeLeft(87500) << QByteArray("CMD_timeleft+87500+")
+                              << readsBack(87500, readTimeLeft);
+    QTest::newRow("timeleft, none")
+        << writeTimeLeft(0) << QByteArray("CMD_timeleft+0+") << readsBack(0, readTimeLeft);
+    const SeatAway away{4, 120};
+    QTest::newRow("playeraway") << writePlayerAway(away) << QByteArray("CMD_playeraway+4+120+")
+                                << readsBack(away, readPlayerAway);
+    const SeatName back{4, QStringLiteral("Dan Lee")};
+    QTest::newRow("playerback") << writePlayerBack(back) << QByteArray("CMD_playerback+4+Dan Lee")
+                                << readsBack(back, readSeatName);
+    const SeatName holder{3, QStringLiteral("Cat")};
+    QTest::newRow("tablehost") << writeTableHost(holder) << QByteArray("CMD_tablehost+3+Cat")
+                               << readsBack(holder, readSeatName);
 }
 
 void TestMessageTable::hostMessages()
@@ -222,6 +247,10 @@ void TestMessageTable::playerMessages_data()
         << writeStartGame(unnumbered) << QByteArray("CMD_startgame+Ann++") << 1
         << ClientMessage(unnumbered);
     const PassCard pass{2};
+    const ReclaimSeat reclaim{5, QByteArray("00112233445566778899aabbccddeeff")};
+    QTest::newRow("reclaimseat") << writeReclaimSeat(reclaim)
+                                 << QByteArray("CMD_reclaimseat+00112233445566778899aabbccddeeff")
+                                 << 5 << ClientMessage(reclaim);
     QTest::newRow("passcard") << writePassCard(pass) << QByteArray("CMD_passcard+2+") << 2
                               << ClientMessage(pass);
 }
@@ -299,6 +328,47 @@ void TestMessageTable::relayedLines()
     QCOMPARE(line->speaker, speaker);
     QCOMPARE(line->text, text);
     QCOMPARE(line->colourText.value_or(QStringLiteral("-")), colour);
+}
+
+// The new seat messages drop what a window could not act on.
+void TestMessageTable::refusedSeatNews_data()
+{
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("secret too short") << QByteArray("CMD_seatsecret+0123456789abcdef");
+    QTest::newRow("secret in capitals")
+        << QByteArray("CMD_seatsecret+0123456789ABCDEF0123456789ABCDEF");
+    QTest::newRow("secret not hex")
+        << QByteArray("CMD_seatsecret+0123456789abcdef0123456789abcdeg");
+    QTest::newRow("secret with a field after it")
+        << QByteArray("CMD_seatsecret+0123456789abcdef0123456789abcdef+x");
+    QTest::newRow("renamed to nothing") << QByteArray("CMD_renamed+");
+    QTest::newRow("time left negative") << QByteArray("CMD_timeleft+-1+");
+    QTest::newRow("time left not a number") << QByteArray("CMD_timeleft+soon+");
+    QTest::newRow("away on a spectator seat") << QByteArray("CMD_playeraway+7+120+");
+    QTest::newRow("away on seat 0") << QByteArray("CMD_playeraway+0+120+");
+    QTest::newRow("away for negative seconds") << QByteArray("CMD_playeraway+3+-5+");
+    QTest::newRow("back on seat 10") << QByteArray("CMD_playerback+10+Dan");
+    QTest::newRow("table host on seat 0") << QByteArray("CMD_tablehost+0+Dan");
+}
+
+void TestMessageTable::refusedSeatNews()
+{
+    QFETCH(QByteArray, message);
+    const auto split = splitMessage(message);
+    QVERIFY(split);
+    const QByteArray& name = split->name;
+    const QByteArray& rest = split->remainder;
+    if (name == cmd::seatsecret)
+        QVERIFY(!readSeatSecret(rest));
+    else if (name == cmd::renamed)
+        QVERIFY(!readRenamed(rest));
+    else if (name == cmd::timeleft)
+        QVERIFY(!readTimeLeft(rest));
+    else if (name == cmd::playeraway)
+        QVERIFY(!readPlayerAway(rest));
+    else
+        QVERIFY(!readSeatName(rest));
 }
 
 QTEST_GUILESS_MAIN(TestMessageTable)
