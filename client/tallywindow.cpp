@@ -144,27 +144,39 @@ void TallyWindow::showError(const QString& text) const
 
 void TallyWindow::loadTally()
 {
-    auto result = store::loadTallyFile(path());
+    // Saved where it was read for as long as the program runs.
+    path_ = path();
+    store::TallyLoad load = store::openTallyFile(path_);
     loaded_ = true;
-    if (const QString* error = std::get_if<QString>(&result)) {
-        tally_ = store::Tally();
-        showError(*error);
-    } else {
-        tally_ = std::get<store::Tally>(std::move(result));
-    }
+    tally_ = std::move(load.tally);
+    keepOffFile_ = !load.mayReplace;
     showTally();
+    if (!load.problem.isEmpty())
+        showError(load.problem);
 }
 
-// At exit; a tally that cannot be written is given up quietly, the old file staying as it was.
 void TallyWindow::saveIfLoaded()
 {
-    if (loaded_)
-        save();
+    if (loaded_ && !keepOffFile_)
+        store::saveTallyFile(tally_, path());
 }
 
-void TallyWindow::save() const
+void TallyWindow::save()
 {
-    store::saveTallyFile(tally_, path());
+    if (!loaded_ || keepOffFile_)
+        return;
+    QString why;
+    if (store::saveTallyFile(tally_, path(), &why)) {
+        saveFailureTold_ = false;
+        return;
+    }
+    // Once is enough while it goes on failing: a box after every round would bury the game.
+    if (saveFailureTold_)
+        return;
+    saveFailureTold_ = true;
+    showError(QStringLiteral("Your tally could not be saved to %1. %2\n\nThe game keeps it "
+                             "while it runs and saves it again after each change.")
+                  .arg(path(), why));
 }
 
 void TallyWindow::showTally()
@@ -192,6 +204,7 @@ void TallyWindow::setOwn(int column, const QString& value)
     tally_.setOwn(column, value);
     if (column >= 1 && column <= 4)
         mine_[column]->setText(value);
+    save();
 }
 
 void TallyWindow::countGame(bool localWon, const QString& winner)
@@ -232,8 +245,21 @@ void TallyWindow::onFollowToggled(QListWidgetItem* item)
     if (filling_ || !item)
         return;
     // Clearing a box here never removes a tally; ticking a followed name changes nothing.
-    if (tally_.follow(item->text()))
-        appendTallied(item->text());
+    const QString name = item->text();
+    if (!tally_.find(name) && !tally_.hasRoomFor(name)) {
+        filling_ = true;
+        item->setCheckState(Qt::Unchecked);
+        filling_ = false;
+        showError(QStringLiteral("Your tally follows as many players as it can hold. Stop "
+                                 "following someone in Players Being Tallied to make room for "
+                                 "%1.")
+                      .arg(name));
+        return;
+    }
+    if (tally_.follow(name)) {
+        appendTallied(name);
+        save();
+    }
 }
 
 void TallyWindow::onTalliedToggled(QListWidgetItem* item)
@@ -259,6 +285,7 @@ void TallyWindow::onTalliedToggled(QListWidgetItem* item)
             const QSignalBlocker quiet(talliedList_);
             delete talliedList_->takeItem(index);
             talliedList_->setCurrentRow(-1);
+            save();
         },
         [this, indexOf] {
             const int index = indexOf();
@@ -294,6 +321,7 @@ void TallyWindow::onResetClicked()
                 }
                 for (int c = 1; c < store::Tally::kColumns; ++c)
                     figures_[c]->setText(QStringLiteral("0"));
+                save();
             },
             {});
 }

@@ -17,8 +17,9 @@ namespace quintara::client {
 
 // The tally window: the player's own totals and, for every opponent he follows, the games they
 // played together and who won them, in total and this session. It is created at start, loads the
-// tally file then, is only shown and hidden while the program runs and saves the file when it
-// goes. Whom to follow is chosen from the players of the current game.
+// tally file then, and is only shown and hidden while the program runs. Every change is saved at
+// once, and a save that fails is reported when it fails. Whom to follow is chosen from the
+// players of the current game.
 class TallyWindow : public QDialog, public TallyRecorder
 {
     Q_OBJECT
@@ -35,8 +36,10 @@ public:
     // The names shown for the other seated players, from the top seat down.
     void setSeatedOthers(std::function<QStringList()> seated) { seated_ = std::move(seated); }
 
-    // Loads the tally file; a file that cannot be read is reported and the tally starts empty.
+    // Loads the tally file. One that cannot be read is moved aside (or, where it cannot be, left
+    // alone and never saved over), the tally starts empty, and the player is told.
     void loadTally();
+    // Saves once more at exit, without a word: every failure has been told when it happened.
     void saveIfLoaded();
 
     // What the game reports.
@@ -58,7 +61,8 @@ public:
 private:
     void showTally();
     void showMine();
-    void save() const;
+    // Saves the tally; the first failure after a success is reported.
+    void save();
     void showError(const QString& text) const;
     void appendTallied(const QString& name);
     // A Yes/No question over this window; `yes` runs on Yes, `no` on any other answer.
@@ -76,6 +80,9 @@ private:
     QListWidget* followList_;
     bool loaded_ = false;
     bool filling_ = false;
+    // The file at the path could not be read and is still there: it is never saved over.
+    bool keepOffFile_ = false;
+    bool saveFailureTold_ = false;
 };
 
 } // namespace quintara::client

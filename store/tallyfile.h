@@ -12,7 +12,7 @@
 namespace quintara::store {
 
 // No tally file is anywhere near this large; a larger one is refused unread.
-inline constexpr qint64 kMaxTallyFileSize = 16 * 1024 * 1024;
+inline constexpr qint64 kMaxTallyFileSize = qint64{16} * 1024 * 1024;
 
 // The tally in the file, a fresh tally when there is no file, or the reader's own text of what
 // went wrong. Changes nothing on disk.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUuid>
 
 using namespace quintara;
@@ -38,6 +39,7 @@ private slots:
     void roundsOnlyByTheArrows();
     void playSoundsOffSilencesGameSounds();
     void secondStartRaisesTheFirst();
+    void damagedTallyIsToldInFrontOfTheWindow();
 
 private:
     void feed(const QByteArray& m)
@@ -309,6 +311,44 @@ void TestMainWindow::secondStartRaisesTheFirst()
     QTRY_COMPARE(raised.size(), 1);
     app::InstanceGuard other(name + QStringLiteral("-other"));
     QVERIFY(!other.anotherInstanceRunning(true));
+}
+
+// The tally is read before the main window is shown; what went wrong is told once the window
+// stands, in a box that belongs to it, rather than in one buried behind it.
+void TestMainWindow::damagedTallyIsToldInFrontOfTheWindow()
+{
+    delete program_;
+    program_ = nullptr;
+    QTemporaryDir data;
+    const QByteArray oldData = qgetenv("QUINTARA_DATA");
+    qputenv("QUINTARA_DATA", data.path().toLocal8Bit());
+    {
+        QFile damaged(data.filePath(QStringLiteral("Quintaratally.tld")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a tally at all");
+    }
+    client::ClientOptions options;
+    options.port = 0;
+    program_ = new app::Program(options, {"Ann"});
+    qputenv("QUINTARA_DATA", oldData);
+    auto told = [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->text().startsWith(QStringLiteral("Your tally file could not be read")))
+                return box;
+        }
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    QVERIFY(told());
+    QVERIFY(!told()->isVisible());
+    program_->start();
+    QTRY_VERIFY(told()->isVisible());
+    QCOMPARE(told()->parentWidget(), &program_->mainWindow());
+    QVERIFY(told()->text().contains(data.filePath(QStringLiteral("Quintaratally.tld.damaged-"))));
+    // The tally goes on being saved where it was read, whatever the environment says by now.
+    delete program_;
+    program_ = nullptr;
+    QVERIFY(QFile::exists(data.filePath(QStringLiteral("Quintaratally.tld"))));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,9 +1,12 @@
 #include "client/tallywindow.h"
 #include "recorders.h"
 #include "store/tallyfile.h"
+#include "tests/store/writefaults.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -14,6 +17,8 @@
 
 using namespace quintara;
 using namespace quintara::test;
+
+Q_DECLARE_METATYPE(quintara::test::WriteFault)
 
 // The tally window as the player sees it: its labels, its two lists, its questions, and the file
 // it leaves for the next start.
@@ -34,10 +39,14 @@ private slots:
     void resetAsks_data();
     void resetAsks();
     void restartKeepsTotalsAndStartsASession();
-    void brokenFileIsReportedAndReplaced();
+    void damagedFileIsKeptAside();
+    void unwritableTallyIsReported_data();
+    void unwritableTallyIsReported();
+    void followingStopsWhenTheTallyIsFull();
 
 private:
-    void open();
+    void open(const QString& path = {});
+    QString path() const { return dir_->filePath(QStringLiteral("Quintaratally.tld")); }
     QString text(const QString& name) const
     {
         auto* label = window_->findChild<QLabel*>(name);
@@ -75,10 +84,10 @@ void TestTallyList::cleanup()
             delete w;
 }
 
-void TestTallyList::open()
+void TestTallyList::open(const QString& path)
 {
     window_ = std::make_unique<client::TallyWindow>();
-    window_->setPath(dir_->filePath(QStringLiteral("Quintaratally.tld")));
+    window_->setPath(path.isEmpty() ? this->path() : path);
     window_->setNotifier(&notices_);
     window_->setSeatedOthers([this] { return seated_; });
     window_->loadTally();
@@ -285,26 +294,135 @@ void TestTallyList::restartKeepsTotalsAndStartsASession()
              QStringLiteral("1100"));
 }
 
-void TestTallyList::brokenFileIsReportedAndReplaced()
+void TestTallyList::damagedFileIsKeptAside()
 {
     window_.reset();
-    const QString path = dir_->filePath(QStringLiteral("Quintaratally.tld"));
+    const QString path = this->path();
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("garbage, not a tally");
     }
     open();
-    QCOMPARE(notices_.errors,
-             QStringList{path + " : Lzrw1 decompression : this file has no valid header !"});
+    QCOMPARE(notices_.errors.size(), 1);
+    const QString told = notices_.errors.front();
+    // Plain words first, where the old file went, then the reader's own text.
+    QVERIFY2(told.startsWith(QStringLiteral("Your tally file could not be read, so your tally "
+                                            "starts afresh. The old file is kept as ") +
+                             path + QStringLiteral(".damaged-")),
+             qPrintable(told));
+    QVERIFY(told.endsWith(path + " : Lzrw1 decompression : this file has no valid header !"));
     QCOMPARE(text("mylabel_1"), QStringLiteral("0"));
     QVERIFY(entries("listbox_tally").isEmpty());
+    const QStringList aside =
+        QDir(dir_->path()).entryList({QStringLiteral("Quintaratally.tld.damaged-*")});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(told.contains(aside.front()));
 
     window_->countGame(true, "Me");
     window_.reset();
     const auto back = store::loadTallyFile(path);
     QVERIFY(std::holds_alternative<store::Tally>(back));
     QCOMPARE(std::get<store::Tally>(back).cell(1, 0), QStringLiteral("1"));
+    QFile kept(dir_->filePath(aside.front()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("garbage, not a tally"));
+}
+
+void TestTallyList::unwritableTallyIsReported_data()
+{
+    QTest::addColumn<WriteFault>("fault");
+    QTest::addColumn<QString>("why"); // {path} is the tally's path, {folder} its folder
+    const QString told = "Your tally could not be saved to {path}. %1\n\nThe game keeps it "
+                         "while it runs and saves it again after each change.";
+    QTest::newRow("its folder is a file")
+        << WriteFault::FolderIsAFile << told.arg("Its folder {folder} could not be made.");
+    QTest::newRow("read-only file")
+        << WriteFault::ReadOnlyFile << told.arg("The file is read-only.");
+    QTest::newRow("disk full") << WriteFault::DiskFull
+                               << told.arg("The system said: File too large.");
+    QTest::newRow("a folder in its place")
+        << WriteFault::FolderInPlace
+        << "Your tally could not be read: there is a folder named {path} where the tally file "
+           "belongs. The tally starts empty and cannot be saved until that folder is moved.";
+}
+
+// Reported when it happens, once while it goes on, and nothing is lost once it can be saved.
+void TestTallyList::unwritableTallyIsReported()
+{
+    QFETCH(WriteFault, fault);
+    QFETCH(QString, why);
+    if (!canMake(fault))
+        QSKIP("permissions do not bind the superuser");
+    window_.reset();
+    QString path = this->path();
+    const QString blocker = dir_->filePath(QStringLiteral("blocker"));
+    if (fault == WriteFault::FolderIsAFile) {
+        QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
+        path = blocker + QStringLiteral("/Quintaratally.tld");
+    } else if (fault == WriteFault::FolderInPlace) {
+        QFile::remove(path);
+        QVERIFY(QDir().mkdir(path));
+    } else if (fault == WriteFault::ReadOnlyFile) {
+        QVERIFY(store::saveTallyFile(store::Tally(), path));
+        QVERIFY(makeReadOnly(path, false));
+    }
+    open(path);
+    why.replace("{path}", path).replace("{folder}", QFileInfo(path).path());
+    QStringList expected;
+    if (fault == WriteFault::FolderInPlace)
+        expected.append(why);
+    QCOMPARE(notices_.errors, expected);
+
+    for (int game = 0; game < 2; ++game) {
+        std::optional<FullDisk> full;
+        if (fault == WriteFault::DiskFull)
+            full.emplace(8);
+        seated_ = {"Ann"};
+        window_->fillFollowList();
+        setBox("checklist", "Ann", true);
+        window_->countGame(true, "Me");
+    }
+    if (fault != WriteFault::FolderInPlace)
+        expected.append(why);
+    QCOMPARE(notices_.errors, expected);
+    QCOMPARE(text("mylabel_1"), QStringLiteral("2"));
+    if (fault == WriteFault::FolderInPlace) {
+        window_.reset();
+        QVERIFY(QFileInfo(path).isDir());
+        return;
+    }
+
+    // Once the way is clear the next change saves everything kept meanwhile.
+    if (fault == WriteFault::FolderIsAFile)
+        QVERIFY(QFile::remove(blocker));
+    else if (fault == WriteFault::ReadOnlyFile)
+        QVERIFY(makeWritable(path, false));
+    window_->countGame(false, "Ann");
+    QCOMPARE(notices_.errors, expected);
+    const auto back = store::loadTallyFile(path);
+    QVERIFY(std::holds_alternative<store::Tally>(back));
+    QCOMPARE(std::get<store::Tally>(back).cell(1, 0), QStringLiteral("3"));
+    QCOMPARE(std::get<store::Tally>(back).names(), QStringList{"Ann"});
+}
+
+void TestTallyList::followingStopsWhenTheTallyIsFull()
+{
+    window_.reset();
+    store::Tally full;
+    for (int n = 1; n <= store::Tally::kMaxOpponents; ++n)
+        QVERIFY(full.follow(QString::number(n)));
+    QVERIFY(store::saveTallyFile(full, path()));
+    open();
+    seated_ = {"Zed", "7"};
+    window_->fillFollowList();
+    QCOMPARE(entries("checklist"), (QStringList{"Zed", "7+"}));
+    setBox("checklist", "Zed", true);
+    QCOMPARE(notices_.errors,
+             QStringList{"Your tally follows as many players as it can hold. Stop following "
+                         "someone in Players Being Tallied to make room for Zed."});
+    QCOMPARE(entries("checklist"), (QStringList{"Zed", "7+"}));
+    QCOMPARE(window_->tally().rowCount(), store::Tally::kMaxOpponents + 1);
 }
 
 QTEST_MAIN(TestTallyList)
