@@ -121,10 +121,11 @@ void GameServer::onSeatClosed(int s)
         log_->left(s, seats_[s].name);
     // Nobody heard of a connection that never logged in, so its end is not news: a loop that
     // connects and disconnects must not send every player a message each time.
-    if (seats_[s].loggedIn)
+    const bool personLeft = seats_[s].loggedIn;
+    if (personLeft)
         outbox_.sendToOthers(s, net::writePlayerLeft({s, seats_[s].name}));
     seats_.release(s);
-    flow_->seatLeft(s);
+    flow_->seatLeft(s, personLeft);
 }
 
 namespace {
@@ -164,6 +165,7 @@ void GameServer::onLogin(const net::LoginInfo& login)
     if (!seats_.inUse(s))
         return;
     const bool first = seats_[s].name.isEmpty();
+    const bool newcomer = !seats_[s].loggedIn;
     seats_[s].name = name;
     seats_[s].loggedIn = true;
     if (first)
@@ -177,7 +179,7 @@ void GameServer::onLogin(const net::LoginInfo& login)
         outbox_.sendTo(net::kHostingSeat, net::writePeerWrongVersion(name));
         outbox_.sendTo(s, net::writeWrongVersion());
     }
-    flow_->bringIntoGame(s);
+    flow_->bringIntoGame(s, newcomer);
 }
 
 void GameServer::onKick(const net::KickHim& kick)

@@ -68,6 +68,7 @@ void RoundFlow::startGame(const net::StartGame& start)
     for (int s = 1; s <= net::kPlayerSeats; ++s) {
         seats_[s].total = 0;
         seats_[s].autoPlay = false;
+        seats_[s].placedThisGame = false;
     }
     emit gameStarted(starter, roundCount_);
     roundNumber_ = 0;
@@ -127,6 +128,8 @@ void RoundFlow::placeCard(int s, int n)
     if (!net::isPlayerSeat(s) || !isCellCode(n))
         return;
     SeatRecord& p = seats_[s];
+    if (p.done && p.board.isEmpty())
+        return; // the seat sits this round out
     const int r = cellRow(n);
     const int c = cellColumn(n);
     if (p.board.at(r, c) != kNoCard) {
@@ -138,6 +141,7 @@ void RoundFlow::placeCard(int s, int n)
     }
     const int placed = deckAt(p.deckPosition);
     p.board.set(r, c, placed);
+    p.placedThisGame = true;
     const bool finished = isGridFinished(p.board, p.replacementDue);
     ++p.deckPosition;
     outbox_.sendTo(
@@ -228,13 +232,15 @@ bool RoundFlow::checkForWinner()
 {
     if (roundNumber_ <= roundCount_)
         return false;
-    int best = 1;
-    for (int k = 2; k <= net::kPlayerSeats; ++k)
-        if (seats_[k].total > seats_[best].total)
+    // Only those who placed a card in this game may win it: not an empty seat, nor a newcomer
+    // who has not played yet. While nobody has, the lead is shared and another round follows.
+    const auto mayWin = [this](int k) { return seats_[k].placedThisGame; };
+    int best = 0;
+    for (int k = 1; k <= net::kPlayerSeats; ++k)
+        if (mayWin(k) && (best == 0 || seats_[k].total > seats_[best].total))
             best = k;
-    // Empty seats count with their totals, so a lead of 0 is shared with any empty seat.
     for (int k = 1; k <= net::kPlayerSeats; ++k) {
-        if (k != best && seats_[k].total == seats_[best].total) {
+        if (best == 0 || (k != best && mayWin(k) && seats_[k].total == seats_[best].total)) {
             outbox_.sendToAll(net::writeTie());
             emit tied(roundNumber_);
             return false;
@@ -326,12 +332,22 @@ void RoundFlow::placeExpertMove(int s)
         askExpert(s);
 }
 
-void RoundFlow::seatLeft(int s)
+void RoundFlow::seatLeft(int s, bool personLeft)
 {
-    if (!gameRunning_ || phase_ != Phase::Placing || !net::isPlayerSeat(s) || seats_[s].done)
+    if (!net::isPlayerSeat(s))
         return;
+    const bool wasPlaying = gameRunning_ && phase_ == Phase::Placing && !seats_[s].done;
+    if (personLeft) {
+        seats_.startAfresh(s);
+        expert_[static_cast<unsigned>(s)] = {};
+    }
     if (s == net::kComputerSeat) {
-        // The computer carries on from the card where the player stopped, on its next tick.
+        // Klot is back: he plays what is left of the placing on an empty grid from the round's
+        // first card, as any newcomer does.
+        if (personLeft)
+            seats_[s].done = !(gameRunning_ && phase_ == Phase::Placing);
+        if (!gameRunning_ || phase_ != Phase::Placing || seats_[s].done)
+            return;
         // A running timer keeps its rhythm unless the bot speed has changed: connections that
         // come and go on seat 2 every few milliseconds would otherwise restart it forever, and
         // it would never tick.
@@ -341,11 +357,18 @@ void RoundFlow::seatLeft(int s)
         return;
     }
     seats_[s].done = true;
-    endCheck();
+    if (wasPlaying)
+        endCheck();
 }
 
-void RoundFlow::bringIntoGame(int s)
+void RoundFlow::bringIntoGame(int s, bool newcomer)
 {
+    newcomer = newcomer && net::isPlayerSeat(s);
+    if (newcomer) {
+        seats_.startAfresh(s);
+        expert_[static_cast<unsigned>(s)] = {};
+        seats_[s].done = !(gameRunning_ && phase_ == Phase::Placing);
+    }
     if (!gameRunning_)
         return;
     net::GameStats stats{s, roundCount_, roundNumber_, timeLimit_, countdown_ - kClockExtra, {}};
@@ -355,13 +378,22 @@ void RoundFlow::bringIntoGame(int s)
 
     if (!net::isPlayerSeat(s))
         return;
-    SeatRecord& p = seats_[s];
-    // Done without a finish time: the seat was empty or its player left. The newcomer plays
-    // the rest of the round on that grid.
-    if (p.done && p.finishTime == 0)
-        p.done = false;
-    if (phase_ != Phase::Placing || p.done)
-        return;
+    const SeatRecord& p = seats_[s];
+    if (phase_ == Phase::Placing && !p.done)
+        sendSavedBoard(s);
+    if (newcomer)
+        outbox_.sendTo(s, net::writeTableNotice(
+                              phase_ == Phase::Placing
+                                  ? QStringLiteral("A round is under way, so you play it now on "
+                                                   "an empty grid from its first card. Your "
+                                                   "total starts at 0.")
+                                  : QStringLiteral("You play from the next round. Your total "
+                                                   "starts at 0.")));
+}
+
+void RoundFlow::sendSavedBoard(int s)
+{
+    const SeatRecord& p = seats_[s];
     net::SavedBoard board{s, deckAt(p.deckPosition), kCardsPerRound + 1 - p.deckPosition, {}};
     for (int r = 1; r <= kGridSize; ++r)
         for (int c = 1; c <= kGridSize; ++c)

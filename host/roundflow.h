@@ -64,10 +64,13 @@ public:
     void onComputerTick();
     void playComputerMove(int seat);
 
-    // Membership events that touch the round.
-    void seatLeft(int seat);
-    // A newcomer logged in: bring it into the running game.
-    void bringIntoGame(int seat);
+    // Membership events that touch the round. personLeft: somebody had logged in there (not a
+    // connection that only held the seat); their total and grid go with them.
+    void seatLeft(int seat, bool personLeft = true);
+    // A window logged in: bring it into the running game. A newcomer to the seat starts afresh
+    // with a total of 0: during the placing it plays the round on an empty grid from the
+    // round's first card, later it plays from the next round; the chat tells it which.
+    void bringIntoGame(int seat, bool newcomer = false);
 
     bool gameRunning() const { return gameRunning_; }
     Phase phase() const { return phase_; }
@@ -96,6 +99,8 @@ private:
     void stopClocks();
     void endCheck();
     void scoreSeat(int seat);
+    // The seat's grid in the running round and the card it places next.
+    void sendSavedBoard(int seat);
     std::chrono::milliseconds scaled(int milliseconds) const;
 
     // The expert's placement is made once the tick has come and the answer is in, whichever

@@ -47,6 +47,20 @@ void SeatTable::release(int seat)
     p.autoPlay = false;
 }
 
+void SeatTable::startAfresh(int seat)
+{
+    SeatRecord& p = (*this)[seat];
+    p.total = 0;
+    p.roundScore = 0;
+    p.deckPosition = 1;
+    p.replacementDue = true;
+    p.done = true;
+    p.finishTime = 0;
+    p.board.clear();
+    p.lines.fill(0);
+    p.placedThisGame = false;
+}
+
 bool SeatTable::allPlayersDone() const
 {
     for (int s = 1; s <= net::kPlayerSeats; ++s)

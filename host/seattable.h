@@ -9,9 +9,10 @@
 
 namespace quintara::host {
 
-// One seat's record. The game fields (total .. lines) belong to the seat, not to the person:
-// whoever takes a free seat mid-game takes over its total and grid. They are used for seats
-// 1..6 only.
+// One seat's record. The game fields (total .. placedThisGame) belong to the person in the seat,
+// or to Klot on seat 2 while nobody is logged in there: they start afresh whenever the seat
+// changes hands, so nobody takes over another's total or grid. They are used for seats 1..6
+// only.
 struct SeatRecord
 {
     QString name; // empty while free or not yet logged in
@@ -27,6 +28,7 @@ struct SeatRecord
     int finishTime = 0;
     Grid board;
     std::array<int, kLineCount> lines{};
+    bool placedThisGame = false; // a card went onto this person's grid in the running game
 };
 
 // Seats 1..9 and how they are handed out: a freed seat goes to the next newcomer before any
@@ -48,6 +50,9 @@ public:
 
     // The seat's connection ended.
     void release(int seat);
+    // The seat changes hands: its total and grid go, and it sits the round out until it is
+    // brought in.
+    void startAfresh(int seat);
 
     bool inUse(int seat) const { return net::isSeat(seat) && (*this)[seat].inUse; }
     bool allPlayersDone() const;

@@ -6,6 +6,7 @@
 #include "autoplacer.h"
 #include "host/roundflow.h"
 #include "hostfixture.h"
+#include "rules/grid.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ private slots:
     void everySeatGetsTheSameCards();
     void tiePlaysAnExtraRound();
     void idlePlayerLosesToKlot();
-    void seatTwoLeftIsContinuedByTheComputer();
+    void seatTwoLeftIsPlayedAfreshByTheComputer();
     void seatFourLeftScoresNothingAndEndsTheRound();
     void newcomerOnAFreePlayerSeatPlaysOn();
     void newcomerOnASpectatorSeatGetsStatsOnly();
@@ -171,7 +172,7 @@ void TestGame::idlePlayerLosesToKlot()
     QCOMPARE(names.indexOf("CMD_endround"), names.indexOf("CMD_timeup") + 1);
 }
 
-void TestGame::seatTwoLeftIsContinuedByTheComputer()
+void TestGame::seatTwoLeftIsPlayedAfreshByTheComputer()
 {
     ManualClock clock;
     host::GameServer server(steppedHost(clock, 9));
@@ -189,16 +190,14 @@ void TestGame::seatTwoLeftIsContinuedByTheComputer()
     QVERIFY(waitUntil([&] { return !server.seats()[2].inUse; }));
     QVERIFY(playUntil(clock, {ann}, [&] { return ann->count(cmd::endround) == 1; }));
     QCOMPARE(ann->count(cmd::timeup), 0); // ended because every grid was done
+    // Bob took his grid along; the computer played the whole round on a grid of its own, and
+    // its total is that grid's score alone.
     const host::SeatRecord& seat2 = server.seats()[2];
     QCOMPARE(seat2.deckPosition, 27);
     QVERIFY(seat2.done);
     QVERIFY(seat2.board.isFull());
     QVERIFY(!seat2.replacementDue);
-    // Bob's five cards went on row 1; the computer went on from the sixth.
-    int bobsCardsKept = 0;
-    for (int c = 1; c <= 5; ++c)
-        bobsCardsKept += seat2.board.at(1, c) == server.flow().deckAt(c) ? 1 : 0;
-    QVERIFY(bobsCardsKept >= 4);
+    QCOMPARE(seat2.total, scoreGrid(seat2.board).roundScore);
 }
 
 void TestGame::seatFourLeftScoresNothingAndEndsTheRound()
@@ -248,7 +247,8 @@ void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
     // Klot under way
     QVERIFY(playUntil(clock, {ann}, [&] { return server.seats()[2].deckPosition == 4; }));
 
-    // Seat 2 is free: the newcomer takes over Klot's grid from its current card.
+    // Seat 2 is free: the newcomer plays the round on an empty grid from its first card; nothing
+    // of Klot's is the newcomer's.
     TestClient* bob = joined(&scope, server.serverPort(), "Bob");
     QVERIFY(bob);
     QCOMPARE(bob->seat(), 2);
@@ -259,16 +259,9 @@ void TestGame::newcomerOnAFreePlayerSeatPlaysOn()
     QCOMPARE(s.mid(0, 4), (QList<QByteArray>{"2", "1", "1", "120"}));
     QCOMPARE(s.mid(5),
              (QList<QByteArray>{"1", "0", "2", "0", "3", "0", "4", "0", "5", "0", "6", "0"}));
-    const host::SeatRecord& seat2 = server.seats()[2];
-    QByteArray expected = "CMD_loadboard+2+" +
-                          QByteArray::number(server.flow().deckAt(seat2.deckPosition)) + '+' +
-                          QByteArray::number(27 - seat2.deckPosition);
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 5; ++c)
-            if (seat2.board.at(r, c))
-                expected += '+' + QByteArray::number(r) + '+' + QByteArray::number(c) + '+' +
-                            QByteArray::number(seat2.board.at(r, c));
-    QCOMPARE(*board, expected); // nobody has moved seat 2 since: the computer stopped
+    QCOMPARE(*board,
+             "CMD_loadboard+2+" + QByteArray::number(server.flow().deckAt(1)) + "+26+0+0+0");
+    QVERIFY(bob->next(cmd::chat).value_or("").startsWith("CMD_chat+0+A round is under way"));
     AutoPlacer b(*bob);
     b.onMessage(*board);
     QVERIFY(bob->next(cmd::myscore));

@@ -125,6 +125,9 @@ private slots:
     void leavingMidRound();
     void newcomerIsBroughtIntoTheGame_data();
     void newcomerIsBroughtIntoTheGame();
+    void newcomerBetweenRoundsWaitsForTheNext();
+    void klotsTotalAndGridStayKlots();
+    void onlyThoseWhoPlacedACardWin();
     void computerPlaysSeatTwoAndJustWatchers();
     void botSpeedIsReadAtEachRestart();
     void timeScaleExtremes_data();
@@ -386,27 +389,37 @@ void TestRoundFlow::endOfGame_data()
 {
     QTest::addColumn<QList<int>>("inUse");
     QTest::addColumn<QList<int>>("totals");
+    QTest::addColumn<QList<int>>("placed"); // seats that placed a card in the game
     QTest::addColumn<QByteArray>("announced");
-    QTest::newRow("player on seat 1 wins")
-        << QList<int>{1} << QList<int>{50, 20, 0, 0, 0, 0} << QByteArray("CMD_winner+P1+");
+    const QList<int> oneAndKlot{1, 2};
+    QTest::newRow("player on seat 1 wins") << QList<int>{1} << QList<int>{50, 20, 0, 0, 0, 0}
+                                           << oneAndKlot << QByteArray("CMD_winner+P1+");
     QTest::newRow("computer on empty seat 2 wins")
-        << QList<int>{1} << QList<int>{20, 50, 0, 0, 0, 0} << QByteArray("CMD_winner+Klot+");
-    QTest::newRow("player on seat 2 wins")
-        << QList<int>{1, 2} << QList<int>{20, 50, 0, 0, 0, 0} << QByteArray("CMD_winner+P2+");
-    QTest::newRow("seat 4 left, its computer name wins")
-        << QList<int>{1} << QList<int>{20, 10, 0, 60, 0, 0} << QByteArray("CMD_winner+Kling+");
+        << QList<int>{1} << QList<int>{20, 50, 0, 0, 0, 0} << oneAndKlot
+        << QByteArray("CMD_winner+Klot+");
+    QTest::newRow("player on seat 2 wins") << QList<int>{1, 2} << QList<int>{20, 50, 0, 0, 0, 0}
+                                           << oneAndKlot << QByteArray("CMD_winner+P2+");
+    QTest::newRow("a total without a card placed does not win")
+        << QList<int>{1, 4} << QList<int>{20, 10, 0, 60, 0, 0} << oneAndKlot
+        << QByteArray("CMD_winner+P1+");
     QTest::newRow("two share the lead")
-        << QList<int>{1} << QList<int>{30, 30, 0, 0, 0, 0} << QByteArray("CMD_tie+");
-    QTest::newRow("a lead of 0 ties with the empty seats")
-        << QList<int>{1} << QList<int>{0, 0, 0, 0, 0, 0} << QByteArray("CMD_tie+");
-    QTest::newRow("negative nothing, lone leader on seat 6")
-        << QList<int>{1} << QList<int>{1, 2, 3, 4, 5, 6} << QByteArray("CMD_winner+Krazy+");
+        << QList<int>{1} << QList<int>{30, 30, 0, 0, 0, 0} << oneAndKlot << QByteArray("CMD_tie+");
+    QTest::newRow("a lead of 0 shared by those who played")
+        << QList<int>{1} << QList<int>{0, 0, 0, 0, 0, 0} << oneAndKlot << QByteArray("CMD_tie+");
+    QTest::newRow("a lead of 0 held alone") << QList<int>{1} << QList<int>{0, -5, 0, 0, 0, 0}
+                                            << oneAndKlot << QByteArray("CMD_winner+P1+");
+    QTest::newRow("lone leader on seat 6, played by the computer")
+        << QList<int>{1} << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{1, 2, 3, 4, 5, 6}
+        << QByteArray("CMD_winner+Krazy+");
+    QTest::newRow("nobody placed a card: another round")
+        << QList<int>{1} << QList<int>{50, 0, 0, 0, 0, 0} << QList<int>{} << QByteArray("CMD_tie+");
 }
 
 void TestRoundFlow::endOfGame()
 {
     QFETCH(QList<int>, inUse);
     QFETCH(QList<int>, totals);
+    QFETCH(QList<int>, placed);
     QFETCH(QByteArray, announced);
     Table t({1});
     for (int s : inUse)
@@ -418,6 +431,7 @@ void TestRoundFlow::endOfGame()
     t.flow.startGame({"You", 1, {}});
     for (int s = 1; s <= 6; ++s) {
         t.seats[s].total = totals[s - 1];
+        t.seats[s].placedThisGame = placed.contains(s);
         t.seats[s].done = true;
     }
     t.flow.endRound();
@@ -435,6 +449,7 @@ void TestRoundFlow::tieAddsARound()
     Table t({1});
     t.flow.startGame({"You", 1, {}});
     t.seats[1].total = t.seats[2].total = 30;
+    t.seats[1].placedThisGame = t.seats[2].placedThisGame = true;
     for (int s = 1; s <= 6; ++s)
         t.seats[s].done = true;
     t.flow.endRound();
@@ -456,12 +471,14 @@ void TestRoundFlow::leavingMidRound()
     Table t({1, 2, 4});
     t.flow.startGame({"You", 5, {}});
     playGrid(t, 2, 26, 5);
-    // Seat 2's player leaves: the computer carries on from the 6th card.
+    // Seat 2's player leaves and takes the grid along: the computer plays the rest of the
+    // round on an empty grid of its own, from the first card.
     t.seats.release(2);
     t.flow.seatLeft(2);
     QVERIFY(!t.seats[2].done);
+    QVERIFY(t.seats[2].board.isEmpty());
     t.flow.onComputerTick();
-    QCOMPARE(t.seats[2].deckPosition, 7);
+    QCOMPARE(t.seats[2].deckPosition, 2);
     // Seat 4 leaves: it scores nothing; once seat 1 and seat 2 are done, the round ends.
     t.seats.release(4);
     t.flow.seatLeft(4);
@@ -476,12 +493,14 @@ void TestRoundFlow::leavingMidRound()
 
 void TestRoundFlow::newcomerIsBroughtIntoTheGame_data()
 {
+    // Whatever the previous occupant left, the newcomer plays on an empty grid from the round's
+    // first card, with a total of 0.
     QTest::addColumn<int>("seat");
     QTest::addColumn<int>("placedBefore"); // by the previous occupant; 26 = finished
     QTest::addColumn<bool>("board");
     QTest::newRow("free player seat, empty grid") << 4 << 0 << true;
     QTest::newRow("free player seat, grid under way") << 4 << 3 << true;
-    QTest::newRow("previous occupant finished") << 4 << 26 << false;
+    QTest::newRow("previous occupant finished") << 4 << 26 << true;
     QTest::newRow("spectator seat") << 8 << 0 << false;
 }
 
@@ -495,30 +514,128 @@ void TestRoundFlow::newcomerIsBroughtIntoTheGame()
     t.seats[1].total = 12;
     if (seat <= 6) {
         playGrid(t, seat, 26, placedBefore);
+        t.seats[seat].total = 40; // the previous occupant's
         t.seats.release(seat);
         t.flow.seatLeft(seat);
         QVERIFY(t.seats[seat].done);
+        QCOMPARE(t.seats[seat].total, 0);
     }
     for (int i = 0; i < 10; ++i)
         t.flow.onRoundClockTick();
     t.seats[seat].inUse = true; // the newcomer's connection
+    t.seats[seat].loggedIn = true;
     t.sent.clear();
-    t.flow.bringIntoGame(seat);
-    const QByteArray total4 = QByteArray::number(t.seats[4].total);
-    QCOMPARE(t.to(seat).value(0), "CMD_loadstats+" + QByteArray::number(seat) +
-                                      "+3+1+120+110+1+12+2+0+3+0+4+" + total4 + "+5+0+6+0");
-    QCOMPARE(t.to(seat).size(), board ? 2 : 1);
+    t.flow.bringIntoGame(seat, true);
+    QCOMPARE(t.to(seat).value(0),
+             "CMD_loadstats+" + QByteArray::number(seat) + "+3+1+120+110+1+12+2+0+3+0+4+0+5+0+6+0");
+    QCOMPARE(t.to(seat).size(), board ? 3 : 1);
     if (!board)
         return;
     QVERIFY(!t.seats[seat].done);
-    QByteArray expected = "CMD_loadboard+" + QByteArray::number(seat) + '+' +
-                          QByteArray::number(t.flow.deckAt(placedBefore + 1)) + '+' +
-                          QByteArray::number(26 - placedBefore);
-    if (placedBefore == 0)
-        expected += "+0+0+0";
-    for (int i = 1; i <= placedBefore; ++i)
-        expected += "+1+" + QByteArray::number(i) + '+' + QByteArray::number(t.flow.deckAt(i));
-    QCOMPARE(t.to(seat).value(1), expected);
+    QCOMPARE(t.seats[seat].total, 0);
+    QCOMPARE(t.to(seat).value(1), "CMD_loadboard+" + QByteArray::number(seat) + '+' +
+                                      QByteArray::number(t.flow.deckAt(1)) + "+26+0+0+0");
+    QCOMPARE(t.to(seat).value(2),
+             QByteArray("CMD_chat+0+A round is under way, so you play it now on an empty grid "
+                        "from its first card. Your total starts at 0.|clGreen"));
+    // The newcomer's grid is its own: the round's cards from the first.
+    playGrid(t, seat, 26, 1);
+    QCOMPARE(t.seats[seat].board.at(1, 1), t.flow.deckAt(1));
+}
+
+void TestRoundFlow::newcomerBetweenRoundsWaitsForTheNext()
+{
+    Table t({1, 4});
+    t.flow.startGame({"You", 3, {}});
+    playGrid(t, 1, 26);
+    playGrid(t, 4, 26);
+    t.seats[4].total = 55;
+    for (int i = 0; i < 30 && !t.seats[2].done; ++i)
+        t.flow.onComputerTick();
+    QCOMPARE(t.flow.phase(), Phase::Ending);
+    t.seats.release(4);
+    t.flow.seatLeft(4);
+    t.seats[4].inUse = true;
+    t.seats[4].loggedIn = true;
+    t.sent.clear();
+    t.flow.bringIntoGame(4, true);
+    QCOMPARE(t.to(4).size(), 2);
+    QCOMPARE(
+        t.to(4).value(1),
+        QByteArray("CMD_chat+0+You play from the next round. Your total starts at 0.|clGreen"));
+    // The round ends without a score for the newcomer, and cards it sends meanwhile go nowhere.
+    t.flow.placeCard(4, 11);
+    QVERIFY(t.seats[4].board.isEmpty());
+    t.flow.onRoundClockTick();
+    t.flow.onRoundClockTick();
+    QCOMPARE(t.flow.phase(), Phase::Pause);
+    QVERIFY(t.named(1, cmd::endround).value(0).contains("+4+0+0"));
+    // The next round deals it in.
+    for (int i = 0; i < 10; ++i)
+        t.flow.onRoundClockTick();
+    QCOMPARE(t.flow.phase(), Phase::Placing);
+    QVERIFY(!t.seats[4].done);
+}
+
+void TestRoundFlow::klotsTotalAndGridStayKlots()
+{
+    Table t({1});
+    t.flow.startGame({"You", 5, {}});
+    for (int i = 0; i < 3; ++i)
+        t.flow.onComputerTick();
+    QCOMPARE(t.seats[2].deckPosition, 4);
+    t.seats[2].total = 33; // Klot's from earlier rounds
+
+    // A connection that comes and goes without logging in takes nothing of Klot's.
+    t.seats.assignSeat();
+    t.seats.release(2);
+    t.flow.seatLeft(2, false);
+    QCOMPARE(t.seats[2].deckPosition, 4);
+    QCOMPARE(t.seats[2].total, 33);
+
+    // Eve takes seat 2 mid-round: nothing of Klot's is hers, and Klot stops.
+    QCOMPARE(t.seats.assignSeat(), std::optional<int>(2));
+    t.seats[2].name = QStringLiteral("Eve");
+    t.seats[2].loggedIn = true;
+    t.flow.bringIntoGame(2, true);
+    QCOMPARE(t.seats[2].total, 0);
+    QCOMPARE(t.seats[2].deckPosition, 1);
+    QVERIFY(t.seats[2].board.isEmpty());
+    t.flow.onComputerTick();
+    QCOMPARE(t.seats[2].deckPosition, 1);
+    t.flow.placeCard(2, 11);
+    QCOMPARE(t.seats[2].board.at(1, 1), t.flow.deckAt(1));
+
+    // She leaves: Klot comes back on an empty grid of his own, and plays it.
+    t.seats.release(2);
+    t.flow.seatLeft(2);
+    QCOMPARE(t.seats[2].total, 0);
+    QVERIFY(t.seats[2].board.isEmpty());
+    QVERIFY(!t.seats[2].done);
+    t.flow.onComputerTick();
+    QCOMPARE(t.seats[2].deckPosition, 2);
+}
+
+void TestRoundFlow::onlyThoseWhoPlacedACardWin()
+{
+    Table t({1, 3});
+    t.flow.startGame({"You", 1, {}});
+    playGrid(t, 1, 26);
+    for (int i = 0; i < 30 && !t.seats[2].done; ++i)
+        t.flow.onComputerTick();
+    // Seat 3 never places a card; a total it did not earn here must not make it the winner.
+    t.seats[3].total = 1000;
+    for (int i = 0; i < 5000 && t.flow.gameRunning(); ++i) {
+        t.flow.onRoundClockTick();
+        if (t.flow.phase() == Phase::Placing && !t.seats[1].done) {
+            playGrid(t, 1, 26);
+            for (int k = 0; k < 30 && !t.seats[2].done; ++k)
+                t.flow.onComputerTick();
+        }
+    }
+    const QList<QByteArray> won = t.named(1, cmd::winner);
+    QCOMPARE(won.size(), 1);
+    QVERIFY2(!won[0].contains("P3"), won[0].constData());
 }
 
 void TestRoundFlow::computerPlaysSeatTwoAndJustWatchers()
