@@ -24,7 +24,7 @@ QString infoText(InfoRequest request)
     if (request != InfoRequest::Help)
         return {};
     return QStringLiteral(
-               "Usage: quintara [NAME HOST true | NAME HOST WORD]\n"
+               "Usage: quintara [NAME HOST true | NAME HOST WORD | --solo]\n"
                "\n"
                "Quintara, a card game for one to six players: everyone fills a 5 by 5 grid with\n"
                "the same 26 cards against a 120-second clock; rows and columns score as poker\n"
@@ -32,7 +32,12 @@ QString infoText(InfoRequest request)
                "\n"
                "  quintara                  play alone against the computer player Klot\n"
                "  quintara NAME HOST true   host a table as NAME; others join on TCP port %1\n"
-               "  quintara NAME HOST WORD   join the table at HOST as NAME (any WORD but true)\n"
+               "  quintara NAME HOST WORD   join the table at HOST as NAME (any WORD but true;\n"
+               "                            watch joins only to watch)\n"
+               "  quintara --solo           play alone, without the lobby's advert\n"
+               "\n"
+               "HOST is a name or an address, with :PORT when the table is not on port %1:\n"
+               "tables.example, 192.0.2.7:7773, ::1, [::1]:7773.\n"
                "\n"
                "Options, each only as the sole argument:\n"
                "  -h, --help     show this text\n"

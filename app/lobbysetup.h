@@ -23,7 +23,7 @@ struct LobbySetup
     // The lobby program; empty to look for it beside the game and on PATH.
     QString lobbyProgram;
     // No lobby installer is larger: a download that grows past this is stopped and thrown away.
-    qint64 maxSize = 64 * 1024 * 1024;
+    qint64 maxSize = qint64{64} * 1024 * 1024;
 
     // The values the game was built with, in the data folder of this run.
     static LobbySetup fromBuild();

@@ -2,6 +2,7 @@
 #include "app/instanceguard.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
+#include "app/tableswitcher.h"
 #include "assets/appicon.h"
 #include "net/version.h"
 
@@ -23,15 +24,17 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintara"));
     // No display name: the desktop would add it to every window's title, and each title
-    // already says what it needs to (the main window names the game).
+    // already says what it needs to (the main window names the game, the player and the table).
     QApplication::setApplicationVersion(QLatin1String(quintara::kVersion));
     // Lets the desktop match the window to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QLatin1String(quintara::assets::kAppId));
     QApplication::setWindowIcon(quintara::assets::appIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // A later start hands its command line to the running window, which may move to the table
+    // it names.
     quintara::app::InstanceGuard guard(quintara::app::InstanceGuard::defaultName());
-    if (guard.anotherInstanceRunning(true))
+    if (guard.anotherInstanceRunning(QApplication::arguments().mid(1)))
         return 0;
 
     QStringList warnings;
@@ -41,6 +44,8 @@ int main(int argc, char* argv[])
     quintara::app::Program program(options, QApplication::arguments().mid(1));
     QObject::connect(&guard, &quintara::app::InstanceGuard::raiseRequested, &program.mainWindow(),
                      &quintara::app::MainWindow::comeForward);
+    QObject::connect(&guard, &quintara::app::InstanceGuard::startRequested, &program.tables(),
+                     &quintara::app::TableSwitcher::onStartRequested);
     QObject::connect(&program, &quintara::app::Program::finished, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     program.start();

@@ -85,6 +85,7 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     : QMainWindow(parent), boxes_(this)
 {
     setObjectName(QStringLiteral("chat"));
+    // The table switcher names the player and the table here once the window starts.
     setWindowTitle(QStringLiteral("Quintara"));
     context_.options = options;
     context_.setNotifier(&boxes_);
@@ -117,9 +118,6 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     entry.setColor(QPalette::Text, context_.statusColour);
     chat_->entry().setPalette(entry);
 
-    connect(&game_->session(), &client::ClientSession::connectionEnded, this,
-            &MainWindow::connectionEnded);
-    connect(&game_->session(), &client::ClientSession::gameFull, this, &MainWindow::gameIsFull);
     connect(&game_->session(), &client::ClientSession::lobbyRequested, this,
             [this] { showWindow(windows_.download); });
 
@@ -299,23 +297,6 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::startFromArguments()
 {
     game_->session().startFromArguments(arguments_);
-}
-
-void MainWindow::gameIsFull()
-{
-    noticeOpen_ = true;
-    context_.notifier().showNotice(QStringLiteral("Game is full"), [this] {
-        noticeOpen_ = false;
-        close();
-    });
-}
-
-// The host has gone, or has let this player go: the program ends with its window. A notice
-// still open is read first.
-void MainWindow::connectionEnded()
-{
-    if (!noticeOpen_)
-        close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -116,8 +116,6 @@ protected:
 private:
     void buildMenus();
     void startFromArguments();
-    void gameIsFull();
-    void connectionEnded();
 
     client::ClientContext context_;
     client::MessageBoxes boxes_;
@@ -136,7 +134,6 @@ private:
     int botSkill_ = 0;
     bool started_ = false;
     bool startOnShow_ = true;
-    bool noticeOpen_ = false;
     bool closing_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "app/downloadwindow.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
+#include "app/tableswitcher.h"
 #include "assets/felt.h"
 #include "assets/palette.h"
 #include "client/bestroundwindow.h"
@@ -46,19 +47,49 @@ private:
 
 } // namespace
 
-bool HostStarter::listen(net::Reach reach, QString* error)
+HostStarter::HostStarter(host::HostOptions options, QObject* owner)
+    : options_(std::move(options)), owner_(owner)
 {
-    return server_.listen(reach, error);
+    renew(options_.port);
+}
+
+HostStarter::~HostStarter()
+{
+    delete server_;
+}
+
+void HostStarter::renew(quint16 port)
+{
+    delete server_;
+    options_.port = port;
+    server_ = new host::GameServer(options_, owner_);
+    server_->setObjectName(QStringLiteral("Server"));
+    used_ = false;
+}
+
+bool HostStarter::listen(net::Reach reach, quint16 port, QString* error)
+{
+    if (used_ || port != options_.port)
+        renew(port);
+    used_ = true;
+    return server_->listen(reach, error);
 }
 
 bool HostStarter::portWasTaken() const
 {
-    return server_.portWasTaken();
+    return server_->portWasTaken();
 }
 
 quint16 HostStarter::port() const
 {
-    return server_.serverPort();
+    return server_->serverPort();
+}
+
+void HostStarter::stop()
+{
+    // Closed here and now, so the port is free for whatever the player starts next.
+    if (used_)
+        renew(options_.port);
 }
 
 Program::Program(const client::ClientOptions& options, const QStringList& arguments)
@@ -85,9 +116,7 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
     hostOptions.botSkill = [window = mainWindow_.get()] {
         return window->botSkill() == 1 ? host::BotSkill::Expert : host::BotSkill::Classic;
     };
-    server_ = new host::GameServer(hostOptions, this);
-    server_->setObjectName(QStringLiteral("Server"));
-    starter_ = std::make_unique<HostStarter>(*server_);
+    starter_ = std::make_unique<HostStarter>(hostOptions, this);
     bestRoundWindow_ = new client::BestRoundWindow(main);
     for (QWidget* w : std::initializer_list<QWidget*>{about_, spyListWindow_, help_, optionsDialog_,
                                                       phrases_, tallyWindow_, bestRoundWindow_})
@@ -98,6 +127,7 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
     mainWindow_->attach({optionsDialog_, bestRoundWindow_, spyListWindow_, about_, help_, phrases_,
                          download_, tallyWindow_});
     mainWindow_->setGameHost(starter_.get());
+    tables_ = new TableSwitcher(*mainWindow_, *starter_);
     connect(help_, &HelpWindow::aboutRequested, about_, [about = about_] {
         about->show();
         about->raise();
@@ -113,7 +143,7 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
 Program::~Program()
 {
     mainWindow_->game().session().detach();
-    delete server_;
+    starter_.reset();
 }
 
 void Program::start()
@@ -123,8 +153,9 @@ void Program::start()
 
 QList<QObject*> Program::windows() const
 {
-    return {mainWindow_.get(), about_,    spyListWindow_, help_,   optionsDialog_,
-            phrases_,          download_, tallyWindow_,   server_, bestRoundWindow_};
+    return {mainWindow_.get(),   about_,          spyListWindow_, help_,
+            optionsDialog_,      phrases_,        download_,      tallyWindow_,
+            &starter_->server(), bestRoundWindow_};
 }
 
 client::ClientOptions optionsFromEnvironment(QStringList* warnings)

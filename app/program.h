@@ -2,6 +2,7 @@
 
 #include "client/clientcontext.h"
 #include "client/clientsession.h"
+#include "host/hostoptions.h"
 
 #include <QObject>
 #include <QStringList>
@@ -28,18 +29,30 @@ class AboutWindow;
 class MainWindow;
 class DownloadWindow;
 class HelpWindow;
+class TableSwitcher;
 
-// The client's way to start the in-process host.
+// The client's way to start the in-process host. Each table is hosted by a server of its own:
+// stopping one closes every connection at once, and the next listen starts a fresh one.
 class HostStarter : public client::GameHost
 {
 public:
-    explicit HostStarter(host::GameServer& server) : server_(server) {}
-    bool listen(net::Reach reach, QString* error) override;
+    HostStarter(host::HostOptions options, QObject* owner);
+    ~HostStarter() override;
+
+    bool listen(net::Reach reach, quint16 port, QString* error) override;
     quint16 port() const override;
     bool portWasTaken() const override;
+    void stop() override;
+
+    host::GameServer& server() const { return *server_; }
 
 private:
-    host::GameServer& server_;
+    void renew(quint16 port);
+
+    host::HostOptions options_;
+    QObject* owner_;
+    host::GameServer* server_ = nullptr;
+    bool used_ = false;
 };
 
 // Every window of the game, created once in their fixed order and living until the program ends.
@@ -62,7 +75,9 @@ public:
     AboutWindow& about() const { return *about_; }
     HelpWindow& help() const { return *help_; }
     DownloadWindow& download() const { return *download_; }
-    host::GameServer& server() const { return *server_; }
+    TableSwitcher& tables() const { return *tables_; }
+    // The in-process host of the current table (a fresh one after each table closes).
+    host::GameServer& server() const { return starter_->server(); }
 
     // Every window in creation order.
     QList<QObject*> windows() const;
@@ -81,9 +96,9 @@ private:
     talk::PhraseEditor* phrases_;
     DownloadWindow* download_;
     client::TallyWindow* tallyWindow_;
-    host::GameServer* server_;
     std::unique_ptr<HostStarter> starter_;
     client::BestRoundWindow* bestRoundWindow_;
+    TableSwitcher* tables_;
 };
 
 // Options a start of the program takes from its environment: QUINTARA_PORT,

@@ -72,7 +72,7 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
     board->setGeometry(assets::mainboard::kPictureRect);
     board->setSource(assets::mainBoard);
 
-    std::array<PictureBox*, kGridSize * kGridSize> squares{};
+    std::array<PictureBox*, std::size_t{kGridSize} * kGridSize> squares{};
     for (int r = 1; r <= kGridSize; ++r) {
         for (int c = 1; c <= kGridSize; ++c) {
             auto* square = new CardImage(assets::CardSize::Big, panel);
@@ -250,6 +250,19 @@ void BoardView::clearAll()
     emptySquares();
     for (QLabel* line : lines_)
         line->clear();
+}
+
+void BoardView::reset()
+{
+    endPlacing();
+    clearAll();
+    board_ = BoardState{};
+    setReplaceShown(false);
+    timerBar_->clearPicture();
+    timerText_->setText(clockText(0));
+    roundNumber_->setText(QStringLiteral("Round: 0 of 0"));
+    cardCount_->setText(QStringLiteral("Cards Left: "));
+    setStatus(QStringLiteral("Welcome to Quintara"));
 }
 
 void BoardView::endPlacing()

@@ -38,6 +38,8 @@ public:
 
     void showCard(int seat, int card);
     void clearAll();
+    // The window has left its table: the board as a new window shows it.
+    void reset();
     // Placing is over for this window: no waiting card, the clock stopped.
     void endPlacing();
     void setGameShape(int roundsPerGame, int timeLimit);

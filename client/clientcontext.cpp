@@ -55,6 +55,12 @@ void ClientContext::statusLine(const QString& text) const
         chat_->addStatusLine(text, statusColour);
 }
 
+void ClientContext::withdrawStatusLine(const QString& text) const
+{
+    if (chat_)
+        chat_->withdrawLastLine(text);
+}
+
 void ClientContext::playSound(const QString& name) const
 {
     if (playSounds)

@@ -77,6 +77,8 @@ public:
 
     // A status line in the chat, in the status colour.
     void statusLine(const QString& text) const;
+    // Takes the status line back if nothing has followed it.
+    void withdrawStatusLine(const QString& text) const;
     // A game sound, unless sounds are off.
     void playSound(const QString& name) const;
 

@@ -2,6 +2,7 @@
 
 #include "net/clientmessages.h"
 #include "net/connection.h"
+#include "net/hostaddress.h"
 #include "net/hostmessages.h"
 #include "net/protocol.h"
 
@@ -10,28 +11,90 @@ namespace quintara::client {
 namespace {
 const QString kSoloLine = QStringLiteral("Loading Solo Game..Please wait.");
 const QString kMultiLine = QStringLiteral("Loading Multi-player Game.. Please Wait.");
+
+StartPlan solo(bool offersLobby)
+{
+    StartPlan plan;
+    plan.mode = StartPlan::Mode::Solo;
+    plan.chatLine = kSoloLine;
+    plan.playerName = QStringLiteral("You");
+    plan.hostAddress = QStringLiteral("127.0.0.1");
+    plan.setsNames = true;
+    plan.offersLobby = offersLobby;
+    return plan;
+}
+
+TableEnd endOfFailedConnect(QAbstractSocket::SocketError reason)
+{
+    switch (reason) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return TableEnd::Refused;
+    case QAbstractSocket::HostNotFoundError:
+        return TableEnd::NotFound;
+    case QAbstractSocket::SocketTimeoutError:
+        return TableEnd::NoAnswer;
+    default:
+        return TableEnd::Unreachable;
+    }
+}
 } // namespace
 
 StartPlan decideStart(const QStringList& arguments)
 {
+    if (arguments.isEmpty())
+        return solo(true);
+    if (arguments.size() == 1 && arguments.first() == QLatin1String("--solo"))
+        return solo(false);
     StartPlan plan;
-    if (arguments.isEmpty()) {
-        plan.mode = StartPlan::Mode::Solo;
-        plan.chatLine = kSoloLine;
-        plan.playerName = QStringLiteral("You");
-        plan.hostAddress = QStringLiteral("127.0.0.1");
-        plan.setsNames = true;
-        return plan;
-    }
     plan.chatLine = kMultiLine;
     if (arguments.size() < 3)
         return plan;
-    plan.mode =
-        arguments.at(2) == QLatin1String("true") ? StartPlan::Mode::Host : StartPlan::Mode::Join;
-    plan.playerName = arguments.at(0);
-    plan.hostAddress = arguments.at(1);
+    const bool hosting = arguments.at(2) == QLatin1String("true");
+    QString problem;
+    const auto address = net::parseHostAndPort(arguments.at(1), &problem);
+    if (hosting) {
+        plan = hostPlan(arguments.at(0), address ? address->port : std::nullopt);
+        // The host connects to this machine whatever the address says; only its port counts.
+        plan.hostAddress = address ? address->host : arguments.at(1);
+        return plan;
+    }
+    plan =
+        joinPlan(arguments.at(0), address ? address->host : arguments.at(1),
+                 address ? address->port : std::nullopt, arguments.at(2) == QLatin1String("watch"));
+    if (!address)
+        plan.addressProblem = problem;
+    return plan;
+}
+
+StartPlan hostPlan(const QString& name, std::optional<quint16> port)
+{
+    StartPlan plan;
+    plan.mode = StartPlan::Mode::Host;
+    plan.chatLine = kMultiLine;
+    plan.playerName = name;
+    plan.hostAddress = QStringLiteral("127.0.0.1");
+    plan.port = port;
     plan.setsNames = true;
     return plan;
+}
+
+StartPlan joinPlan(const QString& name, const QString& host, std::optional<quint16> port,
+                   bool watch)
+{
+    StartPlan plan;
+    plan.mode = StartPlan::Mode::Join;
+    plan.chatLine = kMultiLine;
+    plan.playerName = name;
+    plan.hostAddress = host;
+    plan.port = port;
+    plan.setsNames = true;
+    plan.watch = watch;
+    return plan;
+}
+
+StartPlan soloPlan()
+{
+    return solo(false);
 }
 
 ClientSession::ClientSession(ClientContext& context, QObject* parent)
@@ -39,6 +102,8 @@ ClientSession::ClientSession(ClientContext& context, QObject* parent)
           if (connection_ && connection_->isPaused() && queue_.size() < kResumeBelow)
               connection_->setPaused(false);
           dispatcher_.dispatch(message);
+          if (endPending_ && queue_.isEmpty())
+              reportEnd();
       })
 {
 }
@@ -50,16 +115,23 @@ ClientSession::~ClientSession()
 
 void ClientSession::startFromArguments(const QStringList& arguments)
 {
+    start(decideStart(arguments));
+}
+
+void ClientSession::start(const StartPlan& plan)
+{
+    plan_ = plan;
     emit startOffered(false);
-    const StartPlan plan = decideStart(arguments);
     context_.statusLine(plan.chatLine);
     if (plan.setsNames) {
         context_.state.playerName = plan.playerName;
         context_.state.hostAddress = plan.hostAddress;
     }
+    port_ = plan.port.value_or(context_.options.port);
     switch (plan.mode) {
     case StartPlan::Mode::Solo:
-        emit lobbyRequested();
+        if (plan.offersLobby)
+            emit lobbyRequested();
         startHosting(net::Reach::ThisMachine);
         break;
     case StartPlan::Mode::Host:
@@ -67,28 +139,30 @@ void ClientSession::startFromArguments(const QStringList& arguments)
             openPresence();
         break;
     case StartPlan::Mode::Join:
+        if (!plan.addressProblem.isEmpty()) {
+            endWith(TableEnd::BadAddress, plan.addressProblem);
+            break;
+        }
         joinTable();
         openPresence();
         break;
     case StartPlan::Mode::Unconnected:
         break;
     }
+    emit started();
 }
 
 bool ClientSession::startHosting(net::Reach reach)
 {
-    QString error = QStringLiteral("Listen - Error Binding Socket");
-    if (!host_ || !host_->listen(reach, &error)) {
-        context_.notifier().showError(error);
-        if (host_ && host_->portWasTaken())
-            context_.statusLine(
-                QStringLiteral("Cannot host on port %1. It is taken, most likely by another "
-                               "game or quintara-host running on this machine.")
-                    .arg(context_.options.port));
+    QString error = QStringLiteral("the game cannot listen there");
+    if (!host_ || !host_->listen(reach, port_, &error)) {
+        // A taken port is the usual reason and is told in words; anything else in the system's.
+        endWith(TableEnd::CannotHost, host_ && host_->portWasTaken() ? QString() : error);
         return false;
     }
     context_.state.isHost = true;
-    openConnection(QStringLiteral("127.0.0.1"), host_->port());
+    port_ = host_->port();
+    openConnection(QStringLiteral("127.0.0.1"), port_);
     emit startOffered(true);
     emit rightsGranted();
     return true;
@@ -96,14 +170,23 @@ bool ClientSession::startHosting(net::Reach reach)
 
 void ClientSession::joinTable()
 {
-    openConnection(context_.state.hostAddress, context_.options.port);
+    openConnection(context_.state.hostAddress, port_);
     emit startOffered(false);
+}
+
+QString ClientSession::tableAddress() const
+{
+    if (plan_.mode == StartPlan::Mode::Host || plan_.mode == StartPlan::Mode::Solo)
+        return QStringLiteral("port %1").arg(port_);
+    return net::hostPortText(context_.state.hostAddress, port_);
 }
 
 void ClientSession::openConnection(const QString& host, quint16 port)
 {
     if (connection_)
         return;
+    endPending_ = false;
+    endReported_ = false;
     connection_ =
         net::Connection::connectTo(host, port, this, context_.options.scaled(kConnectTimeout));
     connect(connection_, &net::Connection::messageReceived, this,
@@ -112,36 +195,43 @@ void ClientSession::openConnection(const QString& host, quint16 port)
                 if (queue_.size() > kPauseAbove)
                     connection_->setPaused(true);
             });
-    connect(connection_, &net::Connection::closed, this, &ClientSession::connectionEnded);
-    connect(connection_, &net::Connection::connectFailed, this,
-            [this, host, port](QAbstractSocket::SocketError reason) {
-                connectFailed(host, port, reason);
-            });
+    connect(connection_, &net::Connection::closed, this, [this] { endWith(TableEnd::Closed); });
+    connect(connection_, &net::Connection::connectFailed, this, &ClientSession::connectFailed);
 }
 
-// The window stays unconnected, but the player learns why.
-void ClientSession::connectFailed(const QString& host, quint16 port,
-                                  QAbstractSocket::SocketError reason)
+void ClientSession::connectFailed(QAbstractSocket::SocketError reason)
 {
-    // No colon: the chat would take the text before it for a speaker's lead-in.
-    QString why;
-    switch (reason) {
-    case QAbstractSocket::ConnectionRefusedError:
-        why = QStringLiteral("The connection was refused, so no game is hosted there.");
-        break;
-    case QAbstractSocket::HostNotFoundError:
-        why = QStringLiteral("No such address was found.");
-        break;
-    case QAbstractSocket::SocketTimeoutError:
-        why = QStringLiteral("There was no answer within %1 seconds.")
-                  .arg(kConnectTimeout.count() / 1000);
-        break;
-    default:
-        why = QStringLiteral("The host is unreachable.");
-        break;
+    endWith(endOfFailedConnect(reason));
+}
+
+void ClientSession::endWith(TableEnd end, const QString& detail)
+{
+    if (endPending_) {
+        // The close that follows a table's last word ("full") says less than that word, which
+        // may still be waiting in the queue when the close arrives.
+        if (!endReported_ && (end_ == TableEnd::Closed || end_ == TableEnd::Lost)) {
+            end_ = end;
+            endDetail_ = detail;
+        }
+        return;
     }
-    context_.statusLine(
-        QStringLiteral("Cannot connect to %1 port %2. %3").arg(host).arg(port).arg(why));
+    endPending_ = true;
+    end_ = end;
+    endDetail_ = detail;
+    if (queue_.isEmpty())
+        reportEnd();
+}
+
+void ClientSession::reportEnd()
+{
+    if (endReported_)
+        return;
+    endReported_ = true;
+    context_.state.loggedIn = false;
+    context_.state.currentPlayer = 0;
+    // The connection stays until the window leaves the table, so a second end is never
+    // reported; the next start lets it go.
+    emit ended(end_, endDetail_);
 }
 
 // The lobby program watches this connection to know the game still runs; nothing goes over it.
@@ -157,6 +247,11 @@ void ClientSession::send(const QByteArray& message)
 {
     if (connection_ && connection_->isConnected())
         connection_->send(message);
+}
+
+bool ClientSession::atTable() const
+{
+    return connection_ && !endPending_;
 }
 
 bool ClientSession::connected() const
@@ -193,16 +288,26 @@ void ClientSession::onWrongVersion()
 
 void ClientSession::onFull()
 {
-    emit gameFull();
+    endWith(TableEnd::Full);
 }
 
 void ClientSession::detach()
 {
     queue_.clear();
+    endPending_ = false;
+    endReported_ = false;
     if (connection_) {
         disconnect(connection_, nullptr, this, nullptr);
         connection_->close();
+        connection_->deleteLater();
+        connection_ = nullptr;
     }
+    ClientState& state = context_.state;
+    state.loggedIn = false;
+    state.isHost = false;
+    state.ownSeat = 0;
+    state.currentPlayer = 0;
+    state.timeLeft = 0;
 }
 
 } // namespace quintara::client

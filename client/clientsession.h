@@ -2,12 +2,14 @@
 
 #include "client/clientcontext.h"
 #include "client/dispatcher.h"
+#include "client/tablestatus.h"
 #include "net/listener.h"
 #include "net/receivequeue.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 
 namespace quintara::net {
 class Connection;
@@ -20,12 +22,15 @@ class GameHost
 {
 public:
     virtual ~GameHost() = default;
-    // Starts listening for players; false with the reason in `error` when it cannot.
-    virtual bool listen(net::Reach reach, QString* error) = 0;
+    // Starts listening for players on `port` (0: any free one); false with the reason in
+    // `error` when it cannot.
+    virtual bool listen(net::Reach reach, quint16 port, QString* error) = 0;
     // The port players reach it on, once listening.
     virtual quint16 port() const = 0;
     // The last listen failed because another program holds the port.
     virtual bool portWasTaken() const = 0;
+    // Closes the table: every player's connection ends. The next listen opens a new one.
+    virtual void stop() = 0;
 };
 
 // How the command line starts the window.
@@ -35,10 +40,25 @@ struct StartPlan
     Mode mode = Mode::Unconnected;
     QString chatLine; // the first status line the window shows
     QString playerName;
-    QString hostAddress;
+    QString hostAddress; // the host's name or address, without brackets or port
+    // The table's port when the address names one; else the window's own (QUINTARA_PORT).
+    std::optional<quint16> port;
     bool setsNames = false;
+    // A solo game started without arguments shows the lobby's advert beside it.
+    bool offersLobby = false;
+    // Join only to watch: a spectator's seat at a full table, just-watch in a player's seat.
+    bool watch = false;
+    // Why the address cannot be joined; empty when it can.
+    QString addressProblem;
 };
+// None: solo with the advert; "--solo": solo straight away; NAME HOST true: host; NAME HOST
+// watch: join to watch; NAME HOST anything else: join. HOST may carry a port ("[::1]:7773").
 StartPlan decideStart(const QStringList& arguments);
+// The plans of the File menu and the dialogs.
+StartPlan hostPlan(const QString& name, std::optional<quint16> port);
+StartPlan joinPlan(const QString& name, const QString& host, std::optional<quint16> port,
+                   bool watch);
+StartPlan soloPlan();
 
 // The window's one connection to the host: the start mode, hosting or joining, the login, and
 // the hand-over of each message, one per event-loop pass, to the handler of its name.
@@ -55,16 +75,25 @@ public:
 
     // `arguments` without the program name.
     void startFromArguments(const QStringList& arguments);
-    // False when the host cannot listen; the error is reported and nothing connects. A solo
+    // Starts the plan from an unconnected window (a new one, or one that has left its table).
+    void start(const StartPlan& plan);
+    // False when the host cannot listen; the end is reported and nothing connects. A solo
     // game is for this machine alone.
     bool startHosting(net::Reach reach = net::Reach::Everyone);
     void joinTable();
+    // The plan the window last started, to try it again.
+    const StartPlan& lastPlan() const { return plan_; }
+    // The table as the player names it: "192.0.2.7:7772", or the hosted port.
+    QString tableAddress() const;
+    quint16 tablePort() const { return port_; }
 
     // Sends one framed message if the connection stands.
     void send(const QByteArray& message);
     bool connected() const;
     // A connection to a host was opened (it may have failed or ended since).
     bool hasConnection() const { return !connection_.isNull(); }
+    // A connection stands or is being made, and has not ended.
+    bool atTable() const;
 
     // CMD_sendlogininfo, CMD_havewrongversion, CMD_wrongversion, CMD_full.
     void onLoginRequest(const QByteArray& data);
@@ -72,7 +101,8 @@ public:
     void onWrongVersion();
     void onFull();
 
-    // Lets go of the connection without reporting its end (the window is going anyway).
+    // Lets go of the connection without reporting its end (the window is going, or moving to
+    // another table), and forgets the seat.
     void detach();
 
     // Messages received and not yet handled. Past kPauseAbove the connection stops reading until
@@ -87,15 +117,22 @@ signals:
     // button_start and the Start Game menu item are offered (host) or withdrawn.
     void startOffered(bool offered);
     void lobbyRequested();
+    // A plan has started: the window is on its way to a table (or not, for no plan).
+    void started();
     // This window holds the hosting player's rights: it runs the host, or its seat is 1 at a
     // table hosted elsewhere.
     void rightsGranted();
-    void connectionEnded();
-    void gameFull();
+    // The window is not at a table any more, or never got there; reported once per attempt,
+    // after every message that arrived before the end has been handled. `detail` is the
+    // address reader's reason for TableEnd::BadAddress.
+    void ended(quintara::client::TableEnd end, const QString& detail);
 
 private:
     void openConnection(const QString& host, quint16 port);
-    void connectFailed(const QString& host, quint16 port, QAbstractSocket::SocketError reason);
+    void connectFailed(QAbstractSocket::SocketError reason);
+    // Reports the end once the messages before it are handled.
+    void endWith(TableEnd end, const QString& detail = {});
+    void reportEnd();
     void openPresence();
 
     ClientContext& context_;
@@ -104,6 +141,12 @@ private:
     net::ReceiveQueue<QByteArray> queue_;
     QPointer<net::Connection> connection_;
     QPointer<net::Connection> presence_;
+    StartPlan plan_;
+    quint16 port_ = 0;
+    bool endPending_ = false;
+    bool endReported_ = false;
+    TableEnd end_ = TableEnd::Closed;
+    QString endDetail_;
 };
 
 } // namespace quintara::client

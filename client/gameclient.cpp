@@ -92,6 +92,29 @@ void GameClient::onStartClicked()
     }
 }
 
+void GameClient::leaveTable()
+{
+    session_->detach();
+    board_->reset();
+    seats_->clearTable();
+    startButton_->hide();
+    emit startOffered(false);
+    if (optionsDialog_)
+        optionsDialog_->hide();
+    if (bestRoundWindow_)
+        bestRoundWindow_->hide();
+}
+
+void GameClient::tableGone(const QString& status)
+{
+    board_->endPlacing();
+    board_->setStatus(status);
+    startButton_->hide();
+    emit startOffered(false);
+    if (optionsDialog_)
+        optionsDialog_->hide();
+}
+
 void GameClient::sendStart(const QString& rounds)
 {
     bool number = false;

@@ -52,6 +52,12 @@ public:
     // The main window's START GAME picture and the File menu's Start Game.
     void onStartClicked();
 
+    // Lets go of the table without a word: the connection, the seats, the board and the side
+    // windows that showed the table go back to how a new window shows them. The chat stays.
+    void leaveTable();
+    // The table has gone: nothing can be placed, the clock stops, and the board says so.
+    void tableGone(const QString& status);
+
 signals:
     void startOffered(bool offered);
     void gameStarted();

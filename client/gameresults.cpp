@@ -84,6 +84,7 @@ void GameResults::onGameStats(const QByteArray& data)
     board_.setCardCount(0);
     if (context_.state.timeLeft != 0)
         board_.restartClock();
+    emit gameJoined();
 }
 
 void GameResults::onSavedBoard(const QByteArray& data)

@@ -35,6 +35,8 @@ public:
 
 signals:
     void gameStarted();
+    // This window came to a table in the middle of a game.
+    void gameJoined();
     void gameOver();
 
 private:

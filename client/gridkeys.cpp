@@ -7,7 +7,8 @@
 
 namespace quintara::client {
 
-GridKeys::GridKeys(const std::array<PictureBox*, kGridSize * kGridSize>& squares, QObject* parent)
+GridKeys::GridKeys(const std::array<PictureBox*, std::size_t{kGridSize} * kGridSize>& squares,
+                   QObject* parent)
     : QObject(parent), squares_(squares)
 {
     for (PictureBox* square : squares_) {

@@ -19,7 +19,8 @@ class GridKeys : public QObject
 
 public:
     // Squares in reading order: row 1 from column 1, then row 2, and so on.
-    GridKeys(const std::array<PictureBox*, kGridSize * kGridSize>& squares, QObject* parent);
+    GridKeys(const std::array<PictureBox*, std::size_t{kGridSize} * kGridSize>& squares,
+             QObject* parent);
 
     int row() const { return row_; }
     int column() const { return column_; }
@@ -36,7 +37,7 @@ private:
         return squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))];
     }
 
-    std::array<PictureBox*, kGridSize * kGridSize> squares_;
+    std::array<PictureBox*, std::size_t{kGridSize} * kGridSize> squares_;
     int row_ = 1;
     int column_ = 1;
 };

@@ -42,6 +42,17 @@ void SeatModel::gameStarted()
     }
 }
 
+std::map<int, QString> SeatModel::clear()
+{
+    std::map<int, QString> gone;
+    gone.swap(spectators_);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        seats_[static_cast<unsigned>(seat)] = {};
+        emit seatChanged(seat);
+    }
+    return gone;
+}
+
 SeatModel::Occupant SeatModel::occupant(int seat) const
 {
     return isPlayerSeat(seat) ? seats_[static_cast<unsigned>(seat)].occupant : Occupant::Empty;

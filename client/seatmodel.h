@@ -36,6 +36,9 @@ public:
     QString leave(int seat, const QString& name);
     // An empty seat 2 is played by the computer for the whole game.
     void gameStarted();
+    // The window has left its table: every seat empty, no spectators. Returns the spectators
+    // that were there, by seat.
+    std::map<int, QString> clear();
 
     bool isPlayerSeat(int seat) const
     {

@@ -149,6 +149,16 @@ void SeatsView::resetScores()
     }
 }
 
+void SeatsView::clearTable()
+{
+    for (const auto& [number, name] : model_->clear())
+        if (spies_)
+            spies_->removeSpectator(QStringLiteral("%1: %2").arg(number).arg(name));
+    resetScores();
+    hideAllEyes();
+    hideWinner();
+}
+
 void SeatsView::hideAllEyes()
 {
     for (Seat& s : seats_)

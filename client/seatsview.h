@@ -47,6 +47,9 @@ public:
     void clearBonuses();
     void resetScores(); // totals "0", last-round texts empty
 
+    // The window has left its table: empty seats, no spectators, no eyes, no winner, scores 0.
+    void clearTable();
+
     void hideAllEyes();
     // The just-watch eyes beside player seat 1..6.
     void setWatching(int seat, bool watching);

@@ -1,6 +1,7 @@
 #include "lobby/gamelauncher.h"
 
 #include "lobby/probetargets.h"
+#include "net/hostaddress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +30,7 @@ QString GameLauncher::gameProgram() const
     if (!program_.isEmpty())
         return runnable(program_) ? QFileInfo(program_).absoluteFilePath() : QString();
     const QString name = QString::fromLatin1(kGameName);
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
     if (runnable(beside))
         return beside;
     return QStandardPaths::findExecutable(name);
@@ -66,14 +67,16 @@ bool GameLauncher::launch(const QStringList& arguments, std::optional<quint16> p
     return true;
 }
 
-QStringList GameLauncher::hostArguments(const QString& name)
+QStringList GameLauncher::hostArguments(const QString& name, quint16 port)
 {
-    return {name, QStringLiteral("127.0.0.1"), QStringLiteral("true")};
+    return {name, net::hostPortText(QStringLiteral("127.0.0.1"), port), QStringLiteral("true")};
 }
 
-QStringList GameLauncher::joinArguments(const QString& name, const QString& address)
+QStringList GameLauncher::joinArguments(const QString& name, const QString& address, quint16 port,
+                                        bool watch)
 {
-    return {name, address, QStringLiteral("join")};
+    return {name, net::hostPortText(address, port),
+            watch ? QStringLiteral("watch") : QStringLiteral("join")};
 }
 
 std::optional<quint16> freeTablePort(quint16 first)

@@ -24,10 +24,13 @@ public:
     bool launch(const QStringList& arguments, std::optional<quint16> port, QString* error,
                 qint64* pid = nullptr) const;
 
-    // The command lines of the three ways to play.
-    static QStringList hostArguments(const QString& name);
-    static QStringList joinArguments(const QString& name, const QString& address);
-    static QStringList soloArguments() { return {}; }
+    // The command lines of the ways to play. The table's port travels in the address, so a
+    // game already running (which is handed the command line instead) goes to the same table.
+    static QStringList hostArguments(const QString& name, quint16 port);
+    static QStringList joinArguments(const QString& name, const QString& address, quint16 port,
+                                     bool watch = false);
+    // Straight to the table: whoever chose it in the lobby needs no advert for the lobby.
+    static QStringList soloArguments() { return {QStringLiteral("--solo")}; }
 
 private:
     QString program_;

@@ -88,11 +88,21 @@ bool Lobby::hostTable()
         return false;
     }
     saveName();
-    return start(GameLauncher::hostArguments(*name), port,
+    return start(GameLauncher::hostArguments(*name, *port), port,
                  QStringLiteral("Your table starts on port %1.").arg(*port));
 }
 
 bool Lobby::joinTable(int row)
+{
+    return goToTable(row, false);
+}
+
+bool Lobby::watchTable(int row)
+{
+    return goToTable(row, true);
+}
+
+bool Lobby::goToTable(int row, bool watch)
 {
     if (row < 0 || row >= model_.rowCount()) {
         emit problem(QStringLiteral("Choose a table in the list first."));
@@ -111,10 +121,18 @@ bool Lobby::joinTable(int row)
     if (!name)
         return false;
     saveName();
-    return start(GameLauncher::joinArguments(*name, entry.address.toString()), entry.status.port,
-                 QStringLiteral("Joining the table at %1 as a %2.")
-                     .arg(where, as == JoinAs::Player ? QStringLiteral("player")
-                                                      : QStringLiteral("spectator")));
+    QString done;
+    if (watch)
+        done = QStringLiteral("Watching the table at %1 %2.")
+                   .arg(where, as == JoinAs::Player ? QStringLiteral("from a free seat")
+                                                    : QStringLiteral("as a spectator"));
+    else
+        done = QStringLiteral("Joining the table at %1 as a %2.")
+                   .arg(where, as == JoinAs::Player ? QStringLiteral("player")
+                                                    : QStringLiteral("spectator"));
+    return start(
+        GameLauncher::joinArguments(*name, entry.address.toString(), entry.status.port, watch),
+        entry.status.port, done);
 }
 
 bool Lobby::playSolo()

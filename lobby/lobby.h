@@ -66,6 +66,8 @@ public:
     // Each returns false, after reporting why, when the game was not started.
     bool hostTable();
     bool joinTable(int row);
+    // Joins only to watch: a spectator's seat at a full table, just-watch in a free seat.
+    bool watchTable(int row);
     bool playSolo();
 
     // Asks a table by host name or address, with an optional port; reported when nothing
@@ -84,6 +86,7 @@ signals:
 private:
     std::optional<QString> checkedName();
     bool start(const QStringList& arguments, std::optional<quint16> port, const QString& done);
+    bool goToTable(int row, bool watch);
     void askAddress(const QString& typed, const QList<QHostAddress>& addresses,
                     std::optional<quint16> port);
     void answered(const QHostAddress& from, const net::TableStatus& status);

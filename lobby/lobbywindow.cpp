@@ -31,6 +31,7 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
       addButton_(named<QPushButton>("button_add", QStringLiteral("Add"))),
       hostButton_(named<QPushButton>("button_host", QStringLiteral("Host a Table"))),
       joinButton_(named<QPushButton>("button_join", QStringLiteral("Join"))),
+      watchButton_(named<QPushButton>("button_watch", QStringLiteral("Watch"))),
       soloButton_(named<QPushButton>("button_solo", QStringLiteral("Play Solo"))),
       refreshButton_(named<QPushButton>("button_refresh", QStringLiteral("Refresh"))),
       statusLabel_(named<QLabel>("label_status"))
@@ -65,6 +66,7 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(hostButton_);
     buttons->addWidget(joinButton_);
+    buttons->addWidget(watchButton_);
     buttons->addWidget(soloButton_);
     buttons->addStretch(1);
     buttons->addWidget(refreshButton_);
@@ -79,6 +81,10 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
             [this](const QString& text) { lobby_.setPlayerName(text); });
     connect(hostButton_, &QPushButton::clicked, this, [this] { lobby_.hostTable(); });
     connect(joinButton_, &QPushButton::clicked, this, [this] { lobby_.joinTable(selectedRow()); });
+    watchButton_->setToolTip(QStringLiteral("Join only to watch: from a free seat, where the "
+                                            "computer plays for you, or as a spectator"));
+    connect(watchButton_, &QPushButton::clicked, this,
+            [this] { lobby_.watchTable(selectedRow()); });
     connect(tableList_, &QTableView::activated, this,
             [this](const QModelIndex& index) { lobby_.joinTable(index.row()); });
     connect(soloButton_, &QPushButton::clicked, this, [this] { lobby_.playSolo(); });
@@ -131,6 +137,7 @@ void LobbyWindow::updateActive()
 void LobbyWindow::updateJoin()
 {
     joinButton_->setEnabled(selectedRow() >= 0);
+    watchButton_->setEnabled(selectedRow() >= 0);
 }
 
 int LobbyWindow::selectedRow() const

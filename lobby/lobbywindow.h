@@ -43,6 +43,7 @@ private:
     QPushButton* addButton_;
     QPushButton* hostButton_;
     QPushButton* joinButton_;
+    QPushButton* watchButton_;
     QPushButton* soloButton_;
     QPushButton* refreshButton_;
     QLabel* statusLabel_;

@@ -36,6 +36,13 @@ public:
     // A status line about one person, led in by their name and a colon as a speaker's line is.
     virtual void addStatusLineAbout(const QString& name, const QString& text,
                                     const QColor& colour) = 0;
+    // Takes back the latest line if it is exactly `text` (a "please wait" that nothing
+    // followed); false when the latest line is another.
+    virtual bool withdrawLastLine(const QString& text)
+    {
+        Q_UNUSED(text);
+        return false;
+    }
 };
 
 } // namespace quintara::talk

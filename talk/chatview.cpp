@@ -114,8 +114,10 @@ void ChatView::addSpokenLine(const SpokenLine& spoken)
 
 void ChatView::addStatusLine(const QString& text, const QColor& colour)
 {
-    if (const auto line = formatChatLine(0, QString(), text))
+    if (const auto line = formatChatLine(0, QString(), text)) {
         addLine(*line, colour);
+        lastStatusLine_ = text;
+    }
 }
 
 void ChatView::addStatusLineAbout(const QString& name, const QString& text, const QColor& colour)
@@ -144,6 +146,7 @@ void ChatView::addLine(const ChatLine& line, const QColor& colour)
     cursor.insertText(line.leadIn, format);
     addPieces(cursor, line);
     ++lineCount_;
+    lastStatusLine_ = QString();
     trim();
 
     if (!scrollOff_)
@@ -213,10 +216,26 @@ int ChatView::pointSize() const
     return qRound(styles_[0].fontPointSize());
 }
 
+bool ChatView::withdrawLastLine(const QString& text)
+{
+    if (lineCount_ == 0 || lastStatusLine_.isNull() || lastStatusLine_ != text)
+        return false;
+    // From the end of the line before (its break included) to the end of the text.
+    QTextCursor cursor(document()->lastBlock());
+    if (lineCount_ > 1)
+        cursor.movePosition(QTextCursor::PreviousCharacter);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    --lineCount_;
+    lastStatusLine_ = QString();
+    return true;
+}
+
 void ChatView::clearChat()
 {
     clear();
     lineCount_ = 0;
+    lastStatusLine_ = QString();
     links_.clear();
 }
 

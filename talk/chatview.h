@@ -36,6 +36,7 @@ public:
     void addStatusLine(const QString& text, const QColor& colour) override;
     void addStatusLineAbout(const QString& name, const QString& text,
                             const QColor& colour) override;
+    bool withdrawLastLine(const QString& text) override;
 
     static int styleForSeat(int seat) { return talk::styleForSeat(seat).value_or(-1); }
 
@@ -85,6 +86,7 @@ private:
     std::array<QTextCharFormat, kStyleCount> styles_;
     std::array<QColor, kStyleCount> colours_;
     int lineCount_ = 0;
+    QString lastStatusLine_; // the latest line when it is a status line, as given
     LinkTable links_;
     bool scrollOff_ = false;
 };

@@ -7,15 +7,18 @@
 
 namespace quintara::test {
 
-FakeHost::FakeHost(QObject* parent) : QObject(parent)
+FakeHost::FakeHost(QObject* parent, const QHostAddress& address) : QObject(parent)
 {
-    server_.listen(QHostAddress::LocalHost, 0);
+    server_.listen(address, 0);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            if (connection_) {
+            if (connection_ && connection_->isOpen()) {
                 socket->deleteLater();
                 continue;
             }
+            if (connection_)
+                connection_->deleteLater();
+            ++seen_;
             connection_ = new net::Connection(socket, this);
             connect(connection_, &net::Connection::messageReceived, this,
                     [this](const QByteArray& m) { received_.append(m); });
@@ -28,6 +31,11 @@ bool FakeHost::waitForPlayer(int timeoutMs)
     return QTest::qWaitFor([this] { return bool(connection_); }, timeoutMs);
 }
 
+bool FakeHost::waitForPlayers(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([this, count] { return seen_ >= count && connection_; }, timeoutMs);
+}
+
 void FakeHost::send(const QByteArray& message)
 {
     if (connection_)
@@ -38,6 +46,12 @@ void FakeHost::closePlayer()
 {
     if (connection_)
         connection_->close();
+}
+
+void FakeHost::closePlayerAfterSending()
+{
+    if (connection_)
+        connection_->closeAfterSending();
 }
 
 bool FakeHost::waitForReceived(const QByteArray& message, int timeoutMs)

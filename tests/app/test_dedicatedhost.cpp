@@ -1,3 +1,5 @@
+#include "app/tabledialogs.h"
+#include "app/tableswitcher.h"
 #include "client/boardview.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
@@ -6,8 +8,12 @@
 #include "windowprobe.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTcpServer>
 #include <memory>
 
 using namespace quintara;
@@ -24,6 +30,7 @@ private slots:
     void cleanup();
     void twoWindowsPlayAWholeGame();
     void seatOneRightsPassToTheNextNewcomer();
+    void killedHostLeavesEveryWindowToGoOn();
 
 private:
     std::unique_ptr<app::Program> join(const QString& name);
@@ -169,6 +176,73 @@ void TestDedicatedHost::seatOneRightsPassToTheNextNewcomer()
     QTRY_VERIFY(
         bob->mainWindow().chat().toPlainText().contains(QStringLiteral("Cy has started a game.")));
     QVERIFY(!hasRights(bob->mainWindow()));
+}
+
+// The table's program dies in the middle of a round: no window vanishes, each says what
+// happened, and the players carry on at a table one of them hosts.
+void TestDedicatedHost::killedHostLeavesEveryWindowToGoOn()
+{
+    const auto ann = join("Ann");
+    QTRY_COMPARE(ann->mainWindow().context().state.ownSeat, 1);
+    const auto bob = join("Bob");
+    QTRY_COMPARE(bob->mainWindow().context().state.ownSeat, 2);
+    QSignalSpy annFinished(ann.get(), &app::Program::finished);
+    QSignalSpy bobFinished(bob.get(), &app::Program::finished);
+    startGame(*ann, 3);
+    for (auto* window : {&ann->mainWindow(), &bob->mainWindow()})
+        QTRY_VERIFY(window->game().board().state().waitingCard != 0);
+    QVERIFY(placeNext(ann->mainWindow(), false));
+
+    host_.kill();
+    QVERIFY(host_.waitForFinished(10000));
+    const QString table = QStringLiteral("127.0.0.1:%1").arg(port_);
+    for (app::Program* program : {ann.get(), bob.get()}) {
+        app::MainWindow& window = program->mainWindow();
+        QTRY_VERIFY(program->tables().endDialog().isVisible());
+        QVERIFY(window.chat().toPlainText().contains(
+            QStringLiteral("The table at %1 has closed").arg(table)));
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.game().board().clockRunning());
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral(", disconnected from ") + table));
+    }
+    QCOMPARE(annFinished.size(), 0);
+    QCOMPARE(bobFinished.size(), 0);
+
+    // Ann hosts a table of her own from the dialog ...
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::Any, 0));
+        port = probe.serverPort();
+    }
+    QTest::mouseClick(element<QWidget>(ann->tables().endDialog(), "button_hosttable"),
+                      Qt::LeftButton);
+    app::HostTableDialog& hostDialog = ann->tables().hostDialog();
+    QVERIFY(hostDialog.isVisible());
+    QCOMPARE(element<QLineEdit>(hostDialog, "edit_name")->text(), QStringLiteral("Ann"));
+    element<QSpinBox>(hostDialog, "edit_port")->setValue(port);
+    click(hostDialog, "button_host");
+    QTRY_COMPARE(ann->mainWindow().context().state.ownSeat, 1);
+    QVERIFY(ann->mainWindow().context().state.isHost);
+    QCOMPARE(ann->mainWindow().windowTitle(),
+             QStringLiteral("Quintara \u2014 Ann hosting on port %1").arg(port));
+
+    // ... and Bob joins it from his.
+    QTest::mouseClick(element<QWidget>(bob->tables().endDialog(), "button_joinother"),
+                      Qt::LeftButton);
+    app::JoinTableDialog& joinDialog = bob->tables().joinDialog();
+    QVERIFY(joinDialog.isVisible());
+    element<QLineEdit>(joinDialog, "edit_address")
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(port));
+    click(joinDialog, "button_join");
+    QTRY_COMPARE(textOf(ann->mainWindow(), "label_playername2"), QStringLiteral("Bob"));
+    QTRY_COMPARE(textOf(bob->mainWindow(), "label_playername1"), QStringLiteral("Ann"));
+    QCOMPARE(bob->mainWindow().windowTitle(),
+             QStringLiteral("Quintara \u2014 Bob at 127.0.0.1:%1").arg(port));
+    QVERIFY(!bob->tables().endDialog().isVisible());
+    startGame(*ann, 1);
+    QTRY_VERIFY(
+        bob->mainWindow().chat().toPlainText().contains(QStringLiteral("Ann has started a game.")));
 }
 
 QTEST_MAIN(TestDedicatedHost)

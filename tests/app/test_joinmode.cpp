@@ -1,3 +1,5 @@
+#include "app/tabledialogs.h"
+#include "app/tableswitcher.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
@@ -7,6 +9,7 @@
 #include "talk/spylistwindow.h"
 #include "windowprobe.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -23,8 +26,8 @@ private slots:
     void init();
     void cleanup();
     void lateJoinerPlacesTheWaitingCard();
-    void fullTableShowsTheNoticeThenCloses();
-    void hostClosingEndsTheWindow();
+    void fullTableIsSaidAndTheWindowStays();
+    void hostClosingLeavesTheWindowToReconnect();
     void spectatorSeesArrivalsAndWinner();
     void versionNotices();
     void floodingHostIsReadInStepsAndLosesNothing();
@@ -96,32 +99,73 @@ void TestJoinMode::lateJoinerPlacesTheWaitingCard()
     QVERIFY(window().isVisible());
 }
 
-void TestJoinMode::fullTableShowsTheNoticeThenCloses()
+void TestJoinMode::fullTableIsSaidAndTheWindowStays()
 {
     host_->send("CMD_full+");
-    QMessageBox* box = nullptr;
-    QTRY_VERIFY((box = openBox(QStringLiteral("Game is full"))));
-    // The host closes the refused connection while the notice is up.
-    QSignalSpy ended(&window().game().session(), &client::ClientSession::connectionEnded);
-    host_->closePlayer();
-    QTRY_COMPARE(ended.count(), 1);
-    // The window has heard of the end, and waits for the player to read the notice.
+    // The host closes the refused connection at once.
+    host_->closePlayerAfterSending();
+    const app::ConnectionEndedDialog& dialog = program_->tables().endDialog();
+    QTRY_VERIFY(dialog.isVisible());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Table Full"));
+    const QString said =
+        QStringLiteral("The table at 127.0.0.1:%1 is full: six players and three spectators are "
+                       "there. Try again later, or join another table, host one or play solo.")
+            .arg(host_->port());
+    QCOMPARE(dialog.text(), said);
+    QTRY_VERIFY(chat().contains(said));
+    // Said once: the close that follows the refusal adds nothing.
+    QTRY_VERIFY(!window().game().session().connected());
+    QCOMPARE(chat().count(QStringLiteral("is full")), 1);
     QVERIFY(window().isVisible());
     QCOMPARE(finished_->size(), 0);
-    box->accept();
-    QTRY_COMPARE(finished_->size(), 1);
-    QVERIFY(!window().isVisible());
+    QCOMPARE(menuItem(window(), "Reconnect1")->text(), QStringLiteral("Try Again"));
+    QVERIFY(menuItem(window(), "Reconnect1")->isEnabled());
 }
 
-void TestJoinMode::hostClosingEndsTheWindow()
+void TestJoinMode::hostClosingLeavesTheWindowToReconnect()
 {
     host_->send("CMD_sendlogininfo+2");
     host_->send("CMD_newplayerinfo+2+Ann");
+    host_->send("CMD_existingplayers+1+Host");
     QTRY_COMPARE(textOf(window(), "label_playername2"), QStringLiteral("Ann"));
+    const QString table = QStringLiteral("127.0.0.1:%1").arg(host_->port());
+    QCOMPARE(window().windowTitle(), QStringLiteral("Quintara \u2014 Ann at ") + table);
+    // A round is on when the table goes.
+    host_->send("CMD_startgame+Host+5+120++");
+    host_->send("CMD_nextplayer+1+1+");
+    host_->send("CMD_acard+2+30");
+    QTRY_COMPARE(window().context().state.currentPlayer, 2);
+    QVERIFY(window().game().board().clockRunning());
     host_->closePlayer();
-    QTRY_COMPARE(finished_->size(), 1);
-    QVERIFY(!window().isVisible());
-    QVERIFY(!openBox(QStringLiteral("Game is full")));
+
+    const app::ConnectionEndedDialog& dialog = program_->tables().endDialog();
+    QTRY_VERIFY(dialog.isVisible());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Table Closed"));
+    QVERIFY(chat().contains(QStringLiteral("The table at %1 has closed").arg(table)));
+    QVERIFY(window().isVisible());
+    QCOMPARE(finished_->size(), 0);
+    QCOMPARE(window().windowTitle(),
+             QStringLiteral("Quintara \u2014 Ann, disconnected from ") + table);
+    // Nothing can be placed on a table that has gone, and its clock has stopped.
+    QVERIFY(!window().game().board().clockRunning());
+    QCOMPARE(window().context().state.currentPlayer, 0);
+    QCOMPARE(textOf(window(), "label_status"), QStringLiteral("Table Closed"));
+    // The board still shows how the table stood.
+    QCOMPARE(textOf(window(), "label_playername1"), QStringLiteral("Host"));
+
+    // Reconnect joins the same table again, as a newcomer.
+    QVERIFY(menuItem(window(), "Reconnect1")->isEnabled());
+    auto* retry =
+        element<QPushButton>(const_cast<app::ConnectionEndedDialog&>(dialog), "button_retry");
+    QCOMPARE(retry->text(), QStringLiteral("Reconnect"));
+    retry->click();
+    QVERIFY(host_->waitForPlayers(2));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(textOf(window(), "label_playername1"), QStringLiteral("<Waiting>"));
+    host_->send("CMD_sendlogininfo+3");
+    QVERIFY(host_->waitForReceived("CMD_logininfo+3+" QUINTARA_VERSION_TEXT "+Ann"));
+    QCOMPARE(window().windowTitle(), QStringLiteral("Quintara \u2014 Ann at ") + table);
+    QVERIFY(!menuItem(window(), "Reconnect1")->isEnabled());
 }
 
 void TestJoinMode::spectatorSeesArrivalsAndWinner()

@@ -78,6 +78,10 @@ void TestMainWindow::menuTable_data()
                          << QString::fromLatin1(sc) << able << on << en;
     };
     row("StartGame1", "Start Game", "", false, false, false);
+    row("Reconnect1", "Reconnect", "", false, false, false);
+    row("JoinTable1", "Join a Table...", "", false, false, true);
+    row("HostTable1", "Host a Table...", "", false, false, true);
+    row("PlaySolo1", "Play Solo", "", false, false, true);
     row("Exit1", "Exit", "", false, false, true);
     row("PlaySounds1", "Play Sounds", "", true, true, true);
     row("PlayerPhraseSounds1", "Play Chatter Sounds", "", true, false, true);
@@ -126,6 +130,11 @@ void TestMainWindow::menusInOrder()
     for (QAction* a : program_->mainWindow().menuBar()->actions())
         top.append(a->text().remove(QLatin1Char('&')));
     QCOMPARE(top, (QStringList{"File", "Options", "View", "Help"}));
+    QStringList file;
+    for (QAction* a : program_->mainWindow().menuBar()->actions().at(0)->menu()->actions())
+        file.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(file, (QStringList{"Start Game", "-", "Reconnect", "Join a Table...",
+                                "Host a Table...", "Play Solo", "-", "Exit"}));
     QStringList options;
     for (QAction* a : program_->mainWindow().menuBar()->actions().at(1)->menu()->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->text());

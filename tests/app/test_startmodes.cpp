@@ -1,3 +1,5 @@
+#include "app/tabledialogs.h"
+#include "app/tableswitcher.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "fakehost.h"
@@ -42,25 +44,52 @@ void TestStartModes::plans_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("player");
     QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("port"); // 0: the window's own
+    QTest::addColumn<bool>("watch");
+    QTest::addColumn<bool>("advert");
+    QTest::addColumn<bool>("readable"); // the address can be joined
 
     QTest::newRow("none") << QStringList{} << int(Solo) << kSolo << "You"
-                          << "127.0.0.1";
+                          << "127.0.0.1" << 0 << false << true << true;
+    QTest::newRow("solo from the lobby, no advert")
+        << QStringList{"--solo"} << int(Solo) << kSolo << "You"
+        << "127.0.0.1" << 0 << false << false << true;
     QTest::newRow("one") << QStringList{"Ann"} << int(Unconnected) << kMulti << ""
-                         << "";
+                         << "" << 0 << false << false << true;
     QTest::newRow("two") << QStringList{"Ann", "10.0.0.2"} << int(Unconnected) << kMulti << ""
-                         << "";
+                         << "" << 0 << false << false << true;
     QTest::newRow("three, true") << QStringList{"Ann", "10.0.0.2", "true"} << int(Host) << kMulti
                                  << "Ann"
-                                 << "10.0.0.2";
+                                 << "10.0.0.2" << 0 << false << false << true;
+    QTest::newRow("host on the port in the address")
+        << QStringList{"Ann", "127.0.0.1:7780", "true"} << int(Host) << kMulti << "Ann"
+        << "127.0.0.1" << 7780 << false << false << true;
     QTest::newRow("three, True") << QStringList{"Ann", "10.0.0.2", "True"} << int(Join) << kMulti
                                  << "Ann"
-                                 << "10.0.0.2";
+                                 << "10.0.0.2" << 0 << false << false << true;
     QTest::newRow("three, false") << QStringList{"Ann Lee", "h", "false"} << int(Join) << kMulti
                                   << "Ann Lee"
-                                  << "h";
+                                  << "h" << 0 << false << false << true;
     QTest::newRow("four") << QStringList{"Ann", "h", "true", "extra"} << int(Host) << kMulti
                           << "Ann"
-                          << "h";
+                          << "h" << 0 << false << false << true;
+    QTest::newRow("IPv4 and port")
+        << QStringList{"Ann", "192.0.2.7:7773", "join"} << int(Join) << kMulti << "Ann"
+        << "192.0.2.7" << 7773 << false << false << true;
+    QTest::newRow("IPv6 in brackets and port")
+        << QStringList{"Ann", "[::1]:7774", "join"} << int(Join) << kMulti << "Ann"
+        << "::1" << 7774 << false << false << true;
+    QTest::newRow("bare IPv6") << QStringList{"Ann", "::1", "join"} << int(Join) << kMulti << "Ann"
+                               << "::1" << 0 << false << false << true;
+    QTest::newRow("name and port")
+        << QStringList{"Ann", "tables.example:7775", "join"} << int(Join) << kMulti << "Ann"
+        << "tables.example" << 7775 << false << false << true;
+    QTest::newRow("watch") << QStringList{"Ann", "192.0.2.7", "watch"} << int(Join) << kMulti
+                           << "Ann"
+                           << "192.0.2.7" << 0 << true << false << true;
+    QTest::newRow("unreadable address")
+        << QStringList{"Ann", "my host", "join"} << int(Join) << kMulti << "Ann"
+        << "my host" << 0 << false << false << false;
 }
 
 void TestStartModes::plans()
@@ -70,6 +99,10 @@ void TestStartModes::plans()
     QFETCH(QString, line);
     QFETCH(QString, player);
     QFETCH(QString, address);
+    QFETCH(int, port);
+    QFETCH(bool, watch);
+    QFETCH(bool, advert);
+    QFETCH(bool, readable);
     const client::StartPlan plan = client::decideStart(arguments);
     QCOMPARE(int(plan.mode), mode);
     QCOMPARE(plan.chatLine, line);
@@ -79,6 +112,12 @@ void TestStartModes::plans()
     } else {
         QVERIFY(player.isEmpty());
     }
+    const std::optional<quint16> expected =
+        port ? std::optional<quint16>(static_cast<quint16>(port)) : std::optional<quint16>();
+    QCOMPARE(plan.port, expected);
+    QCOMPARE(plan.watch, watch);
+    QCOMPARE(plan.offersLobby, advert);
+    QCOMPARE(plan.addressProblem.isEmpty(), readable);
 }
 
 void TestStartModes::windowStarts_data()
@@ -161,19 +200,31 @@ void TestStartModes::failuresAreShown_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("connects");
     QTest::addColumn<QString>("line"); // %1 is the port
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("title");
     QTest::newRow("solo on a taken port plays on another")
         << QStringList{} << true << QString() << QString();
     QTest::newRow("host on a taken port")
         << QStringList{"Ann", "127.0.0.1", "true"} << false
-        << "Cannot host on port %1. It is taken, most likely by another game or quintara-host "
-           "running on this machine."
-        << "Listen - Error Binding Socket";
+        << "Cannot host a table on port %1: another program, most likely another game or "
+           "quintara-host, is using it. Close that program and try again, or host on another "
+           "port."
+        << "Cannot Host";
     QTest::newRow("join where nobody listens")
         << QStringList{"Ann", "127.0.0.1", "join"} << false
-        << "Cannot connect to 127.0.0.1 port %1. The connection was refused, so no game is "
-           "hosted there."
-        << QString();
+        << "No table is hosted at 127.0.0.1:%1. Ask the host to start the game, or check the "
+           "address and port."
+        << "No Table There";
+    // The colons of an IPv6 address stay where they are in the chat.
+    QTest::newRow("join IPv6 where nobody listens")
+        << QStringList{"Ann", "[::1]", "join"} << false
+        << "No table is hosted at [::1]:%1. Ask the host to start the game, or check the address "
+           "and port."
+        << "No Table There";
+    QTest::newRow("join an address that cannot be one")
+        << QStringList{"Ann", "my host", "join"} << false
+        << "\"my host\" is not a host name or address. Check the address, for example "
+           "tables.example, 192.0.2.7 or [::1]:7773."
+        << "Not an Address";
 }
 
 void TestStartModes::failuresAreShown()
@@ -181,7 +232,7 @@ void TestStartModes::failuresAreShown()
     QFETCH(QStringList, arguments);
     QFETCH(bool, connects);
     QFETCH(QString, line);
-    QFETCH(QString, box);
+    QFETCH(QString, title);
     // The port is another program's, or (to join) nobody's once that program has let it go.
     auto other = std::make_unique<QTcpServer>();
     QVERIFY(other->listen(QHostAddress::Any, 0));
@@ -196,19 +247,29 @@ void TestStartModes::failuresAreShown()
     app::MainWindow& window = program.mainWindow();
     program.start();
     const client::ClientState& me = window.context().state;
+    const app::ConnectionEndedDialog& dialog = program.tables().endDialog();
     if (connects) {
         QTRY_COMPARE(me.ownSeat, 1);
         QVERIFY(program.server().serverPort() != port);
         QTRY_COMPARE(textOf(window, "label_playername1"), QStringLiteral("You"));
+        QVERIFY(!dialog.isVisible());
     } else {
         QTRY_VERIFY2(window.chat().toPlainText().contains(line.arg(port)),
                      qPrintable(window.chat().toPlainText()));
         QVERIFY(!menuItem(window, "StartGame1")->isEnabled());
         QVERIFY(!me.loggedIn);
+        // Said once more where it cannot be missed, without blocking the window.
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.isModal());
+        QCOMPARE(dialog.windowTitle(), title);
+        QCOMPARE(dialog.text(), line.arg(port));
+        // Nothing is loading any more.
+        QVERIFY2(!window.chat().toPlainText().contains(QLatin1String("Please Wait")),
+                 qPrintable(window.chat().toPlainText()));
     }
-    QMessageBox* shown = openBox(QStringLiteral("Listen - Error Binding Socket"));
-    QCOMPARE(shown != nullptr, !box.isEmpty());
-    delete shown;
+    // No box on top of it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox*>(w) || !w->isVisible());
     // The window stays, unconnected, for the player to read why.
     QVERIFY(window.isVisible());
 }

@@ -1,3 +1,5 @@
+#include "app/tabledialogs.h"
+#include "app/tableswitcher.h"
 #include "client/seatsview.h"
 #include "host/gameserver.h"
 #include "talk/chatentry.h"
@@ -112,7 +114,10 @@ void TestTableTalk::playersTalkAndTheHostRemovesASpy()
     auto* list = element<QListWidget>(ann.spyListWindow(), "listbox_spys");
     ann.spyListWindow().onPointerMoved(list->visualItemRect(list->item(0)).center());
     ann.spyListWindow().removeItem()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(eveGone.size(), 1, kWait);
+    // Eve's window stays, says that her connection has ended and offers the ways on.
+    QTRY_VERIFY_WITH_TIMEOUT(eve.tables().endDialog().isVisible(), kWait);
+    QVERIFY(eve.mainWindow().isVisible());
+    QCOMPARE(eveGone.size(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(ann.spyListWindow().entries().isEmpty(), kWait);
     QVERIFY(chatShows(annWindow, QStringLiteral("Eve has left.")));
 

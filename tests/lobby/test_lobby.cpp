@@ -312,6 +312,7 @@ void TestLobby::startsTheGame_data()
     QTest::addColumn<QString>("action");
     QTest::newRow("Host a Table") << "host";
     QTest::newRow("Join") << "join";
+    QTest::newRow("Watch") << "watch";
     QTest::newRow("Play Solo") << "solo";
 }
 
@@ -334,22 +335,27 @@ void TestLobby::startsTheGame()
         QVERIFY(lobby.hostTable());
         const auto start = game.waitForStart(1);
         QVERIFY(start);
-        QCOMPARE(start->arguments, (QStringList{name, "127.0.0.1", "true"}));
         const quint16 port = start->port.toUShort();
         QVERIFY(port > taken.serverPort() && port < taken.serverPort() + net::kDiscoveryPorts);
-    } else if (action == QLatin1String("join")) {
+        // The port travels in the address too, for a game that is already running.
+        QCOMPARE(start->arguments,
+                 (QStringList{name, QStringLiteral("127.0.0.1:%1").arg(port), "true"}));
+    } else if (action == QLatin1String("join") || action == QLatin1String("watch")) {
         lobby.setVisible(true);
         QVERIFY(waitUntil([&] { return lobby.tables().rowCount() == 1; }));
-        QVERIFY(lobby.joinTable(0));
+        QVERIFY(action == QLatin1String("join") ? lobby.joinTable(0) : lobby.watchTable(0));
         const auto start = game.waitForStart(1);
         QVERIFY(start);
-        QCOMPARE(start->arguments, (QStringList{name, "127.0.0.1", "join"}));
+        QCOMPARE(
+            start->arguments,
+            (QStringList{name, QStringLiteral("127.0.0.1:%1").arg(table->serverPort()), action}));
         QCOMPARE(start->port, QString::number(table->serverPort()));
     } else {
         QVERIFY(lobby.playSolo());
         const auto start = game.waitForStart(1);
         QVERIFY(start);
-        QCOMPARE(start->arguments, QStringList());
+        // Straight to the table, without the lobby's advert.
+        QCOMPARE(start->arguments, QStringList{"--solo"});
         QCOMPARE(start->port, QStringLiteral("unset"));
     }
     QVERIFY(lobby.lastGamePid() > 0);
@@ -386,6 +392,8 @@ void TestLobby::refusals_data()
                                      << "Ann" << true << "Choose a table";
     QTest::newRow("table full") << "join full"
                                 << "Ann" << true << "is full";
+    QTest::newRow("table full even to watch") << "watch full"
+                                              << "Ann" << true << "try again when someone leaves";
     QTest::newRow("game missing") << "solo"
                                   << "Ann" << false << "is missing or cannot be run";
 }
@@ -414,6 +422,8 @@ void TestLobby::refusals()
         started = lobby.joinTable(-1);
     else if (action == QLatin1String("join full"))
         started = lobby.joinTable(1);
+    else if (action == QLatin1String("watch full"))
+        started = lobby.watchTable(1);
     else
         started = lobby.playSolo();
     QVERIFY(!started);

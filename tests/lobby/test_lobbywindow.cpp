@@ -115,11 +115,14 @@ void TestLobbyWindow::joinsWithTheGameAndSeesTheSeatTaken()
     QVERIFY(rowA >= 0);
     QCOMPARE(cell(list, rowA, TableModel::Host), QStringLiteral("Ann"));
     QCOMPARE(cell(list, rowA, TableModel::Players), QStringLiteral("1 of 6"));
+    auto& watch = child<QPushButton>(window, "button_watch");
     QVERIFY(!join.isEnabled()); // nothing chosen yet
+    QVERIFY(!watch.isEnabled());
 
     child<QLineEdit>(window, "edit_name").setText(QStringLiteral("Zoe"));
     list.selectRow(rowA);
     QVERIFY(join.isEnabled());
+    QVERIFY(watch.isEnabled());
     QTest::mouseClick(&join, Qt::LeftButton);
     // The real game joins, takes seat 2 and says so to the table.
     QVERIFY(ann.waitForCount(net::cmd::newplayerinfo, 2, 60000));
@@ -149,14 +152,16 @@ void TestLobbyWindow::hostAndSoloButtons()
     QTest::mouseClick(&child<QPushButton>(window, "button_host"), Qt::LeftButton);
     auto start = game.waitForStart(1);
     QVERIFY(start);
-    QCOMPARE(start->arguments, (QStringList{"Ann", "127.0.0.1", "true"}));
     QVERIFY(start->port.toUShort() > base.serverPort());
+    // The port travels in the address too, so a game already running hosts on the same one.
+    QCOMPARE(start->arguments,
+             (QStringList{"Ann", QStringLiteral("127.0.0.1:") + start->port, "true"}));
 
     QTest::mouseClick(&child<QPushButton>(window, "button_solo"), Qt::LeftButton);
     start = game.waitForStart(2);
     QVERIFY(start);
-    QCOMPARE(start->arguments, QStringList());
-    QVERIFY(window.isVisible()); // the lobby stays for the next game
+    QCOMPARE(start->arguments, QStringList{"--solo"}); // no advert for the lobby
+    QVERIFY(window.isVisible());                       // the lobby stays for the next game
 }
 
 void TestLobbyWindow::asksOnlyWhileSeen()

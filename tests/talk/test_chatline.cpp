@@ -20,6 +20,7 @@ private slots:
     void opensOnlyWebAddresses();
     void spokenLinesLeadIn_data();
     void spokenLinesLeadIn();
+    void statusLinesHaveNoLeadIn_data();
     void statusLinesHaveNoLeadIn();
     void linkSlotsRunZeroThenOneToHundred();
     void reusedSlotForgetsTheOldLink();
@@ -208,14 +209,27 @@ void TestChatLine::spokenLinesLeadIn()
     QCOMPARE(render(*formatted), pieces);
 }
 
+void TestChatLine::statusLinesHaveNoLeadIn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pieces");
+    QTest::newRow("address in brackets") << "Cannot connect to [::1] port 7772."
+                                         << "[ ]Cannot connect to [::1] port 7772. ";
+    QTest::newRow("address with a port and a time") << "Cannot connect to [::1]:7772 at 0:45."
+                                                    << "[ ]Cannot connect to [::1]:7772 at 0:45. ";
+    QTest::newRow("link after a colon") << "Read this: https://x.org/a"
+                                        << "[ ]Read this: <https://x.org/a >";
+}
+
 void TestChatLine::statusLinesHaveNoLeadIn()
 {
     // A window's own line is never cut at a colon as if a speaker's name came before it.
-    const auto formatted =
-        formatChatLine(0, QString(), QStringLiteral("Cannot connect to [::1] port 7772."));
+    QFETCH(QString, text);
+    QFETCH(QString, pieces);
+    const auto formatted = formatChatLine(0, QString(), text);
     QVERIFY(formatted);
     QCOMPARE(formatted->style, 0);
-    QCOMPARE(render(*formatted), QStringLiteral("[ ]Cannot connect to [::1] port 7772. "));
+    QCOMPARE(render(*formatted), pieces);
 }
 
 void TestChatLine::linkSlotsRunZeroThenOneToHundred()

@@ -1,0 +1,100 @@
+#include "client/tablestatus.h"
+
+namespace quintara::client {
+
+namespace {
+
+const QString kElsewhere = QStringLiteral("join another table, host one or play solo.");
+
+} // namespace
+
+TableEndReport describeTableEnd(TableEnd end, const QString& where, const QString& detail)
+{
+    const QString reconnect = QStringLiteral("Reconnect");
+    const QString tryAgain = QStringLiteral("Try Again");
+    switch (end) {
+    case TableEnd::Closed:
+        return {QStringLiteral("Table Closed"),
+                QStringLiteral("The table at %1 has closed: its host ended it or the game there "
+                               "stopped. Reconnect once it runs again, or %2")
+                    .arg(where, kElsewhere),
+                reconnect};
+    case TableEnd::Lost:
+        return {QStringLiteral("Connection Lost"),
+                QStringLiteral("The connection to the table at %1 was lost. Check your network "
+                               "and reconnect, or %2")
+                    .arg(where, kElsewhere),
+                reconnect};
+    case TableEnd::Removed:
+        return {QStringLiteral("Removed from the Table"),
+                QStringLiteral("The host of the table at %1 removed you from it. You may %2")
+                    .arg(where, kElsewhere),
+                {}};
+    case TableEnd::Full:
+        return {QStringLiteral("Table Full"),
+                QStringLiteral("The table at %1 is full: six players and three spectators are "
+                               "there. Try again later, or %2")
+                    .arg(where, kElsewhere),
+                tryAgain};
+    case TableEnd::Refused:
+        return {QStringLiteral("No Table There"),
+                QStringLiteral("No table is hosted at %1. Ask the host to start the game, or "
+                               "check the address and port.")
+                    .arg(where),
+                tryAgain};
+    case TableEnd::NotFound:
+        return {QStringLiteral("Address Not Found"),
+                QStringLiteral("No computer has the name in %1. Check the address.").arg(where),
+                tryAgain};
+    case TableEnd::NoAnswer:
+        return {QStringLiteral("No Answer"),
+                QStringLiteral("The table at %1 did not answer. Check the address and port, or "
+                               "ask the host whether a firewall keeps other players out.")
+                    .arg(where),
+                tryAgain};
+    case TableEnd::Unreachable:
+        return {QStringLiteral("Cannot Reach the Table"),
+                QStringLiteral("The table at %1 cannot be reached from this machine. Check your "
+                               "network and the address.")
+                    .arg(where),
+                tryAgain};
+    case TableEnd::BadAddress:
+        return {QStringLiteral("Not an Address"), detail, {}};
+    case TableEnd::CannotHost:
+        if (!detail.isEmpty())
+            return {QStringLiteral("Cannot Host"),
+                    QStringLiteral("Cannot host a table on %1 (%2). Try again, or host on another "
+                                   "port.")
+                        .arg(where, detail),
+                    tryAgain};
+        return {QStringLiteral("Cannot Host"),
+                QStringLiteral("Cannot host a table on %1: another program, most likely another "
+                               "game or quintara-host, is using it. Close that program and try "
+                               "again, or host on another port.")
+                    .arg(where),
+                tryAgain};
+    }
+    return {};
+}
+
+QString windowTitle(const TitleFacts& facts)
+{
+    QString game = QStringLiteral("Quintara");
+    const QString dash = QStringLiteral(" \u2014 ");
+    switch (facts.place) {
+    case TitleFacts::Place::Nowhere:
+        return facts.player.isEmpty() ? game : game + dash + facts.player;
+    case TitleFacts::Place::Solo:
+        return game + dash + QStringLiteral("solo");
+    case TitleFacts::Place::Hosting:
+        return game + dash + QStringLiteral("%1 hosting on port %2").arg(facts.player, facts.table);
+    case TitleFacts::Place::Joined:
+        return game + dash + QStringLiteral("%1 at %2").arg(facts.player, facts.table);
+    case TitleFacts::Place::Left:
+        return game + dash +
+               QStringLiteral("%1, disconnected from %2").arg(facts.player, facts.table);
+    }
+    return game;
+}
+
+} // namespace quintara::client
