@@ -2,6 +2,7 @@
 
 #include "host/discoveryresponder.h"
 #include "host/hostlog.h"
+#include "host/keptseats.h"
 #include "host/relaygate.h"
 #include "host/roundflow.h"
 #include "host/seatconnections.h"
@@ -18,7 +19,8 @@ GameServer::GameServer(HostOptions options, QObject* parent)
       outbox_(seats_, [this](int seat, const QByteArray& m) { connections_->send(seat, m); }),
       flow_(new RoundFlow(seats_, outbox_, random_, options_.timeScale, options_.botSpeed,
                           options_.tickers, this)),
-      log_(new HostLog(seats_, this)), listener_(new net::Listener(this)),
+      kept_(new KeptSeats(seats_, options_.tickers, this)), log_(new HostLog(seats_, this)),
+      listener_(new net::Listener(this)),
       discovery_(new DiscoveryResponder([this] { return describeTable(seats_, *flow_); }, this)),
       relayGate_(std::make_unique<RelayGate>(
           seats_, outbox_,
@@ -34,6 +36,7 @@ GameServer::GameServer(HostOptions options, QObject* parent)
     connect(connections_, &SeatConnections::seatClosed, this,
             [this](int s) { relayGate_->forget(s); });
     connect(connections_, &SeatConnections::messageReady, this, &GameServer::onMessage);
+    connect(kept_, &KeptSeats::expired, this, &GameServer::onKeepExpired);
     connect(log_, &HostLog::line, this, &GameServer::logged);
     connect(flow_, &RoundFlow::gameStarted, log_, &HostLog::gameStarted);
     connect(flow_, &RoundFlow::roundEnded, log_, &HostLog::roundEnded);
@@ -47,6 +50,7 @@ GameServer::~GameServer()
     delete discovery_;
     delete listener_;
     delete flow_;
+    delete kept_;
     delete connections_;
 }
 
@@ -117,6 +121,11 @@ void GameServer::onSeatClosed(int s)
 {
     if (!seats_.inUse(s))
         return;
+    // A player who drops out of a game, rather than being removed, gets the seat kept.
+    if (flow_->gameRunning() && net::isPlayerSeat(s) && seats_[s].loggedIn && !seats_[s].removed) {
+        keepSeat(s);
+        return;
+    }
     if (!seats_[s].name.isEmpty())
         log_->left(s, seats_[s].name);
     // Nobody heard of a connection that never logged in, so its end is not news: a loop that
@@ -153,7 +162,7 @@ void GameServer::onMessage(int seat, const QByteArray& message)
                    [this](const net::PlaceCard& m) { onPlaceCard(m); },
                    [this](const net::PassCard& m) { onPassCard(m); },
                    [this](const net::PlayASound& m) { onPlaySound(m); },
-                   [](const net::ReclaimSeat&) {},
+                   [this](const net::ReclaimSeat& m) { onReclaim(m); },
                },
                *read);
 }
@@ -161,25 +170,121 @@ void GameServer::onMessage(int seat, const QByteArray& message)
 void GameServer::onLogin(const net::LoginInfo& login)
 {
     const int s = login.seat;
-    const QString& name = login.name;
     if (!seats_.inUse(s))
         return;
-    const bool first = seats_[s].name.isEmpty();
-    const bool newcomer = !seats_[s].loggedIn;
-    seats_[s].name = name;
-    seats_[s].loggedIn = true;
+    SeatRecord& seat = seats_[s];
+    if (seat.returning) {
+        seatReturning(login);
+        return;
+    }
+    // A peer that knows no secret may come back to its kept seat with the same name from the
+    // same address, unless it has tried a secret that was wrong.
+    if (!seat.loggedIn && !seat.triedSecret)
+        if (const auto kept = kept_->withNameFrom(login.name, connections_->peerAddress(s))) {
+            moveToKeptSeat(s, *kept);
+            return;
+        }
+    const QString& name = login.name;
+    const bool first = seat.name.isEmpty();
+    const bool newcomer = !seat.loggedIn;
+    seat.name = name;
+    seat.loggedIn = true;
+    if (newcomer) {
+        seat.secret = KeptSeats::newSecret();
+        seat.address = connections_->peerAddress(s);
+        seats_.markSeated(s);
+    }
     if (first)
-        log_->joined(s, connections_->peerAddress(s));
+        log_->joined(s, seat.address);
     outbox_.sendToAll(net::writeNewPlayer({s, name}));
     for (int i = 1; i <= seats_.highestSeat(); ++i)
         if (i != s && seats_.inUse(i))
             outbox_.sendTo(s, net::writeExistingPlayer({i, seats_[i].name}));
-    if (login.version != net::peerText(net::kVersionText)) {
-        // Only a warning: the newcomer still plays.
-        outbox_.sendTo(net::kHostingSeat, net::writePeerWrongVersion(name));
-        outbox_.sendTo(s, net::writeWrongVersion());
-    }
+    sendVersionCheck(s, login.version);
+    outbox_.sendTo(s, net::writeSeatSecret(seat.secret));
     flow_->bringIntoGame(s, newcomer);
+}
+
+void GameServer::sendVersionCheck(int s, const QString& version)
+{
+    if (version == net::peerText(net::kVersionText))
+        return;
+    // Only a warning: the newcomer still plays.
+    outbox_.sendTo(net::kHostingSeat, net::writePeerWrongVersion(seats_[s].name));
+    outbox_.sendTo(s, net::writeWrongVersion());
+}
+
+void GameServer::keepSeat(int s)
+{
+    SeatRecord& seat = seats_[s];
+    log_->away(s, seat.name, KeptSeats::kKeepSeconds);
+    seat.returning = false;
+    kept_->keep(s);
+    outbox_.sendToOthers(s, net::writePlayerAway({s, KeptSeats::kKeepSeconds}));
+    flow_->seatAway(s);
+}
+
+void GameServer::onKeepExpired(int s)
+{
+    if (kept_->isKept(s))
+        freeKeptSeat(s);
+}
+
+void GameServer::freeKeptSeat(int s)
+{
+    kept_->release(s);
+    log_->left(s, seats_[s].name);
+    outbox_.sendToOthers(s, net::writePlayerLeft({s, seats_[s].name}));
+    seats_.release(s);
+    flow_->seatLeft(s, true);
+}
+
+void GameServer::onReclaim(const net::ReclaimSeat& reclaim)
+{
+    const int s = reclaim.seat;
+    SeatRecord& seat = seats_[s];
+    // Only a fresh connection reclaims, once.
+    if (!seats_.inUse(s) || seat.loggedIn || seat.triedSecret || seat.returning)
+        return;
+    if (const auto kept = kept_->withSecret(reclaim.secret)) {
+        moveToKeptSeat(s, *kept);
+        return;
+    }
+    seat.triedSecret = true;
+    outbox_.sendTo(s, net::writeTableNotice(QStringLiteral(
+                          "Your seat was not kept for you, so you join as a newcomer.")));
+}
+
+void GameServer::moveToKeptSeat(int from, int kept)
+{
+    connections_->move(from, kept);
+    relayGate_->forget(from);
+    seats_.release(from);
+    flow_->seatLeft(from, false);
+    kept_->release(kept);
+    seats_[kept].returning = true;
+    outbox_.sendTo(kept, net::writeLoginRequest(kept));
+}
+
+void GameServer::seatReturning(const net::LoginInfo& login)
+{
+    const int s = login.seat;
+    SeatRecord& seat = seats_[s];
+    seat.returning = false;
+    seat.address = connections_->peerAddress(s);
+    seat.secret = KeptSeats::newSecret();
+    log_->back(s, seat.name, seat.address);
+    // The seat keeps the name the table knows it by.
+    if (login.name != seat.name)
+        outbox_.sendTo(s, net::writeRenamed(seat.name));
+    outbox_.sendTo(s, net::writeNewPlayer({s, seat.name}));
+    for (int i = 1; i <= seats_.highestSeat(); ++i)
+        if (i != s && seats_.inUse(i))
+            outbox_.sendTo(s, net::writeExistingPlayer({i, seats_[i].name}));
+    outbox_.sendToAll(net::writePlayerBack({s, seat.name}));
+    sendVersionCheck(s, login.version);
+    outbox_.sendTo(s, net::writeSeatSecret(seat.secret));
+    flow_->bringIntoGame(s, false);
 }
 
 void GameServer::onKick(const net::KickHim& kick)
@@ -187,12 +292,18 @@ void GameServer::onKick(const net::KickHim& kick)
     if (!seats_.inUse(kick.seat))
         return;
     log_->removed(kick.seat, seats_[kick.seat].name);
-    disconnectSeat(kick.seat);
+    // A kept seat has no connection to close: removing it frees it at once.
+    if (kept_->isKept(kick.seat))
+        freeKeptSeat(kick.seat);
+    else
+        disconnectSeat(kick.seat);
 }
 
 void GameServer::disconnectSeat(int seat)
 {
-    connections_->close(seat); // the leaving steps follow from the close
+    if (seats_.inUse(seat))
+        seats_[seat].removed = true; // a removed player's seat is not kept
+    connections_->close(seat);       // the leaving steps follow from the close
 }
 
 void GameServer::onChat(const net::ChatLine& line)

@@ -20,6 +20,7 @@ namespace quintara::host {
 
 class DiscoveryResponder;
 class HostLog;
+class KeptSeats;
 class RelayGate;
 class RoundFlow;
 class SeatConnections;
@@ -59,6 +60,7 @@ public:
 
     const SeatTable& seats() const { return seats_; }
     const RoundFlow& flow() const { return *flow_; }
+    const KeptSeats& keptSeats() const { return *kept_; }
     // Messages waiting in the receive queue, all seats together.
     qsizetype queuedMessages() const;
 
@@ -80,7 +82,19 @@ private:
     void onPlaceCard(const net::PlaceCard& placement);
     void onPassCard(const net::PassCard&) {}
     void onPlaySound(const net::PlayASound& sound);
+    void onReclaim(const net::ReclaimSeat& reclaim);
     void disconnectSeat(int seat);
+
+    // A player's connection dropped during a game: the seat waits for them.
+    void keepSeat(int seat);
+    void onKeepExpired(int seat);
+    void freeKeptSeat(int seat);
+    // The connection of a fresh seat goes to the kept seat of the person it proved to be, and
+    // is asked to log in there.
+    void moveToKeptSeat(int from, int kept);
+    // The login that seats a returning player again.
+    void seatReturning(const net::LoginInfo& login);
+    void sendVersionCheck(int seat, const QString& version);
 
     HostOptions options_;
     SeatTable seats_;
@@ -88,6 +102,7 @@ private:
     SeatConnections* connections_;
     Outbox outbox_;
     RoundFlow* flow_;
+    KeptSeats* kept_;
     HostLog* log_;
     net::Listener* listener_;
     DiscoveryResponder* discovery_;

@@ -47,6 +47,18 @@ void HostLog::cutOff(int seat, const QString& name)
     emit line(who(seat, name) + QStringLiteral(" cut off for flooding the table with chat"));
 }
 
+void HostLog::away(int seat, const QString& name, int seconds)
+{
+    emit line(QStringLiteral("%1 lost the connection; the seat is kept %2 s")
+                  .arg(who(seat, name))
+                  .arg(seconds));
+}
+
+void HostLog::back(int seat, const QString& name, const QString& address)
+{
+    emit line(QStringLiteral("%1 is back from %2").arg(who(seat, name), address));
+}
+
 void HostLog::gameStarted(const QString& starter, int rounds)
 {
     emit line(QStringLiteral("game started by %1: %2 %3")

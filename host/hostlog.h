@@ -23,6 +23,8 @@ public:
     void left(int seat, const QString& name);
     void removed(int seat, const QString& name);
     void cutOff(int seat, const QString& name);
+    void away(int seat, const QString& name, int seconds);
+    void back(int seat, const QString& name, const QString& address);
     void gameStarted(const QString& starter, int rounds);
     void roundEnded(int round, int rounds);
     void tie(int round);

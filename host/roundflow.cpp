@@ -15,15 +15,6 @@
 
 namespace quintara::host {
 
-namespace {
-
-Ticker* makeTicker(const TickerFactory& tickers, QObject* parent)
-{
-    return tickers ? tickers(parent) : new TimerTicker(parent);
-}
-
-} // namespace
-
 RoundFlow::RoundFlow(SeatTable& seats, const Outbox& outbox, RandomSource& random, double timeScale,
                      std::function<int()> botSpeed, const TickerFactory& tickers, QObject* parent)
     : QObject(parent), seats_(seats), outbox_(outbox), random_(random),
@@ -376,19 +367,33 @@ void RoundFlow::bringIntoGame(int s, bool newcomer)
         stats.totals.push_back({k, seats_[k].total});
     outbox_.sendTo(s, net::writeGameStats(stats));
 
-    if (!net::isPlayerSeat(s))
-        return;
-    const SeatRecord& p = seats_[s];
-    if (phase_ == Phase::Placing && !p.done)
-        sendSavedBoard(s);
-    if (newcomer)
-        outbox_.sendTo(s, net::writeTableNotice(
-                              phase_ == Phase::Placing
-                                  ? QStringLiteral("A round is under way, so you play it now on "
-                                                   "an empty grid from its first card. Your "
-                                                   "total starts at 0.")
-                                  : QStringLiteral("You play from the next round. Your total "
-                                                   "starts at 0.")));
+    if (net::isPlayerSeat(s)) {
+        if (phase_ == Phase::Placing && !seats_[s].done)
+            sendSavedBoard(s);
+        if (newcomer)
+            outbox_.sendTo(s, net::writeTableNotice(
+                                  phase_ == Phase::Placing
+                                      ? QStringLiteral("A round is under way, so you play it now "
+                                                       "on an empty grid from its first card. "
+                                                       "Your total starts at 0.")
+                                      : QStringLiteral("You play from the next round. Your total "
+                                                       "starts at 0.")));
+    }
+    if (phase_ == Phase::Placing)
+        outbox_.sendTo(s, net::writeTimeLeft(placingTimeLeft()));
+}
+
+void RoundFlow::seatAway(int s)
+{
+    if (gameRunning_ && phase_ == Phase::Placing && net::isPlayerSeat(s))
+        endCheck();
+}
+
+int RoundFlow::placingTimeLeft() const
+{
+    if (phase_ != Phase::Placing)
+        return 0;
+    return std::max(0, countdown_ - kClockExtra) * 1000;
 }
 
 void RoundFlow::sendSavedBoard(int s)

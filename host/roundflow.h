@@ -71,6 +71,10 @@ public:
     // with a total of 0: during the placing it plays the round on an empty grid from the
     // round's first card, later it plays from the next round; the chat tells it which.
     void bringIntoGame(int seat, bool newcomer = false);
+    // The seat's connection dropped and the seat is kept: it no longer holds up the round.
+    void seatAway(int seat);
+    // Milliseconds of placing time the players have left; 0 outside the placing.
+    int placingTimeLeft() const;
 
     bool gameRunning() const { return gameRunning_; }
     Phase phase() const { return phase_; }

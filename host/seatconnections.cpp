@@ -56,6 +56,18 @@ void SeatConnections::close(int seat)
         slot(seat).connection->close();
 }
 
+void SeatConnections::move(int from, int to)
+{
+    if (!net::isSeat(from) || !net::isSeat(to) || from == to || !slot(from).connection ||
+        slot(to).connection)
+        return;
+    net::Connection* connection = slot(from).connection;
+    disconnect(connection, nullptr, this, nullptr);
+    slot(from) = Slot{};
+    connection->setPaused(false);
+    attach(to, connection);
+}
+
 bool SeatConnections::isOpen(int seat) const
 {
     return net::isSeat(seat) && !slot(seat).connection.isNull();

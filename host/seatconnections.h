@@ -37,6 +37,9 @@ public:
     void send(int seat, const QByteArray& framedMessage);
     // Ends the seat's connection; seatClosed follows at once.
     void close(int seat);
+    // Hands the connection of seat `from` over to seat `to`, which must have none. What the
+    // connection sent before and is still queued is dropped: it named the old seat.
+    void move(int from, int to);
 
     bool isOpen(int seat) const;
     // The address the seat's player connects from; empty while the seat has no connection.

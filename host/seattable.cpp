@@ -45,6 +45,13 @@ void SeatTable::release(int seat)
     p.loggedIn = false;
     p.name.clear();
     p.autoPlay = false;
+    p.secret.clear();
+    p.address.clear();
+    p.seatedSince = 0;
+    p.away = false;
+    p.returning = false;
+    p.removed = false;
+    p.triedSecret = false;
 }
 
 void SeatTable::startAfresh(int seat)
@@ -64,7 +71,7 @@ void SeatTable::startAfresh(int seat)
 bool SeatTable::allPlayersDone() const
 {
     for (int s = 1; s <= net::kPlayerSeats; ++s)
-        if (!(*this)[s].done)
+        if (!(*this)[s].done && !(*this)[s].away)
             return false;
     return true;
 }

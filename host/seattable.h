@@ -3,6 +3,7 @@
 #include "net/protocol.h"
 #include "rules/grid.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <optional>
@@ -29,6 +30,16 @@ struct SeatRecord
     Grid board;
     std::array<int, kLineCount> lines{};
     bool placedThisGame = false; // a card went onto this person's grid in the running game
+
+    // Who sits here, for coming back: the secret given at login, the address logged in from,
+    // and when the person first sat down at the table (a count: lower sat down earlier).
+    QByteArray secret;
+    QString address;
+    quint64 seatedSince = 0;
+    bool away = false;        // the connection dropped during a game; the seat is kept
+    bool returning = false;   // a kept seat's player is back and has been asked to log in again
+    bool removed = false;     // the host is closing the connection on purpose: nothing is kept
+    bool triedSecret = false; // this connection offered a secret that matched no kept seat
 };
 
 // Seats 1..9 and how they are handed out: a freed seat goes to the next newcomer before any
@@ -55,7 +66,12 @@ public:
     void startAfresh(int seat);
 
     bool inUse(int seat) const { return net::isSeat(seat) && (*this)[seat].inUse; }
+    // Every player seat is done, or kept for a player who is away: those do not hold up the
+    // round for the others.
     bool allPlayersDone() const;
+
+    // The seat's first login: it counts from now on as seated after everyone before it.
+    void markSeated(int seat) { (*this)[seat].seatedSince = ++seatings_; }
 
     // The name the table knows a seat by: the player's, or the computer's when nobody is
     // logged in there.
@@ -64,6 +80,7 @@ public:
 private:
     std::array<SeatRecord, net::kSeatCount> seats_;
     int highestSeat_ = 0;
+    quint64 seatings_ = 0;
 };
 
 } // namespace quintara::host

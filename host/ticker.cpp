@@ -8,6 +8,11 @@ TimerTicker::TimerTicker(QObject* parent) : Ticker(parent)
     connect(&timer_, &QTimer::timeout, this, &Ticker::ticked);
 }
 
+Ticker* makeTicker(const TickerFactory& tickers, QObject* parent)
+{
+    return tickers ? tickers(parent) : new TimerTicker(parent);
+}
+
 void TimerTicker::start(std::chrono::milliseconds interval)
 {
     timer_.start(interval);

@@ -31,6 +31,9 @@ signals:
 // Makes one ticker owned by `parent`.
 using TickerFactory = std::function<Ticker*(QObject* parent)>;
 
+// A ticker from `tickers`, or a timer's when it is unset.
+Ticker* makeTicker(const TickerFactory& tickers, QObject* parent);
+
 // The ticker of a real table, on a precise timer: scaled-down clocks in tests and tools tick
 // every few milliseconds, and coarse timers would drift.
 class TimerTicker : public Ticker

@@ -48,12 +48,14 @@ inline TestClient* connected(QObject* owner, quint16 port)
 // relayed, everything sent before it has been dealt with.
 inline bool sync(TestClient& client)
 {
-    // Each sync adds at least its own line, so the count makes the text unique.
+    // Each sync adds at least its own line, so the count makes the text unique among this
+    // client's lines; the seat tells them from another client's line of the same count.
     const QByteArray text = "sync " + QByteArray::number(client.messages().size());
+    const QByteArray lead = "CMD_chat+" + QByteArray::number(client.seat()) + '+';
     client.send(net::cmd::chat, {client.seat(), text}, net::Closing::None);
     return waitUntil([&] {
         for (const QByteArray& m : client.messages())
-            if (m.startsWith("CMD_chat+") && m.endsWith(" chats: " + text))
+            if (m.startsWith(lead) && m.endsWith(" chats: " + text))
                 return true;
         return false;
     });

@@ -47,7 +47,7 @@ private slots:
     void everySeatGetsTheSameCards();
     void tiePlaysAnExtraRound();
     void idlePlayerLosesToKlot();
-    void seatTwoLeftIsPlayedAfreshByTheComputer();
+    void seatTwoRemovedIsPlayedAfreshByTheComputer();
     void seatFourLeftScoresNothingAndEndsTheRound();
     void newcomerOnAFreePlayerSeatPlaysOn();
     void newcomerOnASpectatorSeatGetsStatsOnly();
@@ -75,7 +75,8 @@ void TestGame::soloGameAgainstKlot()
     const auto winner = you.next(cmd::winner);
     QVERIFY(winner);
 
-    QList<QByteArray> expected{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_startgame"};
+    QList<QByteArray> expected{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_seatsecret",
+                               "CMD_startgame"};
     for (int round = 1; round <= 5; ++round) {
         expected << "CMD_nextplayer"
                  << "CMD_acard";
@@ -172,7 +173,7 @@ void TestGame::idlePlayerLosesToKlot()
     QCOMPARE(names.indexOf("CMD_endround"), names.indexOf("CMD_timeup") + 1);
 }
 
-void TestGame::seatTwoLeftIsPlayedAfreshByTheComputer()
+void TestGame::seatTwoRemovedIsPlayedAfreshByTheComputer()
 {
     ManualClock clock;
     host::GameServer server(steppedHost(clock, 9));
@@ -186,7 +187,7 @@ void TestGame::seatTwoLeftIsPlayedAfreshByTheComputer()
     b.stopAfter(5);
     ann->send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
     QVERIFY(playUntil(clock, {ann, bob}, [&] { return bob->count(cmd::placecard) == 5; }));
-    bob->close();
+    ann->send(cmd::kickhim, {1, 2}, net::Closing::Plus); // removed: the seat is not kept
     QVERIFY(waitUntil([&] { return !server.seats()[2].inUse; }));
     QVERIFY(playUntil(clock, {ann}, [&] { return ann->count(cmd::endround) == 1; }));
     QCOMPARE(ann->count(cmd::timeup), 0); // ended because every grid was done
@@ -224,8 +225,9 @@ void TestGame::seatFourLeftScoresNothingAndEndsTheRound()
         QVERIFY(settle({c[0], c[1], c[2], c[3]}));
     }
     QCOMPARE(c[0]->count(cmd::endround), 0);
+    // Seat 4's connection drops: the seat is kept for its player, but holds up nobody.
     c[3]->close();
-    QVERIFY(waitUntil([&] { return !server.seats()[4].inUse; }));
+    QVERIFY(waitUntil([&] { return server.seats()[4].away; }));
     QVERIFY(playUntil(clock, {c[0], c[1], c[2]}, [&] { return c[0]->count(cmd::endround) == 1; }));
     const auto results = c[0]->next(cmd::endround);
     QVERIFY(results);

@@ -90,12 +90,20 @@ void TestMembership::loginIsAnnounced()
     bob->login("Bob+Jr", "1.9.9"); // a "+" in the name travels whole
     QVERIFY(bob->next(cmd::wrongversion));
     QVERIFY(ann->next(cmd::havewrongversion));
-    QCOMPARE(bob->messages(),
+    QVERIFY(bob->waitForCount(cmd::seatsecret, 1));
+    QCOMPARE(bob->names(),
+             (QList<QByteArray>{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_existingplayers",
+                                "CMD_wrongversion", "CMD_seatsecret"}));
+    QCOMPARE(bob->messages().mid(0, 4),
              (QList<QByteArray>{"CMD_sendlogininfo+2", "CMD_newplayerinfo+2+Bob+Jr",
                                 "CMD_existingplayers+1+Ann", "CMD_wrongversion+"}));
-    QCOMPARE(ann->messages(),
-             (QList<QByteArray>{"CMD_sendlogininfo+1", "CMD_newplayerinfo+1+Ann",
-                                "CMD_newplayerinfo+2+Bob+Jr", "CMD_havewrongversion+Bob+Jr"}));
+    QCOMPARE(ann->names(),
+             (QList<QByteArray>{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_seatsecret",
+                                "CMD_newplayerinfo", "CMD_havewrongversion"}));
+    QCOMPARE(ann->messagesNamed(cmd::newplayerinfo).value(1),
+             QByteArray("CMD_newplayerinfo+2+Bob+Jr"));
+    QCOMPARE(ann->messagesNamed(cmd::havewrongversion),
+             QList<QByteArray>{"CMD_havewrongversion+Bob+Jr"});
     // Both go on playing: a third player with the right version hears of both, no warnings.
     TestClient* cy = joined(&scope, server.serverPort(), "Cy");
     QVERIFY(cy);

@@ -528,7 +528,9 @@ void TestRoundFlow::newcomerIsBroughtIntoTheGame()
     t.flow.bringIntoGame(seat, true);
     QCOMPARE(t.to(seat).value(0),
              "CMD_loadstats+" + QByteArray::number(seat) + "+3+1+120+110+1+12+2+0+3+0+4+0+5+0+6+0");
-    QCOMPARE(t.to(seat).size(), board ? 3 : 1);
+    // Every window that comes in during the placing hears how much of it is left.
+    QCOMPARE(t.to(seat).size(), board ? 4 : 2);
+    QCOMPARE(t.to(seat).last(), QByteArray("CMD_timeleft+110000+"));
     if (!board)
         return;
     QVERIFY(!t.seats[seat].done);

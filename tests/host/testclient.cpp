@@ -143,7 +143,8 @@ void TestClient::received(const QByteArray& message)
 {
     messages_.append(message);
     ++counts_[nameOf(message)];
-    if (seat_ == 0 && nameOf(message) == net::cmd::sendlogininfo)
+    // The seat is the one the host named last: a connection that reclaims a kept seat is moved.
+    if (nameOf(message) == net::cmd::sendlogininfo)
         seat_ = net::parseDecimal(fieldsOf(message).value(0)).value_or(0);
     emit messageReceived(message);
     if (responder_)

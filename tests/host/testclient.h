@@ -37,7 +37,7 @@ public:
               int timeoutMs = kDefaultTimeoutMs);
     void login(const QByteArray& name, QByteArrayView version = net::kVersionText);
 
-    // The seat from "CMD_sendlogininfo", 0 before it arrived.
+    // The seat from the last "CMD_sendlogininfo", 0 before one arrived.
     int seat() const { return seat_; }
 
     void send(const QByteArray& framedMessage);

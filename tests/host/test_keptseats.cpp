@@ -1,0 +1,264 @@
+// A player whose connection drops during a game gets the same seat back: with the secret the
+// host gave at login, or (a peer without one) the same name from the same address. Nobody else
+// gets the seat, and it is freed once its keep time is over. Loopback connections on a host
+// whose clocks the test moves; 127.0.0.1 and ::1 are two different addresses.
+
+#include "autoplacer.h"
+#include "host/keptseats.h"
+#include "host/roundflow.h"
+#include "hostfixture.h"
+#include "net/hostmessages.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <algorithm>
+
+using namespace quintara;
+using namespace quintara::test;
+namespace cmd = quintara::net::cmd;
+
+class TestKeptSeats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void droppedPlayerComesBackToTheSameSeat();
+    void whoMayReclaim_data();
+    void whoMayReclaim();
+    void keptSeatIsFreedWhenItsTimeIsOver();
+    void removedPlayerIsNotKept();
+    void secretsAreFreshAndWellFormed();
+
+private:
+    // A table with Ann on seat 1 and Cat on seat 3 (Bob between them), a game running, and
+    // Cat's connection dropped after three placements.
+    struct Table
+    {
+        ManualClock clock;
+        host::GameServer server{steppedHost(clock, 21)};
+        QObject scope;
+        TestClient* ann = nullptr;
+        TestClient* bob = nullptr;
+        TestClient* cat = nullptr;
+        QByteArray secret;
+        host::SeatRecord catBefore;
+    };
+    static bool dropCatMidRound(Table& t);
+};
+
+bool TestKeptSeats::dropCatMidRound(Table& t)
+{
+    if (!t.server.listen())
+        return false;
+    t.ann = joined(&t.scope, t.server.serverPort(), "Ann");
+    t.bob = joined(&t.scope, t.server.serverPort(), "Bob");
+    t.cat = joined(&t.scope, t.server.serverPort(), "Cat");
+    if (!t.ann || !t.bob || !t.cat || t.cat->seat() != 3)
+        return false;
+    const auto secret = t.cat->next(cmd::seatsecret);
+    if (!secret)
+        return false;
+    t.secret = TestClient::fieldsOf(*secret).value(0);
+    auto* placer = new AutoPlacer(*t.cat);
+    placer->stopAfter(3);
+    QObject::connect(t.cat, &TestClient::messageReceived, &t.scope,
+                     [placer](const QByteArray& m) { placer->onMessage(m); });
+    QObject::connect(&t.scope, &QObject::destroyed, [placer] { delete placer; });
+    t.ann->send(cmd::startgame, {"Ann", 3}, net::Closing::Plus);
+    if (!playUntil(t.clock, {t.ann, t.bob, t.cat},
+                   [&] { return t.cat->count(cmd::placecard) == 3; }))
+        return false;
+    t.catBefore = t.server.seats()[3];
+    t.cat->close();
+    return waitUntil([&] { return t.server.seats()[3].away; }) &&
+           t.ann->waitForCount(cmd::playeraway, 1);
+}
+
+void TestKeptSeats::droppedPlayerComesBackToTheSameSeat()
+{
+    Table t;
+    QVERIFY(dropCatMidRound(t));
+    QCOMPARE(t.ann->messagesNamed(cmd::playeraway).value(0), QByteArray("CMD_playeraway+3+120+"));
+    QCOMPARE(t.ann->count(cmd::playerdisconnected), 0);
+    // Nobody else gets the seat meanwhile.
+    TestClient* dan = joined(&t.scope, t.server.serverPort(), "Dan");
+    QVERIFY(dan);
+    QCOMPARE(dan->seat(), 4);
+
+    // Cat's window comes back on a new connection with its secret, then its login.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    TestClient* back = connected(&t.scope, t.server.serverPort());
+    QVERIFY(back);
+    QCOMPARE(back->seat(), 5);
+    back->send(net::writeReclaimSeat({0, t.secret}));
+    back->login("Cat");
+    QVERIFY(back->waitForCount(cmd::sendlogininfo, 2));
+    QCOMPARE(back->seat(), 3);
+    back->login("Cat");
+    QVERIFY(back->waitForCount(cmd::loadboard, 1));
+    qInfo("new connection to the grid back: %lld ms", static_cast<long long>(elapsed.elapsed()));
+    QVERIFY(settle({t.ann, back}));
+
+    // The same seat, grid, place in the deck and total; the round's time left.
+    const host::SeatRecord& seat = t.server.seats()[3];
+    QVERIFY(!seat.away);
+    QCOMPARE(seat.name, QStringLiteral("Cat"));
+    QCOMPARE(seat.board, t.catBefore.board);
+    QCOMPARE(seat.deckPosition, t.catBefore.deckPosition);
+    QCOMPARE(seat.total, t.catBefore.total);
+    QVERIFY(!t.server.seats().inUse(5));
+    QByteArray board = "CMD_loadboard+3+" +
+                       QByteArray::number(t.server.flow().deckAt(seat.deckPosition)) + '+' +
+                       QByteArray::number(27 - seat.deckPosition);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            if (seat.board.at(r, c) != 0)
+                board += '+' + QByteArray::number(r) + '+' + QByteArray::number(c) + '+' +
+                         QByteArray::number(seat.board.at(r, c));
+    QCOMPARE(back->messagesNamed(cmd::loadboard).value(0), board);
+    QCOMPARE(back->count(cmd::loadstats), 1);
+    const auto left = net::readTimeLeft(
+        TestClient::fieldsOf(back->messagesNamed(cmd::timeleft).value(0)).value(0));
+    QVERIFY(left);
+    QCOMPARE(*left, t.server.flow().placingTimeLeft());
+    // A fresh secret for the new seating; everybody hears Cat is back.
+    const QList<QByteArray> secrets = back->messagesNamed(cmd::seatsecret);
+    QCOMPARE(secrets.size(), 1);
+    QVERIFY(TestClient::fieldsOf(secrets[0]).value(0) != t.secret);
+    QCOMPARE(t.ann->messagesNamed(cmd::playerback), QList<QByteArray>{"CMD_playerback+3+Cat"});
+    QCOMPARE(dan->messagesNamed(cmd::playerback), QList<QByteArray>{"CMD_playerback+3+Cat"});
+
+    // And Cat plays on from the card after the third.
+    AutoPlacer again(*back);
+    again.onMessage(back->messagesNamed(cmd::loadboard).value(0));
+    QVERIFY(back->waitForCount(cmd::placecard, 1));
+    QVERIFY(t.server.seats()[3].deckPosition > t.catBefore.deckPosition);
+}
+
+void TestKeptSeats::whoMayReclaim_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("secret"); // "right", "wrong" or "none"
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("getsTheSeat");
+
+    QTest::newRow("secret, another name") << "127.0.0.1"
+                                          << "right" << QByteArray("Kitty") << true;
+    QTest::newRow("secret, from another address") << "::1"
+                                                  << "right" << QByteArray("Cat") << true;
+    QTest::newRow("no secret, same name, same address") << "127.0.0.1"
+                                                        << "none" << QByteArray("Cat") << true;
+    QTest::newRow("no secret, same name, another address") << "::1"
+                                                           << "none" << QByteArray("Cat") << false;
+    QTest::newRow("no secret, another name, same address") << "127.0.0.1"
+                                                           << "none" << QByteArray("Kat") << false;
+    QTest::newRow("wrong secret, same name, same address") << "127.0.0.1"
+                                                           << "wrong" << QByteArray("Cat") << false;
+}
+
+void TestKeptSeats::whoMayReclaim()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, secret);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, getsTheSeat);
+    Table t;
+    QVERIFY(dropCatMidRound(t));
+    auto* comer = new TestClient(&t.scope);
+    QVERIFY(comer->connectTo(t.server.serverPort(), address));
+    QCOMPARE(comer->seat(), 4);
+    if (secret == QLatin1String("right"))
+        comer->send(net::writeReclaimSeat({0, t.secret}));
+    else if (secret == QLatin1String("wrong"))
+        comer->send(net::writeReclaimSeat({0, QByteArray(32, 'f')}));
+    comer->login(name);
+    // Either the host asks again for the login on the kept seat, or it seats a newcomer.
+    QVERIFY(waitUntil([&] {
+        return comer->count(cmd::sendlogininfo) == 2 || comer->count(cmd::newplayerinfo) > 0;
+    }));
+    if (comer->seat() == 3)
+        comer->login(name); // as every window answers the host's login request
+    QVERIFY(settle({t.ann, comer}));
+
+    const host::SeatRecord& kept = t.server.seats()[3];
+    if (getsTheSeat) {
+        QCOMPARE(comer->seat(), 3);
+        QVERIFY(!kept.away);
+        QCOMPARE(kept.board, t.catBefore.board);
+        QCOMPARE(kept.name, QStringLiteral("Cat")); // the name the table knows the seat by
+        QCOMPARE(t.ann->count(cmd::playerback), 1);
+        QCOMPARE(comer->count(cmd::loadboard), 1);
+        return;
+    }
+    // A newcomer on a seat of its own, with nothing of Cat's.
+    QCOMPARE(comer->seat(), 4);
+    QVERIFY(kept.away);
+    QCOMPARE(kept.board, t.catBefore.board);
+    QCOMPARE(t.ann->count(cmd::playerback), 0);
+    const host::SeatRecord& fresh = t.server.seats()[4];
+    QVERIFY(fresh.loggedIn);
+    QCOMPARE(fresh.total, 0);
+    QVERIFY(fresh.board.isEmpty());
+    QCOMPARE(comer->messagesNamed(cmd::loadboard).value(0),
+             "CMD_loadboard+4+" + QByteArray::number(t.server.flow().deckAt(1)) + "+26+0+0+0");
+    QVERIFY(comer->messagesNamed(cmd::seatsecret).value(0) !=
+            "CMD_seatsecret+" + t.secret); // never the kept seat's
+}
+
+void TestKeptSeats::keptSeatIsFreedWhenItsTimeIsOver()
+{
+    Table t;
+    QVERIFY(dropCatMidRound(t));
+    const auto dropped = t.clock.now();
+    QVERIFY(playUntil(t.clock, {t.ann, t.bob},
+                      [&] { return t.ann->count(cmd::playerdisconnected) == 1; }));
+    QVERIFY(t.clock.now() - dropped >= std::chrono::seconds(host::KeptSeats::kKeepSeconds));
+    QCOMPARE(t.ann->messagesNamed(cmd::playerdisconnected).value(0),
+             QByteArray("CMD_playerdisconnected+3+Cat"));
+    QVERIFY(!t.server.seats().inUse(3));
+    // The secret no longer opens anything, and the next newcomer on seat 3 starts afresh.
+    TestClient* late = connected(&t.scope, t.server.serverPort());
+    QVERIFY(late);
+    QCOMPARE(late->seat(), 3);
+    late->send(net::writeReclaimSeat({0, t.secret}));
+    late->login("Cat");
+    QVERIFY(late->waitForCount(cmd::newplayerinfo, 1));
+    QVERIFY(settle({t.ann, late}));
+    QCOMPARE(late->seat(), 3);
+    QCOMPARE(t.ann->count(cmd::playerback), 0);
+    QCOMPARE(t.server.seats()[3].total, 0);
+    const QList<QByteArray> lines = late->messagesNamed(cmd::chat);
+    QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.startsWith("CMD_chat+0+") && line.contains("not kept");
+    }));
+}
+
+void TestKeptSeats::removedPlayerIsNotKept()
+{
+    Table t;
+    QVERIFY(dropCatMidRound(t));
+    // Removing a kept seat frees it at once.
+    t.ann->send(cmd::kickhim, {1, 3}, net::Closing::Plus);
+    QVERIFY(t.bob->waitForCount(cmd::playerdisconnected, 1));
+    QVERIFY(!t.server.seats().inUse(3));
+    // A player removed while connected is not kept either.
+    t.ann->send(cmd::kickhim, {1, 2}, net::Closing::Plus);
+    QVERIFY(t.bob->waitForClosed());
+    QVERIFY(waitUntil([&] { return !t.server.seats().inUse(2); }));
+    QCOMPARE(t.ann->count(cmd::playeraway), 1);
+}
+
+void TestKeptSeats::secretsAreFreshAndWellFormed()
+{
+    QSet<QByteArray> seen;
+    for (int i = 0; i < 50; ++i) {
+        const QByteArray secret = host::KeptSeats::newSecret();
+        QVERIFY(net::isSeatSecret(secret));
+        seen.insert(secret);
+    }
+    QCOMPARE(seen.size(), 50);
+}
+
+QTEST_GUILESS_MAIN(TestKeptSeats)
+#include "test_keptseats.moc"
