@@ -187,7 +187,8 @@ void TestTableAnswers::tableTellsSeatsAndRounds()
 
     clients[0]->send(cmd::startgame, {"P1", 3}, net::Closing::Plus);
     QVERIFY(clients[0]->next(cmd::nextplayer));
-    clients[2]->close();
+    // Removed, so the seat is not kept for its player (a dropped connection's would be).
+    clients[0]->send(cmd::kickhim, {1, 3}, net::Closing::Plus);
     QVERIFY(sync(*clients[0])); // the leaving is dealt with before the chat line
     probe.ask(3, server.serverPort());
     answer = probe.waitForAnswer(3);
