@@ -6,7 +6,7 @@
 namespace quintara::host {
 
 SeatConnections::SeatConnections(QObject* parent)
-    : QObject(parent), queue_([this](net::HostEntry entry) { drained(std::move(entry)); })
+    : QObject(parent), queue_([this](const net::HostEntry& entry) { drained(entry); })
 {
 }
 
@@ -93,7 +93,7 @@ void SeatConnections::received(int seat, quint64 serial, const QByteArray& messa
         s.connection->setPaused(true);
 }
 
-void SeatConnections::drained(net::HostEntry entry)
+void SeatConnections::drained(const net::HostEntry& entry)
 {
     Slot& s = slot(entry.seat);
     // Left over from a connection that has ended: its seat may already be someone else's.

@@ -63,7 +63,7 @@ private:
     Slot& slot(int seat);
     const Slot& slot(int seat) const;
     void received(int seat, quint64 serial, const QByteArray& message);
-    void drained(net::HostEntry entry);
+    void drained(const net::HostEntry& entry);
     void closed(int seat, quint64 serial, net::Connection* connection);
 
     std::array<Slot, 9> slots_;
