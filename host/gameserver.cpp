@@ -184,10 +184,11 @@ void GameServer::onLogin(const net::LoginInfo& login)
             moveToKeptSeat(s, *kept);
             return;
         }
-    const QString& name = login.name;
+    const QString name = seats_.uniqueName(s, login.name);
     const bool first = seat.name.isEmpty();
     const bool newcomer = !seat.loggedIn;
     seat.name = name;
+    seat.askedName = login.name;
     seat.loggedIn = true;
     if (newcomer) {
         seat.secret = KeptSeats::newSecret();
@@ -196,6 +197,13 @@ void GameServer::onLogin(const net::LoginInfo& login)
     }
     if (first)
         log_->joined(s, seat.address);
+    if (name != login.name) {
+        outbox_.sendTo(s, net::writeRenamed(name));
+        outbox_.sendTo(s, net::writeTableNotice(
+                              QStringLiteral("Another player at this table is called %1, so you "
+                                             "are %2 here.")
+                                  .arg(login.name, name)));
+    }
     outbox_.sendToAll(net::writeNewPlayer({s, name}));
     for (int i = 1; i <= seats_.highestSeat(); ++i)
         if (i != s && seats_.inUse(i))

@@ -77,7 +77,7 @@ std::optional<int> KeptSeats::withNameFrom(const QString& name, const QString& a
     if (address.isEmpty())
         return std::nullopt;
     for (int s = 1; s <= net::kPlayerSeats; ++s)
-        if (isKept(s) && seats_[s].name == name && seats_[s].address == address)
+        if (isKept(s) && seats_[s].askedName == name && seats_[s].address == address)
             return s;
     return std::nullopt;
 }

@@ -40,7 +40,8 @@ public:
 
     // The kept seat holding this secret.
     std::optional<int> withSecret(QByteArrayView secret) const;
-    // The kept seat of a player of this name who played from this address.
+    // The kept seat of a player who logged in with this name (before it was made unique) from
+    // this address.
     std::optional<int> withNameFrom(const QString& name, const QString& address) const;
 
 signals:

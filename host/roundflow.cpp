@@ -168,8 +168,12 @@ void RoundFlow::endCheck()
 void RoundFlow::onRoundClockTick()
 {
     --countdown_;
-    if (countdown_ >= 1)
+    if (countdown_ >= 1) {
+        const int elapsed = timeLimit_ + kClockExtra - countdown_;
+        if (phase_ == Phase::Placing && elapsed % kHeartbeatSeconds == 0)
+            outbox_.sendToAll(net::writeTimeLeft(placingTimeLeft()));
         return;
+    }
     roundClock_->stop();
     switch (phase_) {
     case Phase::Ending:

@@ -32,6 +32,9 @@ public:
     static constexpr int kEndingSeconds = 2; // after all are done or time is up
     static constexpr int kPauseSeconds = 10; // between a round's results and the next round
     static constexpr int kDefaultRounds = 5;
+    // While the placing runs, every window hears the time left this often, so a window notices
+    // a table that has stopped answering.
+    static constexpr int kHeartbeatSeconds = 5;
     // As the options dialog offers: a start asking for fewer plays 1, for more plays 10, so no
     // game can be empty or endless.
     static constexpr int kMinRounds = 1;

@@ -47,6 +47,7 @@ void SeatTable::release(int seat)
     p.autoPlay = false;
     p.secret.clear();
     p.address.clear();
+    p.askedName.clear();
     p.seatedSince = 0;
     p.away = false;
     p.returning = false;
@@ -74,6 +75,29 @@ bool SeatTable::allPlayersDone() const
         if (!(*this)[s].done && !(*this)[s].away)
             return false;
     return true;
+}
+
+QString SeatTable::uniqueName(int seat, const QString& wanted) const
+{
+    const auto taken = [&](const QString& name) {
+        for (int s = 1; s <= net::kSeatCount; ++s) {
+            const SeatRecord& p = (*this)[s];
+            if (s != seat && p.inUse && p.loggedIn &&
+                p.name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        const SeatRecord& klot = (*this)[net::kComputerSeat];
+        return seat != net::kComputerSeat && !klot.loggedIn &&
+               klot.botName.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (wanted.isEmpty() || !taken(wanted))
+        return wanted;
+    // Nine seats hold at most nine names, so one of the first ten numbers is free.
+    for (int n = 2;; ++n) {
+        QString numbered = QStringLiteral("%1 (%2)").arg(wanted).arg(n);
+        if (!taken(numbered))
+            return numbered;
+    }
 }
 
 QString SeatTable::displayName(int seat) const

@@ -35,6 +35,7 @@ struct SeatRecord
     // and when the person first sat down at the table (a count: lower sat down earlier).
     QByteArray secret;
     QString address;
+    QString askedName; // as the player asked for it at login, before it was made unique
     quint64 seatedSince = 0;
     bool away = false;        // the connection dropped during a game; the seat is kept
     bool returning = false;   // a kept seat's player is back and has been asked to log in again
@@ -72,6 +73,11 @@ public:
 
     // The seat's first login: it counts from now on as seated after everyone before it.
     void markSeated(int seat) { (*this)[seat].seatedSince = ++seatings_; }
+
+    // The name a player who asks for `wanted` gets on `seat`: as asked, unless another player at
+    // the table (or Klot, while he plays seat 2) is called so, whatever the case; then the
+    // first free of "wanted (2)", "wanted (3)", ...
+    QString uniqueName(int seat, const QString& wanted) const;
 
     // The name the table knows a seat by: the player's, or the computer's when nobody is
     // logged in there.

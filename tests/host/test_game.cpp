@@ -25,11 +25,13 @@ QList<QByteArray> cardsPlaced(const TestClient& client)
 }
 
 // What the client received besides the chat lines settle() sent through the host.
-QList<QByteArray> namesBesidesSyncs(const TestClient& client)
+QList<QByteArray> namesBesidesSyncsAndTimeLeft(const TestClient& client)
 {
     QList<QByteArray> names;
     for (const QByteArray& m : client.messages()) {
         if (TestClient::nameOf(m) == cmd::chat && m.contains(" chats: sync "))
+            continue;
+        if (TestClient::nameOf(m) == cmd::timeleft) // the placing's heartbeat
             continue;
         names.append(TestClient::nameOf(m));
     }
@@ -87,7 +89,7 @@ void TestGame::soloGameAgainstKlot()
                  << "CMD_thebestround";
     }
     expected << "CMD_winner";
-    QCOMPARE(namesBesidesSyncs(you), expected);
+    QCOMPARE(namesBesidesSyncsAndTimeLeft(you), expected);
 
     QCOMPARE(you.messagesNamed(cmd::startgame).value(0), QByteArray("CMD_startgame+You+5+120++"));
     const QList<QByteArray> rounds = you.messagesNamed(cmd::nextplayer);
@@ -152,7 +154,7 @@ void TestGame::tiePlaysAnExtraRound()
     QCOMPARE(ann->next(cmd::nextplayer).value_or(""), QByteArray("CMD_nextplayer+1+2+"));
     QCOMPARE(bob->next(cmd::tie).value_or(""), QByteArray("CMD_tie+"));
     QCOMPARE(ann->count(cmd::winner), 0);
-    const QList<QByteArray> names = namesBesidesSyncs(*ann);
+    const QList<QByteArray> names = namesBesidesSyncsAndTimeLeft(*ann);
     QCOMPARE(names.indexOf("CMD_tie"), names.lastIndexOf("CMD_thebestround") + 1);
 }
 
@@ -169,7 +171,7 @@ void TestGame::idlePlayerLosesToKlot()
     QCOMPARE(you.next(cmd::winner).value_or(""), QByteArray("CMD_winner+Klot+"));
     QCOMPARE(you.count(cmd::timeup), 2);
     QCOMPARE(you.count(cmd::placecard), 0);
-    const QList<QByteArray> names = namesBesidesSyncs(you);
+    const QList<QByteArray> names = namesBesidesSyncsAndTimeLeft(you);
     QCOMPARE(names.indexOf("CMD_endround"), names.indexOf("CMD_timeup") + 1);
 }
 

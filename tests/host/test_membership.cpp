@@ -20,6 +20,7 @@ private slots:
     void seatsAreReusedLowestFirst();
     void tenthConnectionIsRefused();
     void loginIsAnnounced();
+    void namesAreUniqueAtTheTable();
     void relays_data();
     void relays();
     void messagesThatMustChangeNothing_data();
@@ -113,6 +114,42 @@ void TestMembership::loginIsAnnounced()
                                 "CMD_existingplayers+1+Ann", "CMD_existingplayers+2+Bob+Jr"}));
     QCOMPARE(ann->count(cmd::havewrongversion), 1);
     QCOMPARE(cy->count(cmd::loadstats), 0); // no game runs
+}
+
+void TestMembership::namesAreUniqueAtTheTable()
+{
+    host::GameServer server(fastHost());
+    QStringList log;
+    connect(&server, &host::GameServer::logged, this, [&](const QString& line) { log << line; });
+    QVERIFY(server.listen());
+    QObject scope;
+    TestClient* ann = joined(&scope, server.serverPort(), "Ann");
+    QVERIFY(ann);
+    QVERIFY(connected(&scope, server.serverPort())); // holds seat 2 without a login: Klot plays
+    // Any case counts as the same name; numbers count on from the first free one.
+    const auto comesAs = [&](const QByteArray& asked, const QByteArray& given) {
+        auto* client = new TestClient(&scope);
+        if (!client->connectTo(server.serverPort()))
+            return false;
+        client->login(asked);
+        const QByteArray announced =
+            "CMD_newplayerinfo+" + QByteArray::number(client->seat()) + '+' + given;
+        if (!waitUntil([&] { return client->messages().contains(announced); }))
+            return false;
+        if (asked == given)
+            return client->count(cmd::renamed) == 0;
+        return client->messagesNamed(cmd::renamed) == QList<QByteArray>{"CMD_renamed+" + given} &&
+               client->messagesNamed(cmd::chat).value(0).contains("so you are " + given + " here");
+    };
+    QVERIFY(comesAs("ann", "ann (2)"));
+    QVERIFY(comesAs("Ann", "Ann (3)"));
+    QVERIFY(comesAs("Ann (2)", "Ann (2) (2)"));
+    QVERIFY(comesAs("KLOT", "KLOT (2)")); // Klot plays seat 2 while nobody has logged in there
+    QVERIFY(comesAs("Bea", "Bea"));
+    QVERIFY(sync(*ann));
+    QCOMPARE(ann->messagesNamed(cmd::newplayerinfo).value(2),
+             QByteArray("CMD_newplayerinfo+4+Ann (3)"));
+    QVERIFY(log.contains(QStringLiteral("seat 4 (Ann (3)) joined from 127.0.0.1")));
 }
 
 void TestMembership::relays_data()

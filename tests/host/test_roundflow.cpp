@@ -110,6 +110,7 @@ private slots:
     void startgameRelaysAndResets_data();
     void startgameRelaysAndResets();
     void dealSendsTurnAndFirstCard();
+    void placingTimeIsToldEveryFiveSeconds();
     void placementsAndTheReplacement_data();
     void placementsAndTheReplacement();
     void occupiedSquareAfterReplacementIsInvalid();
@@ -328,6 +329,27 @@ void TestRoundFlow::lastGridDoneEndsTheRoundTwoSecondsLater()
     QVERIFY(!t.flow.computerRunning());
 }
 
+void TestRoundFlow::placingTimeIsToldEveryFiveSeconds()
+{
+    Table t({1, 7});
+    t.flow.startGame({"You", 1, {}});
+    t.sent.clear();
+    for (int i = 0; i < 11; ++i)
+        t.flow.onRoundClockTick();
+    const QList<QByteArray> told{"CMD_timeleft+115000+", "CMD_timeleft+110000+"};
+    QCOMPARE(t.named(1, cmd::timeleft), told);
+    QCOMPARE(t.named(7, cmd::timeleft), told); // spectators too
+    // The host's four extra seconds count as none left; the ending and the pause say nothing.
+    while (t.flow.phase() == Phase::Placing)
+        t.flow.onRoundClockTick();
+    QCOMPARE(t.named(1, cmd::timeleft).last(), QByteArray("CMD_timeleft+0+"));
+    const qsizetype whenTimeWasUp = t.named(1, cmd::timeleft).size();
+    for (int i = 0; i < 11; ++i)
+        t.flow.onRoundClockTick();
+    QCOMPARE(t.flow.phase(), Phase::Pause);
+    QCOMPARE(t.named(1, cmd::timeleft).size(), whenTimeWasUp);
+}
+
 void TestRoundFlow::timeUpThenResults()
 {
     Table t({1, 7});
@@ -337,7 +359,11 @@ void TestRoundFlow::timeUpThenResults()
     t.sent.clear();
     for (int i = 0; i < 123; ++i)
         t.flow.onRoundClockTick();
-    QVERIFY(t.sent.isEmpty());
+    // Nothing but the time left, every five seconds, to both.
+    QCOMPARE(t.sent.size(), 2 * 24);
+    for (const auto& [seat, message] : std::as_const(t.sent))
+        QVERIFY(message.startsWith("CMD_timeleft+"));
+    t.sent.clear();
     t.flow.onRoundClockTick(); // the 124th second
     QCOMPARE(t.sent, (QList<QPair<int, QByteArray>>{{1, "CMD_timeup+"}, {7, "CMD_timeup+"}}));
     QVERIFY(!t.flow.computerRunning());
