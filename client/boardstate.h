@@ -15,6 +15,9 @@ struct BoardState
     Grid board;
     int waitingCard = 0;
     bool replacementDue = true;
+    int round = 0;
+    // The cards still to come in this round, the waiting one included.
+    int cardsLeft = 0;
     int roundsPerGame = 0;
     int timeLimit = 0;
     int barStep = 0;

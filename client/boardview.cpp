@@ -4,11 +4,13 @@
 #include "assets/boardgeometry.h"
 #include "assets/boardpicture.h"
 #include "assets/palette.h"
+#include "client/announcer.h"
 #include "client/gridkeys.h"
 #include "client/labels.h"
 #include "client/picturewidgets.h"
 #include "client/scaledpanel.h"
 #include "client/seatsview.h"
+#include "client/spokentext.h"
 #include "net/hostmessages.h"
 
 #include <QLabel>
@@ -33,8 +35,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, i
 }
 
 constexpr QRect kClockBar{2, 19, 0, 8};
-
-const QString kSquareHelp = QStringLiteral("Places the waiting card here");
 
 const QString kReplacementHelp =
     QStringLiteral("Replacement available: one card of this round may still go onto a square "
@@ -61,8 +61,8 @@ protected:
 
 } // namespace
 
-BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
-    : QObject(panel), context_(context), seats_(seats)
+BoardView::BoardView(ClientContext& context, SeatsView& seats, Announcer& announcer, QWidget* panel)
+    : QObject(panel), context_(context), seats_(seats), announcer_(announcer)
 {
     clock_.setInterval(context_.options.scaled(1000ms));
     connect(&clock_, &QTimer::timeout, this, &BoardView::onClockTick);
@@ -71,6 +71,7 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
     board->setObjectName(QStringLiteral("image_board"));
     board->setGeometry(assets::mainboard::kPictureRect);
     board->setSource(assets::mainBoard);
+    board->setAccessibleName(QStringLiteral("Board"));
 
     std::array<PictureBox*, std::size_t{kGridSize} * kGridSize> squares{};
     for (int r = 1; r <= kGridSize; ++r) {
@@ -79,7 +80,6 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
             const QString code = QString::number(cellCode(r, c));
             square->setObjectName(QStringLiteral("image_card") + code);
             square->setToolTip(code);
-            square->setAccessibleDescription(kSquareHelp);
             square->move(assets::mainboard::squareRect(r, c).topLeft());
             square->setCursor(Qt::PointingHandCursor);
             connect(square, &CardImage::clicked, this, [this, r, c] { onSquareClicked(r, c); });
@@ -110,6 +110,7 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
     timerBar_ = new PictureBox(plate);
     timerBar_->setObjectName(QStringLiteral("image_timer"));
     timerBar_->setGeometry(kClockBar);
+    timerBar_->setAccessibleName(QStringLiteral("Time bar"));
 
     roundNumber_ = makeLabel(panel, QStringLiteral("label_roundnum"), QRect(472, 40, 112, 16), 12,
                              kFeltText, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Round"));
@@ -139,6 +140,7 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, QWidget* panel)
     status_->setText(QStringLiteral("Welcome to Quintara"));
 
     clearAll();
+    describeSquares();
 }
 
 void BoardView::onNextPlayer(const QByteArray& data)
@@ -148,6 +150,7 @@ void BoardView::onNextPlayer(const QByteArray& data)
         return;
     emit roundStarted();
     context_.state.currentPlayer = next->seat;
+    leftTheGrid_ = 0;
     setRoundLabel(next->round);
     thisTurn_->clear();
     setCardCount(kCardsPerRound);
@@ -166,13 +169,17 @@ void BoardView::onNextPlayer(const QByteArray& data)
     }
     context_.state.timeLeft = board_.timeLimit;
     restartClock();
+    emit turnStarted(next->seat, next->round);
 }
 
 void BoardView::onFirstCard(const QByteArray& data)
 {
     const auto first = net::readFirstCard(data);
-    if (first && net::isPlayerSeat(first->seat))
-        showCard(first->seat, first->card);
+    if (!first || !net::isPlayerSeat(first->seat))
+        return;
+    showCard(first->seat, first->card);
+    if (first->seat == context_.state.ownSeat)
+        emit firstCardShown(first->card);
 }
 
 void BoardView::onSquareClicked(int row, int column)
@@ -196,6 +203,8 @@ void BoardView::onPlacement(const QByteArray& data)
     const auto p = net::readPlacement(data);
     if (!p)
         return;
+    leftTheGrid_ = isCellCode(p->cell) ? board_.board.at(cellRow(p->cell), cellColumn(p->cell)) : 0;
+    leftFromCell_ = p->cell;
     drawSquare(cellRow(p->cell), cellColumn(p->cell), p->placed);
     showCard(p->seat, p->next);
     if (!p->more)
@@ -207,6 +216,9 @@ void BoardView::onPlacement(const QByteArray& data)
     board_.replacementDue = p->replaceFlag == 1;
     setReplaceShown(board_.replacementDue);
     setCardCount(p->cardsLeft);
+    // The square's news is about to be spoken; chat waits.
+    announcer_.holdChat();
+    emit placed(p->cell, p->placed, leftTheGrid_);
 }
 
 void BoardView::onOwnScore(const QByteArray& data)
@@ -226,6 +238,7 @@ void BoardView::onTimeUp()
     setStatus(QStringLiteral("Time is Up"));
     endPlacing();
     context_.playSound(QStringLiteral("timeup"));
+    emit timeRanOut();
 }
 
 void BoardView::showCard(int seat, int card)
@@ -233,6 +246,7 @@ void BoardView::showCard(int seat, int card)
     board_.waitingCard = card;
     showWaitingCard(card);
     context_.state.currentPlayer = seat;
+    describeSquaresSoon();
 }
 
 void BoardView::showWaitingCard(int card)
@@ -282,11 +296,14 @@ void BoardView::setGameShape(int roundsPerGame, int timeLimit)
 
 void BoardView::setRoundLabel(int round)
 {
+    board_.round = round;
     roundNumber_->setText(QStringLiteral("Round: %1 of %2").arg(round).arg(board_.roundsPerGame));
 }
 
 void BoardView::setCardCount(int cardsLeft)
 {
+    board_.cardsLeft = cardsLeft;
+    describeSquaresSoon();
     cardCount_->setText(QStringLiteral("Cards Left: %1").arg(cardsLeft));
 }
 
@@ -310,14 +327,44 @@ void BoardView::drawSquare(int row, int column, int card)
     describeSquare(row, column);
 }
 
+QWidget* BoardView::square(int row, int column) const
+{
+    if (!isGridIndex(row) || !isGridIndex(column))
+        return nullptr;
+    return squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))];
+}
+
 void BoardView::describeSquare(int row, int column)
 {
-    const int card = board_.board.at(row, column);
-    squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))]->setAccessibleName(
-        QStringLiteral("row %1, column %2: %3")
-            .arg(row)
-            .arg(column)
-            .arg(card == 0 ? QStringLiteral("empty") : spokenCard(card)));
+    announcer_.setName(square(row, column), squareName(row, column, board_.board.at(row, column)));
+    describeSquaresSoon();
+}
+
+void BoardView::describeSquaresSoon()
+{
+    if (describing_)
+        return;
+    describing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        describing_ = false;
+        describeSquares();
+    });
+}
+
+void BoardView::describeSquares()
+{
+    RoundProgress progress;
+    progress.waitingCard = board_.waitingCard;
+    progress.cardsLeft = board_.cardsLeft;
+    progress.replacementDue = board_.replacementDue;
+    progress.gridFull = board_.board.isFull();
+    for (int r = 1; r <= kGridSize; ++r) {
+        for (int c = 1; c <= kGridSize; ++c) {
+            const int left = cellCode(r, c) == leftFromCell_ ? leftTheGrid_ : 0;
+            announcer_.setDescription(square(r, c),
+                                      squareDescription(progress, board_.board.at(r, c), left));
+        }
+    }
 }
 
 void BoardView::restartClock()
@@ -344,6 +391,7 @@ void BoardView::onClockTick()
     timerText_->setPalette(p);
     if (step.tick)
         context_.playSound(QStringLiteral("tick"));
+    emit clockTicked(step.timeLeft);
 }
 
 void BoardView::removeWaitingCard()
@@ -351,6 +399,7 @@ void BoardView::removeWaitingCard()
     board_.waitingCard = 0;
     showWaitingCard(0);
     context_.state.currentPlayer = 0;
+    describeSquaresSoon();
 }
 
 void BoardView::emptySquares()

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace quintara::client {
 
+class Announcer;
 class CardImage;
 class GridKeys;
 class PictureBox;
@@ -25,7 +26,7 @@ class BoardView : public QObject
     Q_OBJECT
 
 public:
-    BoardView(ClientContext& context, SeatsView& seats, QWidget* panel);
+    BoardView(ClientContext& context, SeatsView& seats, Announcer& announcer, QWidget* panel);
 
     // CMD_nextplayer, CMD_acard, CMD_placecard, CMD_myscore, CMD_timeup.
     void onNextPlayer(const QByteArray& data);
@@ -53,6 +54,8 @@ public:
     void stopClock() { clock_.stop(); }
 
     const BoardState& state() const { return board_; }
+    // The square of the grid at row, column (1..5).
+    QWidget* square(int row, int column) const;
     // Keyboard play on the grid.
     GridKeys& keys() { return *keys_; }
     bool clockRunning() const { return clock_.isActive(); }
@@ -60,6 +63,14 @@ public:
 signals:
     void roundStarted();
     void placementRequested(int cell);
+    // The round has begun for `seat` (this window's own seat for a player).
+    void turnStarted(int seat, int round);
+    // The round's first card waits for this window's player.
+    void firstCardShown(int card);
+    // The host placed `card` on `cell` for this player; `leftTheGrid` is the card it replaced.
+    void placed(int cell, int card, int leftTheGrid);
+    void clockTicked(int timeLeft);
+    void timeRanOut();
 
 private:
     void onClockTick();
@@ -69,11 +80,20 @@ private:
     void showWaitingCard(int card);
     // The square's name for screen readers: "row 2, column 3: queen of hearts".
     void describeSquare(int row, int column);
+    // What every square says beside its name follows the round; told to readers once the
+    // handler that changed it is done, so they hear one news, not its steps.
+    void describeSquaresSoon();
+    void describeSquares();
     QLabel* label(int line) { return lines_[static_cast<unsigned>(line - 1)]; }
 
     ClientContext& context_;
     SeatsView& seats_;
+    Announcer& announcer_;
     BoardState board_;
+    // The card the last placement took off the grid, and its square.
+    int leftTheGrid_ = 0;
+    int leftFromCell_ = 0;
+    bool describing_ = false;
     QTimer clock_;
     std::array<CardImage*, 25> squares_{};
     GridKeys* keys_;

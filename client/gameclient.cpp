@@ -1,11 +1,13 @@
 #include "client/gameclient.h"
 
 #include "assets/buttons.h"
+#include "client/announcer.h"
 #include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameoptionsdialog.h"
 #include "client/gameresults.h"
+#include "client/narrator.h"
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
 #include "client/talkbridge.h"
@@ -20,14 +22,16 @@
 namespace quintara::client {
 
 GameClient::GameClient(ClientContext& context, QWidget* panel)
-    : QObject(panel), context_(context), seats_(new SeatsView(context, panel)),
-      board_(new BoardView(context, *seats_, panel)),
+    : QObject(panel), context_(context), announcer_(new Announcer(panel)),
+      seats_(new SeatsView(context, panel)),
+      board_(new BoardView(context, *seats_, *announcer_, panel)),
       results_(new GameResults(context, *board_, *seats_, this)),
       session_(new ClientSession(context, this)),
       talkLink_(std::make_unique<TalkBridge>(context, *session_, *seats_)),
       chat_(new talk::ChatController(*talkLink_, panel)),
       phrases_(new talk::PhraseController(*talkLink_, *chat_, chat_->view(), panel)),
-      spectators_(new talk::SpectatorController(*talkLink_, chat_->view(), panel))
+      spectators_(new talk::SpectatorController(*talkLink_, chat_->view(), panel)),
+      narrator_(new Narrator(context, *board_, *seats_, *results_, *announcer_, this))
 {
     context_.setChat(&chat_->view());
     for (int seat = 1; seat <= SeatsView::kSeats; ++seat)

@@ -17,9 +17,11 @@ class SpectatorRoll;
 
 namespace quintara::client {
 
+class Announcer;
 class BoardView;
 class ClientSession;
 class GameResults;
+class Narrator;
 class PictureButton;
 class SeatsView;
 class BestRoundWindow;
@@ -48,6 +50,9 @@ public:
     talk::ChatController& chat() { return *chat_; }
     talk::PhraseController& phrases() { return *phrases_; }
     talk::SpectatorController& spectators() { return *spectators_; }
+    // What screen readers are told, and who puts the game into words for them.
+    Announcer& announcer() { return *announcer_; }
+    Narrator& narrator() { return *narrator_; }
 
     // The main window's START GAME picture and the File menu's Start Game.
     void onStartClicked();
@@ -67,6 +72,7 @@ private:
     void sendStart(const QString& rounds);
 
     ClientContext& context_;
+    Announcer* announcer_;
     SeatsView* seats_;
     BoardView* board_;
     GameResults* results_;
@@ -75,6 +81,7 @@ private:
     talk::ChatController* chat_;
     talk::PhraseController* phrases_;
     talk::SpectatorController* spectators_;
+    Narrator* narrator_;
     PictureButton* startButton_;
     QPointer<GameOptionsDialog> optionsDialog_;
     QPointer<BestRoundWindow> bestRoundWindow_;

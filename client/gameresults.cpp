@@ -14,6 +14,11 @@ GameResults::GameResults(ClientContext& context, BoardView& board, SeatsView& se
 {
 }
 
+void GameResults::setBestRoundWindow(BestRoundWindow* window)
+{
+    bestRoundWindow_ = window;
+}
+
 void GameResults::onGameStart(const QByteArray& data)
 {
     const auto start = net::readGameStart(data);
@@ -46,11 +51,13 @@ void GameResults::onRoundEnd(const QByteArray& data)
         }
     }
     context_.playSound(QStringLiteral("roundover"));
+    emit roundScored(*results);
 }
 
 void GameResults::onTie()
 {
     board_.setStatus(QStringLiteral("Due to a tie, the game will continue."));
+    emit tieAnnounced();
 }
 
 void GameResults::onWinner(const QByteArray& data)
@@ -65,6 +72,7 @@ void GameResults::onWinner(const QByteArray& data)
     seats_.showWinner(text);
     board_.setStatus(QStringLiteral("Game Over!"));
     context_.statusLine(text);
+    emit winnerShown(text);
     emit gameOver();
     if (me.seated())
         context_.tally().countGame(won, name);
@@ -102,7 +110,10 @@ void GameResults::onSavedBoard(const QByteArray& data)
 void GameResults::onBestRound(const QByteArray& data)
 {
     const auto best = net::readBestRound(data);
-    if (!best || !bestRoundWindow_)
+    if (!best)
+        return;
+    emit bestRoundShown(best->seat, best->points);
+    if (!bestRoundWindow_)
         return;
     bestRoundWindow_->showRound(seats_.model().shownName(best->seat), best->points, *best);
 }

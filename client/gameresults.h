@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/clientcontext.h"
+#include "net/hostmessages.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,7 +22,7 @@ public:
     GameResults(ClientContext& context, BoardView& board, SeatsView& seats,
                 QObject* parent = nullptr);
 
-    void setBestRoundWindow(BestRoundWindow* window) { bestRoundWindow_ = window; }
+    void setBestRoundWindow(BestRoundWindow* window);
 
     // CMD_startgame, CMD_endround, CMD_tie, CMD_winner, CMD_loadstats, CMD_loadboard,
     // CMD_thebestround.
@@ -38,6 +39,12 @@ signals:
     // This window came to a table in the middle of a game.
     void gameJoined();
     void gameOver();
+    // Each seat's points of the round just scored and its game total.
+    void roundScored(const std::vector<net::SeatResult>& results);
+    void bestRoundShown(int seat, int points);
+    void tieAnnounced();
+    // The winner as the table shows it: "You have Won the Game!".
+    void winnerShown(const QString& text);
 
 private:
     ClientContext& context_;

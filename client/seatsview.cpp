@@ -25,6 +25,7 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel)
     heading->setObjectName(QStringLiteral("image_players"));
     heading->setGeometry(QRect(QPoint(587, 34), assets::kPlayersHeadingSize));
     heading->setSource(assets::playersHeading);
+    heading->setAccessibleName(QStringLiteral("The players"));
 
     const QColor nameColour = assets::palette::color(assets::palette::kFeltText);
     const QColor bonusColour = assets::palette::color(assets::palette::kHighlightText);
@@ -127,6 +128,11 @@ void SeatsView::setScore(int n, int total)
 {
     if (n >= 1 && n <= kSeats)
         seat(n).score->setText(QString::number(total));
+}
+
+int SeatsView::total(int n) const
+{
+    return n >= 1 && n <= kSeats ? seat(n).score->text().toInt() : 0;
 }
 
 void SeatsView::setBonus(int n, int points)

@@ -43,6 +43,8 @@ public:
     const SeatModel& model() const { return *model_; }
 
     void setScore(int seat, int total);
+    // The game total shown for player seat 1..6.
+    int total(int seat) const;
     void setBonus(int seat, int points); // "+points" when above 0, else unchanged
     void clearBonuses();
     void resetScores(); // totals "0", last-round texts empty

@@ -1,3 +1,4 @@
+#include "client/announcer.h"
 #include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
@@ -23,6 +24,24 @@ QAccessibleInterface* reader(QWidget& window, const QString& name)
     return face;
 }
 
+// The events a screen reader was sent, by element name.
+struct ReaderEvents
+{
+    QList<QPair<QString, QAccessible::Event>> seen;
+
+    explicit ReaderEvents(client::Announcer& announcer)
+    {
+        QObject::connect(&announcer, &client::Announcer::readerEvent, &announcer,
+                         [this](QObject* object, QAccessible::Event type) {
+                             seen.append({object->objectName(), type});
+                         });
+    }
+    qsizetype count(const QString& name, QAccessible::Event type) const
+    {
+        return seen.count({name, type});
+    }
+};
+
 } // namespace
 
 // What a screen reader hears of the table: each square, the waiting card, the clock, the
@@ -39,9 +58,29 @@ private slots:
     void squaresFollowTheGame();
     void readerPressesSquaresAndButtons();
     void smallLabelsStayReadable();
+    void squaresTellTheRound();
+    void replacementIsExplained();
+    void fullGridAsksForTheReplacement();
+    void roundIsAnnounced();
+    void warningsAndTimeUp();
 
 private:
     app::MainWindow& window() { return program_->mainWindow(); }
+    client::Announcer& announcer() { return window().game().announcer(); }
+    QString described(const QString& name)
+    {
+        return reader(window(), name)->text(QAccessible::Description);
+    }
+    QString named(const QString& name) { return reader(window(), name)->text(QAccessible::Name); }
+    // Waits until what the earlier messages had to say is said.
+    void settle() { QTRY_VERIFY(!announcer().hasPending()); }
+    QString nextSaid()
+    {
+        QSignalSpy said(&announcer(), &client::Announcer::said);
+        if (!said.wait())
+            return QStringLiteral("(nothing said)");
+        return said.first().first().toString();
+    }
     void feed(const QByteArray& m) { window().game().session().dispatcher().dispatch(m); }
 
     app::Program* program_ = nullptr;
@@ -61,6 +100,7 @@ void TestScreenReader::init()
     feed("CMD_acard+1+37+");
     feed("CMD_placecard+1+23+25+37+5+t+1+");
     feed("CMD_endround+1+12+40+3+7+31+");
+    settle();
 }
 
 void TestScreenReader::cleanup()
@@ -78,7 +118,7 @@ void TestScreenReader::namesAndDescriptions_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("role");
     const int text = QAccessible::StaticText;
-    const QString square = QStringLiteral("Places the waiting card here");
+    const QString square = QStringLiteral("No card to place.");
     QTest::newRow("filled square")
         << "image_card23"
         << "row 2, column 3: queen of hearts" << square << int(QAccessible::Button);
@@ -211,6 +251,132 @@ void TestScreenReader::smallLabelsStayReadable()
                 qPrintable(QStringLiteral("%1: %2 pixels").arg(label->objectName()).arg(height)));
         }
     }
+}
+
+// Every square tells the card to place, the cards left and the replacement; after a placement
+// the square placed on speaks its new card and the news, each change told once.
+void TestScreenReader::squaresTellTheRound()
+{
+    feed("CMD_nextplayer+1+3+");
+    feed("CMD_acard+1+14+");
+    QTRY_COMPARE(described("image_card11"),
+                 QStringLiteral("Two of diamonds to place, 26 cards left, replacement available."));
+    QCOMPARE(described("image_card55"), described("image_card11"));
+
+    ReaderEvents events(announcer());
+    feed("CMD_placecard+1+11+25+14+52+t+1+");
+    QCOMPARE(named("image_card11"), QStringLiteral("row 1, column 1: two of diamonds"));
+    QTRY_COMPARE(described("image_card11"),
+                 QStringLiteral("Ace of spades to place, 25 cards left, replacement available: "
+                                "placed here it replaces the two of diamonds."));
+    QCOMPARE(described("image_card12"),
+             QStringLiteral("Ace of spades to place, 25 cards left, replacement available."));
+    QCOMPARE(events.count("image_card11", QAccessible::NameChanged), 1);
+    QCOMPARE(events.count("image_card11", QAccessible::DescriptionChanged), 1);
+    QCOMPARE(events.count("image_card12", QAccessible::NameChanged), 0);
+
+    // The grid finished: nothing more to place.
+    events.seen.clear();
+    feed("CMD_placecard+1+12+0+52+0+f+0+");
+    QTRY_COMPARE(described("image_card12"), QStringLiteral("No card to place."));
+    QCOMPARE(events.count("image_card12", QAccessible::DescriptionChanged), 1);
+}
+
+// The replacement names the card that leaves the grid; from then on a filled square says it is
+// taken.
+void TestScreenReader::replacementIsExplained()
+{
+    feed("CMD_nextplayer+1+3+");
+    feed("CMD_acard+1+14+");
+    feed("CMD_placecard+1+11+25+14+52+t+1+");
+    feed("CMD_placecard+1+11+24+52+3+t+0+");
+    QCOMPARE(named("image_card11"), QStringLiteral("row 1, column 1: ace of spades"));
+    QTRY_COMPARE(described("image_card11"),
+                 QStringLiteral("The two of diamonds left the grid. Four of clubs to place, 24 "
+                                "cards left, replacement used: this square is taken."));
+    QCOMPARE(described("image_card12"),
+             QStringLiteral("Four of clubs to place, 24 cards left, replacement used."));
+    QVERIFY(!element<QWidget>(window(), "image_replace")->isVisible());
+
+    feed("CMD_placecard+1+12+23+3+4+t+0+");
+    QTRY_COMPARE(described("image_card11"),
+                 QStringLiteral("Five of clubs to place, 23 cards left, replacement used: this "
+                                "square is taken."));
+}
+
+// With 25 cards on the grid and the replacement unused, the last card must replace one.
+void TestScreenReader::fullGridAsksForTheReplacement()
+{
+    feed("CMD_nextplayer+1+3+");
+    feed("CMD_acard+1+1+");
+    for (int n = 0; n < 25; ++n) {
+        const int cell = (n / 5 + 1) * 10 + n % 5 + 1;
+        feed(QByteArray("CMD_placecard+1+") + QByteArray::number(cell) + "+" +
+             QByteArray::number(25 - n) + "+" + QByteArray::number(n + 1) + "+" +
+             QByteArray::number(n + 2) + "+t+1+");
+    }
+    QTRY_COMPARE(described("image_card33"),
+                 QStringLiteral("Ace of diamonds to place, the last card; the grid is full, so "
+                                "it must replace a card: placed here it replaces the "
+                                "ace of clubs."));
+}
+
+// The round's start with its first card, the results with the player's place and the best
+// round, a tie and the winner are each said through the notification, without moving focus.
+void TestScreenReader::roundIsAnnounced()
+{
+    // The main window's own focus: the best round's window may come up beside it.
+    auto* focus = window().focusWidget();
+    auto* box = element<QWidget>(window(), "label_announce");
+    QCOMPARE(reader(window(), "label_announce")->role(), QAccessible::Notification);
+    QVERIFY(box->focusPolicy() == Qt::NoFocus);
+
+    ReaderEvents events(announcer());
+    feed("CMD_nextplayer+1+3+");
+    feed("CMD_acard+1+14+");
+    QCOMPARE(nextSaid(), QStringLiteral("Round 3 of 5, 120 seconds. First card: two of diamonds."));
+    QCOMPARE(named("label_announce"), announcer().lastSaid());
+    QCOMPARE(events.count("label_announce", QAccessible::ObjectShow), 1);
+    QCOMPARE(events.count("label_announce", QAccessible::NameChanged), 1);
+
+    // The end of a round and its best grid arrive one after the other and are said as one.
+    feed("CMD_endround+1+30+70+3+45+76+");
+    feed("CMD_thebestround+3+45+c+11+14+s+1+20");
+    QCOMPARE(nextSaid(), QStringLiteral("Round over: you scored 30 points, second of 2 this "
+                                        "round; your total is 70, second of 2. Best round: Cat, "
+                                        "45 points."));
+    feed("CMD_tie+");
+    QCOMPARE(nextSaid(), QStringLiteral("Due to a tie, the game will continue."));
+    feed("CMD_winner+Cat+");
+    QCOMPARE(nextSaid(),
+             QStringLiteral("Game over. Cat has Won the Game! Your total is 70, second of 3."));
+    QCOMPARE(window().focusWidget(), focus);
+}
+
+// At fast clocks: the last 30 and 10 seconds are said while cards remain, then time up with
+// the squares left empty.
+void TestScreenReader::warningsAndTimeUp()
+{
+    delete program_;
+    client::ClientOptions options;
+    options.port = 0;
+    options.timeScale = 0.02;
+    program_ = new app::Program(options, {"Ann"});
+    program_->start();
+    feed("CMD_sendlogininfo+1");
+    feed("CMD_newplayerinfo+1+Ann");
+    // The status lines of the start would be read between the warnings. (The settings, loaded
+    // with the player's seat, had it on.)
+    announcer().setChatSpoken(false);
+    feed("CMD_startgame+Ann+5+40++");
+    feed("CMD_nextplayer+1+1+");
+    feed("CMD_acard+1+14+");
+    QCOMPARE(nextSaid(), QStringLiteral("Round 1 of 5, 40 seconds. First card: two of diamonds."));
+    feed("CMD_placecard+1+11+25+14+52+t+1+");
+    QCOMPARE(nextSaid(), QStringLiteral("30 seconds left."));
+    QCOMPARE(nextSaid(), QStringLiteral("10 seconds left."));
+    feed("CMD_timeup+");
+    QCOMPARE(nextSaid(), QStringLiteral("Time is up: 24 squares stay empty."));
 }
 
 QTEST_MAIN(TestScreenReader)
