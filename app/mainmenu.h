@@ -10,6 +10,7 @@ namespace quintara::app {
 
 // The main window's menu bar, every item named as the game names it. The window connects the
 // commands; this only builds the bar with its captions, shortcuts, ticks and enabled states.
+// Every caption has a mnemonic of its own within its menu (the letter after "&").
 struct MainMenu
 {
     explicit MainMenu(QMenuBar* bar);
@@ -32,11 +33,17 @@ struct MainMenu
     QAction* textSize14Action;
     QAction* scrollChatOffAction;
     QAction* clearChatAction;
+    QAction* speakChatAction;
     QAction* resetScreenLocationAction;
     QAction* justWatchAction;
     QAction* viewTallyAction;
     QAction* spyListAction;
     QAction* phraseListAction;
+    QAction* bestRoundAction;
+    QAction* goToGridAction;
+    QAction* goToChatAction;
+    QAction* sayTableStateAction;
+    QAction* sayLastChatAction;
     QAction* helpAction;
     QAction* aboutAction;
 };

@@ -2,20 +2,25 @@
 
 #include "app/mainmenu.h"
 #include "app/preferences.h"
+#include "app/quitquestion.h"
 #include "app/weblink.h"
 #include "app/windowplacer.h"
 #include "assets/badges.h"
 #include "assets/felt.h"
+#include "client/announcer.h"
 #include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
+#include "client/focuskeeper.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
+#include "client/narrator.h"
 #include "client/picturewidgets.h"
 #include "client/quietcursor.h"
 #include "client/scaledpanel.h"
 #include "client/seatsview.h"
 #include "client/tallywindow.h"
+#include "rules/grid.h"
 #include "talk/chatcontroller.h"
 #include "talk/chatentry.h"
 #include "talk/chatview.h"
@@ -50,15 +55,18 @@ protected:
     }
 };
 
-// Tab goes round the table: the grid, START GAME, the phrase and sound buttons, the chat entry,
-// the smiley button and the chat itself.
+// Tab goes round the table from the chat entry, where typing starts: the grid first (one Tab
+// away), START GAME, the phrase and sound buttons, the smiley button and the chat itself.
 void orderTabStops(QWidget* panel)
 {
-    QStringList stops{QStringLiteral("image_card55"), QStringLiteral("button_start")};
+    QStringList stops{QStringLiteral("mychat")};
+    for (int r = 1; r <= kGridSize; ++r)
+        for (int c = 1; c <= kGridSize; ++c)
+            stops.append(QStringLiteral("image_card%1").arg(cellCode(r, c)));
+    stops << QStringLiteral("button_start");
     for (int n = 1; n <= 10; ++n)
         stops.append(QStringLiteral("b_phrase%1").arg(n));
-    stops << QStringLiteral("mychat") << QStringLiteral("button_smilies")
-          << QStringLiteral("mainchat");
+    stops << QStringLiteral("button_smilies") << QStringLiteral("mainchat");
     QWidget* previous = nullptr;
     for (const QString& name : stops) {
         auto* stop = panel->findChild<QWidget*>(name);
@@ -107,12 +115,17 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     logo->setGeometry(QRect(QPoint(526, 5), assets::kLogoSize));
     logo->setSource(assets::logo);
     logo->setCursor(Qt::PointingHandCursor);
+    logo->setAccessibleName(QStringLiteral("Quintara"));
+    logo->setAccessibleDescription(QStringLiteral("Opens the Quintara web site"));
     connect(logo, &client::PictureBox::clicked, this, &openHomepage);
 
     game_ = new client::GameClient(context_, panel_);
     chat_ = &game_->chat();
     phrases_ = &game_->phrases();
     spectators_ = &game_->spectators();
+    game_->narrator().listenTo(chat_->view());
+    game_->focus().setChatEntry(&chat_->entry());
+    game_->announcer().setChatGap(context_.options.scaled(std::chrono::milliseconds(1500)));
     // Until the settings give the chat colour, the entry line writes in the status colour.
     QPalette entry = chat_->entry().palette();
     entry.setColor(QPalette::Text, context_.statusColour);
@@ -121,6 +134,7 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     connect(&game_->session(), &client::ClientSession::lobbyRequested, this,
             [this] { showWindow(windows_.download); });
 
+    quitQuestion_ = new QuitQuestion(this, [this] { return game_->gameRunning(); });
     buildMenus();
     preferences_ = std::make_unique<Preferences>(*this, *menu_);
     context_.setSettings(preferences_.get());
@@ -187,6 +201,19 @@ void MainWindow::buildMenus()
     connect(m.clearChatAction, &QAction::triggered, chat_, &talk::ChatController::clearChat);
     connect(m.resetScreenLocationAction, &QAction::triggered, this,
             &MainWindow::resetScreenLocation);
+    connect(m.speakChatAction, &QAction::toggled, this, [this](bool on) {
+        game_->announcer().setChatSpoken(on);
+        context_.settings().saveSettings();
+    });
+    connect(m.bestRoundAction, &QAction::triggered, game_, &client::GameClient::showBestRound);
+    connect(m.goToGridAction, &QAction::triggered, &game_->focus(),
+            &client::FocusKeeper::focusGrid);
+    connect(m.goToChatAction, &QAction::triggered, &game_->focus(),
+            &client::FocusKeeper::focusChat);
+    connect(m.sayTableStateAction, &QAction::triggered, &game_->narrator(),
+            &client::Narrator::sayTableState);
+    connect(m.sayLastChatAction, &QAction::triggered, &game_->announcer(),
+            &client::Announcer::sayLastChatLine);
     spectators_->setJustWatchItem(m.justWatchAction);
 
     connect(m.viewTallyAction, &QAction::triggered, this, [this] {
@@ -303,6 +330,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
         event->accept();
+        return;
+    }
+    if (!quitQuestion_->mayClose()) {
+        event->ignore();
         return;
     }
     closing_ = true;

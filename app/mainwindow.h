@@ -28,6 +28,7 @@ namespace quintara::app {
 
 struct MainMenu;
 class Preferences;
+class QuitQuestion;
 class WindowPlacer;
 
 // The main window: a frame around the board panel, the chat and the menus. The client, the
@@ -87,6 +88,8 @@ public:
 
     // The settings file: loaded when the host announces this player, saved on every change.
     Preferences& preferences() { return *preferences_; }
+    // What closing asks while a game is in progress.
+    QuitQuestion& quitQuestion() { return *quitQuestion_; }
 
     // The window's outer bounds, frame included; set before the frame is known, they are made
     // exact once it is.
@@ -127,6 +130,7 @@ private:
     talk::ChatController* chat_;
     talk::PhraseController* phrases_;
     talk::SpectatorController* spectators_;
+    QuitQuestion* quitQuestion_;
     SideWindows windows_;
     QStringList arguments_;
     QRect remembered_;

@@ -3,7 +3,9 @@
 #include "app/mainmenu.h"
 #include "app/mainwindow.h"
 #include "app/windowplace.h"
+#include "client/announcer.h"
 #include "client/bestroundwindow.h"
+#include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
 #include "store/datafolder.h"
 #include "store/inifile.h"
@@ -111,7 +113,7 @@ void Preferences::apply(const store::GameSettings& s)
     window_.talk().setTextSize(s.textSize);
     for (QAction* size : {menu_.textSize8Action, menu_.textSize10Action, menu_.textSize12Action,
                           menu_.textSize14Action}) {
-        if (size->text() == QString::number(s.textSize))
+        if (QString(size->text()).remove(QLatin1Char('&')) == QString::number(s.textSize))
             size->setChecked(true);
     }
 
@@ -137,6 +139,9 @@ void Preferences::apply(const store::GameSettings& s)
     tick(menu_.playSoundsAction, s.playSounds);
     tick(menu_.chatterSoundsAction, s.playerPhraseSounds);
     window_.phrases().setChatterSounds(s.playerPhraseSounds);
+
+    tick(menu_.speakChatAction, s.speakChat);
+    window_.game().announcer().setChatSpoken(s.speakChat);
 
     for (int n = 1; n <= store::GameSettings::kPhraseCount; ++n)
         window_.phrases().setPhrase(n, s.phrases[n - 1]);
@@ -172,6 +177,7 @@ store::GameSettings Preferences::collect() const
     s.turnSound = window_.context().turnSound == client::TurnSound::New ? 1 : 0;
     s.playSounds = menu_.playSoundsAction->isChecked();
     s.playerPhraseSounds = menu_.chatterSoundsAction->isChecked();
+    s.speakChat = menu_.speakChatAction->isChecked();
     for (const Part& part : parts_) {
         if (part.collect)
             part.collect(s);

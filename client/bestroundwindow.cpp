@@ -15,7 +15,18 @@
 
 namespace quintara::client {
 
-BestRoundWindow::BestRoundWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
+namespace {
+
+// "row 2", "column 3".
+QString lineTitle(int line)
+{
+    return line <= kGridSize ? QStringLiteral("row %1").arg(line)
+                             : QStringLiteral("column %1").arg(line - kGridSize);
+}
+
+} // namespace
+
+BestRoundWindow::BestRoundWindow(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("bestround"));
     setWindowTitle(QStringLiteral("Best Round"));
@@ -36,11 +47,12 @@ BestRoundWindow::BestRoundWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
         }
     }
     for (int line = 1; line <= kLineCount; ++line) {
-        lines_[static_cast<unsigned>(line - 1)] =
-            plainLabel(this, QStringLiteral("label_best%1").arg(line),
-                       line <= 5 ? assets::bestboard::rowScoreRect(line)
-                                 : assets::bestboard::columnScoreRect(line - 5),
-                       13, text, Qt::AlignCenter);
+        QLabel* points = plainLabel(this, QStringLiteral("label_best%1").arg(line),
+                                    line <= 5 ? assets::bestboard::rowScoreRect(line)
+                                              : assets::bestboard::columnScoreRect(line - 5),
+                                    13, text, Qt::AlignCenter);
+        points->setAccessibleDescription(QStringLiteral("Points of ") + lineTitle(line));
+        lines_[static_cast<unsigned>(line - 1)] = points;
     }
 
     auto* done = new PictureButton(assets::doneButton, this);
@@ -53,6 +65,8 @@ BestRoundWindow::BestRoundWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
 void BestRoundWindow::showRound(const QString& name, int points, const net::BestRound& board)
 {
     name_->setText(name + QStringLiteral(" scored: ") + QString::number(points));
+    setAccessibleDescription(name_->text());
+    hasRound_ = true;
     for (const net::BestSquare& square : board.squares) {
         if (!isCellCode(square.cell))
             continue;
@@ -66,8 +80,12 @@ void BestRoundWindow::showRound(const QString& name, int points, const net::Best
                 .arg(isCard(square.card) ? spokenCard(square.card) : QStringLiteral("empty")));
     }
     for (const net::LinePoints& line : board.lines) {
-        if (isLineNumber(line.line))
-            lines_[static_cast<unsigned>(line.line - 1)]->setText(QString::number(line.points));
+        if (!isLineNumber(line.line))
+            continue;
+        QLabel* label = lines_[static_cast<unsigned>(line.line - 1)];
+        label->setText(QString::number(line.points));
+        label->setAccessibleName(
+            QStringLiteral("%1: %2 points").arg(lineTitle(line.line)).arg(line.points));
     }
     placing_ = true;
     move(bestLeft_, bestTop_);

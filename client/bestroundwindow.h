@@ -2,7 +2,7 @@
 
 #include "net/hostmessages.h"
 
-#include <QWidget>
+#include <QDialog>
 #include <array>
 
 class QLabel;
@@ -12,8 +12,10 @@ namespace quintara::client {
 class CardImage;
 
 // The best grid of the round just scored, with its line points. It opens where the player last
-// left it (bestTop, bestLeft).
-class BestRoundWindow : public QWidget
+// left it (bestTop, bestLeft), without taking the keyboard from the table; to screen readers it
+// is a dialog whose description says whose round it shows and whose numbers say which line
+// they score. Escape closes it.
+class BestRoundWindow : public QDialog
 {
     Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
     explicit BestRoundWindow(QWidget* parent = nullptr);
 
     void showRound(const QString& name, int points, const net::BestRound& board);
+    // A round has been shown since the program started.
+    bool hasRound() const { return hasRound_; }
 
     int bestTop() const { return bestTop_; }
     int bestLeft() const { return bestLeft_; }
@@ -43,6 +47,7 @@ private:
     int bestTop_ = kDefaultTop;
     int bestLeft_ = kDefaultLeft;
     bool placing_ = false;
+    bool hasRound_ = false;
 };
 
 } // namespace quintara::client

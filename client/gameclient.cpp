@@ -5,6 +5,7 @@
 #include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
+#include "client/focuskeeper.h"
 #include "client/gameoptionsdialog.h"
 #include "client/gameresults.h"
 #include "client/narrator.h"
@@ -31,7 +32,8 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
       chat_(new talk::ChatController(*talkLink_, panel)),
       phrases_(new talk::PhraseController(*talkLink_, *chat_, chat_->view(), panel)),
       spectators_(new talk::SpectatorController(*talkLink_, chat_->view(), panel)),
-      narrator_(new Narrator(context, *board_, *seats_, *results_, *announcer_, this))
+      narrator_(new Narrator(context, *board_, *seats_, *results_, *announcer_, this)),
+      focus_(new FocusKeeper(*board_, this))
 {
     context_.setChat(&chat_->view());
     for (int seat = 1; seat <= SeatsView::kSeats; ++seat)
@@ -49,6 +51,10 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
         emit startOffered(offered);
     });
     connect(results_, &GameResults::gameStarted, this, [this] {
+        running_ = true;
+        // Off START GAME before it goes, so the focus never falls onto the phrase buttons.
+        if (context_.state.seated())
+            focus_->bringToPlay();
         startButton_->hide();
         // A game start ends every just-watch without a word.
         spectators_->gameStarted();
@@ -56,7 +62,10 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
             seats_->setWatching(seat, false);
         emit gameStarted();
     });
+    connect(board_, &BoardView::firstCardShown, focus_, &FocusKeeper::bringToPlay);
+    connect(session_, &ClientSession::connectionEnded, this, [this] { running_ = false; });
     connect(results_, &GameResults::gameOver, this, [this] {
+        running_ = false;
         if (context_.state.hostingRights()) {
             startButton_->show();
             startButton_->raise();
@@ -81,6 +90,11 @@ void GameClient::attach(GameOptionsDialog* optionsDialog, BestRoundWindow* bestR
     seats_->setSpectatorRoll(spies);
     if (optionsDialog)
         connect(optionsDialog, &GameOptionsDialog::startRequested, this, &GameClient::sendStart);
+}
+
+bool GameClient::gameRunning() const
+{
+    return running_ && context_.state.seated();
 }
 
 void GameClient::onStartClicked()
@@ -117,6 +131,17 @@ void GameClient::tableGone(const QString& status)
     emit startOffered(false);
     if (optionsDialog_)
         optionsDialog_->hide();
+}
+
+void GameClient::showBestRound()
+{
+    if (!bestRoundWindow_ || !bestRoundWindow_->hasRound()) {
+        announcer_->announce(QStringLiteral("No round has been scored yet."));
+        return;
+    }
+    bestRoundWindow_->show();
+    bestRoundWindow_->raise();
+    bestRoundWindow_->activateWindow();
 }
 
 void GameClient::sendStart(const QString& rounds)

@@ -20,6 +20,7 @@ namespace quintara::client {
 class Announcer;
 class BoardView;
 class ClientSession;
+class FocusKeeper;
 class GameResults;
 class Narrator;
 class PictureButton;
@@ -53,9 +54,15 @@ public:
     // What screen readers are told, and who puts the game into words for them.
     Announcer& announcer() { return *announcer_; }
     Narrator& narrator() { return *narrator_; }
+    FocusKeeper& focus() { return *focus_; }
+
+    // This window's player is in a game that has not ended: leaving would give it up.
+    bool gameRunning() const;
 
     // The main window's START GAME picture and the File menu's Start Game.
     void onStartClicked();
+    // Brings the last round's best grid forward with the keyboard in it.
+    void showBestRound();
 
     // Lets go of the table without a word: the connection, the seats, the board and the side
     // windows that showed the table go back to how a new window shows them. The chat stays.
@@ -82,7 +89,9 @@ private:
     talk::PhraseController* phrases_;
     talk::SpectatorController* spectators_;
     Narrator* narrator_;
+    FocusKeeper* focus_;
     PictureButton* startButton_;
+    bool running_ = false;
     QPointer<GameOptionsDialog> optionsDialog_;
     QPointer<BestRoundWindow> bestRoundWindow_;
 };

@@ -63,8 +63,15 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_End:
         moveTo(row_, kGridSize);
         return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return false; // the square presses itself
     default:
-        return false; // Enter and Space reach the square, which presses itself
+        if (key->text().isEmpty() || !key->text().at(0).isPrint())
+            return false;
+        emit typed(static_cast<QKeyEvent*>(event));
+        return true;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <array>
 
+class QKeyEvent;
+
 namespace quintara::client {
 
 class PictureBox;
@@ -27,6 +29,10 @@ public:
     PictureBox* current() const { return square(row_, column_); }
     // Moves the grid's stop (and the focus, if the grid has it) to a square; clamped to the grid.
     void moveTo(int row, int column);
+
+signals:
+    // A key that types text (a letter, a digit) went to the grid, which has no use for it.
+    void typed(QKeyEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

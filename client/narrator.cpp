@@ -4,6 +4,7 @@
 #include "client/boardview.h"
 #include "client/gameresults.h"
 #include "client/seatsview.h"
+#include "talk/chatview.h"
 
 namespace quintara::client {
 
@@ -23,6 +24,15 @@ Narrator::Narrator(ClientContext& context, BoardView& board, SeatsView& seats, G
         announcer_.announce(QStringLiteral("Due to a tie, the game will continue."));
     });
     connect(&results, &GameResults::winnerShown, this, &Narrator::onWinner);
+}
+
+void Narrator::listenTo(talk::ChatView& chat)
+{
+    connect(&chat, &talk::ChatView::lineAdded, this, [this](int seat, const QString& spoken) {
+        if (seat != 0 && seat == context_.state.ownSeat)
+            return;
+        announcer_.announceChat(spoken);
+    });
 }
 
 void Narrator::onTurnStarted(int seat, int round)

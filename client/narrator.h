@@ -6,6 +6,10 @@
 
 #include <QObject>
 
+namespace quintara::talk {
+class ChatView;
+}
+
 namespace quintara::client {
 
 class Announcer;
@@ -14,8 +18,8 @@ class GameResults;
 class SeatsView;
 
 // Puts what happens at the table into words for a screen reader: the start of each round with
-// its first card, the last 30 and 10 seconds, time up, the results of a round and the winner.
-// What the grid's squares say is the board's own business.
+// its first card, the last 30 and 10 seconds, time up, the results of a round and the winner,
+// and the chat. What the grid's squares say is the board's own business.
 class Narrator : public QObject
 {
     Q_OBJECT
@@ -26,6 +30,9 @@ public:
 
     Narrator(ClientContext& context, BoardView& board, SeatsView& seats, GameResults& results,
              Announcer& announcer, QObject* parent = nullptr);
+
+    // Chat and status lines as the chat shows them; the player's own lines are not read back.
+    void listenTo(talk::ChatView& chat);
 
     // The table at a glance: round, clock, the card to place and the standings.
     QString tableState() const;

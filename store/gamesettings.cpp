@@ -55,6 +55,7 @@ GameSettings GameSettings::read(const IniFile& file, QStringView section)
         s.phrases[n - 1] = file.value(section, phraseKey(n), {});
     s.playSounds = readSwitch(file, section, u"Playsounds");
     s.playerPhraseSounds = readSwitch(file, section, u"Playerphrasesounds");
+    s.speakChat = readSwitch(file, section, u"Speakchat");
     return s;
 }
 
@@ -74,6 +75,7 @@ void GameSettings::write(IniFile& file, QStringView section) const
     file.setValue(section, u"Playsounds", switchText(playSounds));
     file.setValue(section, u"Playerphrasesounds", switchText(playerPhraseSounds));
     file.setValue(section, u"Botskill", QString::number(botSkill));
+    file.setValue(section, u"Speakchat", switchText(speakChat));
 }
 
 void writePhrases(IniFile& file, QStringView section,

@@ -40,6 +40,8 @@ struct GameSettings
     int botSkill = 0;    // 0 Classic, 1 the expert player
     bool playSounds = true;
     bool playerPhraseSounds = true;
+    // Chat lines are read out to screen readers as they come.
+    bool speakChat = true;
     // Empty entries leave the button's built-in phrase in place. Written only by the phrase
     // editor, never by write().
     std::array<QString, kPhraseCount> phrases;

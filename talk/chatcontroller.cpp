@@ -11,6 +11,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFrame>
 #include <QMenu>
 #include <QToolButton>
@@ -29,6 +30,9 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
     view_ = new ChatView(frame);
     view_->setGeometry(2, 2, 302, 265);
     view_->setFrameShape(QFrame::NoFrame);
+    // The chat's edge turns gold while the chat has the keyboard focus.
+    view_->installEventFilter(this);
+    frame_ = frame;
     connect(view_, &ChatView::openAddress, this, &ChatController::followLink);
 
     chatMenu_ = new QMenu(view_);
@@ -62,7 +66,11 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
     smilies_->setObjectName(QStringLiteral("button_smilies"));
     smilies_->setGeometry(742, 512, 27, 21);
     smilies_->setToolTip(QStringLiteral("See ya!"));
+    smilies_->setAccessibleName(QStringLiteral("Smilies"));
+    smilies_->setAccessibleDescription(QStringLiteral("Adds a smiley to the chat line"));
     smilies_->setAutoRaise(true);
+    smilies_->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid #ffd640; "
+                                           "border-radius: 3px; }"));
     smilies_->setIcon(assets::paintedIcon(assets::kSmileySize,
                                           [](qreal ratio) { return assets::smiley(0, ratio); }));
     smilies_->setIconSize(assets::kSmileySize);
@@ -75,6 +83,18 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
             QStringLiteral(":)#%1").arg(code), this, [this, code] { insertSmiley(code); });
         item->setObjectName(QStringLiteral("smiley%1").arg(code));
     }
+}
+
+bool ChatController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        frame_->setStyleSheet(QStringLiteral("#panel_chat { background: %1; border-radius: 3px; }")
+                                  .arg(event->type() == QEvent::FocusIn
+                                           ? QStringLiteral("#ffd640")
+                                           : QStringLiteral("#8d6a1e")));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ChatController::sendEntry()

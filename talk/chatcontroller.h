@@ -69,9 +69,11 @@ signals:
 
 private:
     void followLink(const QUrl& address);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TableLink& link_;
     ChatView* view_;
+    QWidget* frame_;
     ChatEntry* entry_;
     QToolButton* smilies_;
     QMenu* smileyMenu_;

@@ -11,6 +11,9 @@ namespace quintara::talk {
 ChatEntry::ChatEntry(QWidget* parent) : QLineEdit(parent), menu_(new QMenu(this))
 {
     setObjectName(QStringLiteral("mychat"));
+    // Its text starts as a prompt, which is no name.
+    setAccessibleName(QStringLiteral("Chat message"));
+    setAccessibleDescription(QStringLiteral("A line for the table; Enter sends it"));
     setText(kPrompt);
     menu_->setObjectName(QStringLiteral("popup_mychat"));
     QAction* paste = menu_->addAction(QStringLiteral("Paste"), this, &ChatEntry::pasteAtEnd);

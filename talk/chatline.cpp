@@ -91,6 +91,14 @@ std::optional<ChatLine> formatChatLine(int seat, const QString& leadIn, const QS
     return out;
 }
 
+QString spokenChatLine(const ChatLine& line)
+{
+    QString text = line.leadIn;
+    for (const ChatPiece& piece : line.pieces)
+        text += piece.kind == ChatPiece::Kind::Smiley ? QStringLiteral(" smiley ") : piece.text;
+    return text.simplified();
+}
+
 bool looksLikeAddress(QStringView word)
 {
     return word.contains(u"http://", Qt::CaseInsensitive) ||

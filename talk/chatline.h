@@ -60,6 +60,9 @@ LeadIn splitLeadIn(const QString& line);
 std::optional<ChatLine> formatSpokenLine(int seat, net::TalkKind kind, const QString& speaker,
                                          const QString& text);
 
+// The line as a screen reader says it: the lead-in and the words, "smiley" for each smiley.
+QString spokenChatLine(const ChatLine& line);
+
 // The word reads as a web address: it holds "http://", "https://" or "www.", in any case.
 bool looksLikeAddress(QStringView word);
 

@@ -73,6 +73,7 @@ std::optional<LinkTable::Link> linkFrom(const QUrl& anchor)
 ChatView::ChatView(QWidget* parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("mainchat"));
+    setAccessibleName(QStringLiteral("Chat"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
@@ -151,6 +152,7 @@ void ChatView::addLine(const ChatLine& line, const QColor& colour)
 
     if (!scrollOff_)
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    emit lineAdded(line.seat, spokenChatLine(line));
 }
 
 void ChatView::addPieces(QTextCursor& cursor, const ChatLine& line)

@@ -66,6 +66,8 @@ public:
 signals:
     // A click on a link with a web address behind it.
     void openAddress(const QUrl& address);
+    // A line was shown: its seat (0 for a status line) and its words as a reader says them.
+    void lineAdded(int seat, const QString& spoken);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -30,8 +30,16 @@ QToolButton* flatButton(QWidget* panel, const QString& name, int left)
         QStringLiteral("QToolButton { color: #fbe9b0; font-weight: bold; border: 1px solid #8d6a1e;"
                        " border-radius: 3px; background: rgba(12, 40, 24, 150); }"
                        " QToolButton:hover { background: rgba(233, 194, 90, 90); }"
-                       " QToolButton:pressed { background: rgba(233, 194, 90, 160); }"));
+                       " QToolButton:pressed { background: rgba(233, 194, 90, 160); }"
+                       " QToolButton:focus { border: 2px solid #ffd640; }"));
     return button;
+}
+
+// A button's phrase is its hint, and what a screen reader calls it: its face only says "P1".
+void showPhrase(QToolButton* button, const QString& phrase)
+{
+    button->setToolTip(phrase);
+    button->setAccessibleName(phrase.isEmpty() ? button->accessibleDescription() : phrase);
 }
 
 } // namespace
@@ -47,13 +55,15 @@ PhraseController::PhraseController(TableLink& link, const ChatController& chat, 
         const int left = 467 + ((n - 1) * (710 - 467) + 4) / 8;
         QToolButton* button = flatButton(panel, QStringLiteral("b_phrase%1").arg(n), left);
         button->setText(QStringLiteral("P%1").arg(n));
-        button->setToolTip(builtin[n - 1]);
+        button->setAccessibleDescription(QStringLiteral("Phrase button %1").arg(n));
+        showPhrase(button, builtin[n - 1]);
         connect(button, &QToolButton::clicked, this, [this, n] { sayPhrase(n); });
         buttons_[static_cast<unsigned>(n - 1)] = button;
     }
 
     soundButton_ = flatButton(panel, QStringLiteral("b_phrase10"), 740);
     soundButton_->setToolTip(QStringLiteral("Chatter Sounds"));
+    soundButton_->setAccessibleName(QStringLiteral("Chatter sounds"));
     soundButton_->setIcon(assets::paintedIcon(assets::kNoteSize, assets::note));
     soundButton_->setIconSize(assets::kNoteSize);
     soundButton_->installEventFilter(this);
@@ -81,14 +91,14 @@ QStringList PhraseController::phrases() const
 void PhraseController::setPhrases(const QStringList& phrases)
 {
     for (int n = 1; n <= kPhraseCount; ++n)
-        buttons_[static_cast<unsigned>(n - 1)]->setToolTip(phrases.value(n - 1));
+        showPhrase(buttons_[static_cast<unsigned>(n - 1)], phrases.value(n - 1));
 }
 
 void PhraseController::setPhrase(int n, const QString& phrase)
 {
     // No longer than the editor lets a phrase be, whatever a hand-edited file holds.
     if (n >= 1 && n <= kPhraseCount && !phrase.isEmpty())
-        buttons_[static_cast<unsigned>(n - 1)]->setToolTip(phrase.left(kPhraseMaxLength));
+        showPhrase(buttons_[static_cast<unsigned>(n - 1)], phrase.left(kPhraseMaxLength));
 }
 
 void PhraseController::setEditor(PhraseEditor* editor)

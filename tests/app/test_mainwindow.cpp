@@ -8,6 +8,7 @@
 #include "windowprobe.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@ private slots:
     void menuTable_data();
     void menuTable();
     void menusInOrder();
+    void menusHaveMnemonics();
     void windowsInOrder();
     void neverSmallerThanTheBoard();
     void resetScreenLocation();
@@ -77,12 +79,12 @@ void TestMainWindow::menuTable_data()
         QTest::newRow(n) << QString::fromLatin1(n) << QString::fromLatin1(cap)
                          << QString::fromLatin1(sc) << able << on << en;
     };
-    row("StartGame1", "Start Game", "", false, false, false);
+    row("StartGame1", "Start Game", "Ctrl+N", false, false, false);
     row("Reconnect1", "Reconnect", "", false, false, false);
     row("JoinTable1", "Join a Table...", "", false, false, true);
     row("HostTable1", "Host a Table...", "", false, false, true);
     row("PlaySolo1", "Play Solo", "", false, false, true);
-    row("Exit1", "Exit", "", false, false, true);
+    row("Exit1", "Exit", "Ctrl+Q", false, false, true);
     row("PlaySounds1", "Play Sounds", "", true, true, true);
     row("PlayerPhraseSounds1", "Play Chatter Sounds", "", true, false, true);
     row("Classic1", "Classic", "", true, true, true);
@@ -99,11 +101,17 @@ void TestMainWindow::menuTable_data()
     row("N14", "14", "", true, false, true);
     row("ScrollChatOff2", "Scroll Chat Off", "Ctrl+S", true, false, true);
     row("ClearMainChat1", "Clear Main Chat", "", false, false, true);
+    row("SpeakChat1", "Speak Chat Lines", "", true, true, true);
     row("ResetScreenLocation1", "Reset Screen Location", "", false, false, true);
     row("JustWatch1", "Just Watch", "", true, false, true);
     row("ViewTally1", "View Tally", "", false, false, true);
     row("SpyList1", "Spy List", "", false, false, true);
     row("PrhaseList1", "Phrase List", "", false, false, true);
+    row("BestRound1", "Best Round", "Ctrl+B", false, false, true);
+    row("GoToGrid1", "Go to Grid", "Ctrl+G", false, false, true);
+    row("GoToChat1", "Go to Chat", "Ctrl+T", false, false, true);
+    row("SayTableState1", "Say Table State", "F2", false, false, true);
+    row("SayLastChat1", "Say Last Chat Line", "F3", false, false, true);
     row("Help2", "Content", "F1", false, false, true);
     row("About1", "About", "", false, false, true);
 }
@@ -117,7 +125,7 @@ void TestMainWindow::menuTable()
     QFETCH(bool, checked);
     QFETCH(bool, enabled);
     QAction* a = menuItem(program_->mainWindow(), name);
-    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->text().remove(QLatin1Char('&')), caption);
     QCOMPARE(a->shortcut().toString(), shortcut);
     QCOMPARE(a->isCheckable(), checkable);
     QCOMPARE(a->isChecked(), checked);
@@ -132,15 +140,50 @@ void TestMainWindow::menusInOrder()
     QCOMPARE(top, (QStringList{"File", "Options", "View", "Help"}));
     QStringList file;
     for (QAction* a : program_->mainWindow().menuBar()->actions().at(0)->menu()->actions())
-        file.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+        file.append(a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
     QCOMPARE(file, (QStringList{"Start Game", "-", "Reconnect", "Join a Table...",
                                 "Host a Table...", "Play Solo", "-", "Exit"}));
     QStringList options;
     for (QAction* a : program_->mainWindow().menuBar()->actions().at(1)->menu()->actions())
-        options.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+        options.append(a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
     QCOMPARE(options, (QStringList{"Play Sounds", "Play Chatter Sounds", "Turn Sound", "Bot Speed",
                                    "Bot Skill", "-", "Text Color", "Text Size", "Scroll Chat Off",
-                                   "Clear Main Chat", "Reset Screen Location", "-", "Just Watch"}));
+                                   "Clear Main Chat", "Speak Chat Lines", "Reset Screen Location",
+                                   "-", "Just Watch"}));
+}
+
+namespace {
+
+// Each item of `menu` (and of its submenus) has one mnemonic, different from its neighbours'.
+void checkMnemonics(const QList<QAction*>& actions, const QString& where, QStringList& faults)
+{
+    QString letters;
+    for (QAction* a : actions) {
+        if (a->isSeparator())
+            continue;
+        const QString text = a->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= text.size() || text.indexOf(QLatin1Char('&'), amp + 1) >= 0) {
+            faults << where + QStringLiteral(": ") + text;
+            continue;
+        }
+        const QChar letter = text.at(amp + 1).toLower();
+        if (letters.contains(letter))
+            faults << where + QStringLiteral(": ") + text + QStringLiteral(" repeats ") + letter;
+        letters += letter;
+        if (a->menu())
+            checkMnemonics(a->menu()->actions(), where + QLatin1Char('/') + text, faults);
+    }
+}
+
+} // namespace
+
+// Alt and a letter reach every menu, and the letters in a menu reach every item.
+void TestMainWindow::menusHaveMnemonics()
+{
+    QStringList faults;
+    checkMnemonics(program_->mainWindow().menuBar()->actions(), QStringLiteral("bar"), faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestMainWindow::windowsInOrder()

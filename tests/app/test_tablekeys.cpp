@@ -1,5 +1,9 @@
+#include "app/quitquestion.h"
+#include "client/announcer.h"
+#include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
+#include "client/focuskeeper.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
 #include "client/gridkeys.h"
@@ -8,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
 using namespace quintara;
@@ -68,6 +73,14 @@ private slots:
     void enterAndSpacePlaceLikeAClick();
     void chatEntryKeepsItsKeys();
     void wholeSoloGameByKeys();
+    void playTakesTheFocus_data();
+    void playTakesTheFocus();
+    void focusReturnsWherePlayWas();
+    void typingKeepsTheChat();
+    void lettersOnTheGridGoToTheChat();
+    void shortcuts();
+    void quitAsksDuringAGame();
+    void everyStopShowsItsFocus();
 
 private:
     void startProgram(const QStringList& arguments, double timeScale = 1.0);
@@ -119,18 +132,20 @@ void TestTableKeys::seatAndDeal(int card)
     feed("CMD_acard+1+" + QByteArray::number(card) + "+");
 }
 
-// From the chat entry, where typing starts, Tab visits the chat's parts, the grid once, START
-// GAME for the hosting player, and the ten phrase and sound buttons, then comes back; Shift+Tab
-// goes the other way.
+// From the chat entry, where typing starts, one Tab reaches the grid; then START GAME for the
+// hosting player, the ten phrase and sound buttons and the chat's parts, and back to the entry;
+// Shift+Tab goes the other way.
 void TestTableKeys::tabGoesRoundTheTable()
 {
     startProgram({});
     QTRY_COMPARE_WITH_TIMEOUT(textOf(window(), "label_playername1"), QStringLiteral("You"), 10000);
     QCOMPARE(focusName(), QStringLiteral("mychat"));
-    QStringList expected{"button_smilies", "mainchat", "image_card11", "button_start"};
+    QStringList expected{"image_card11", "button_start"};
     for (int n = 1; n <= 10; ++n)
         expected << QStringLiteral("b_phrase%1").arg(n);
-    expected << "mychat";
+    expected << "button_smilies"
+             << "mainchat"
+             << "mychat";
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         press(Qt::Key_Tab);
@@ -138,7 +153,7 @@ void TestTableKeys::tabGoesRoundTheTable()
     }
     QCOMPARE(visited, expected);
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focusName(), QStringLiteral("b_phrase10"));
+    QCOMPARE(focusName(), QStringLiteral("mainchat"));
 
     // Once the game runs START GAME is gone, and Tab goes from the grid to the phrases.
     element<QWidget>(window(), "button_start")->hide();
@@ -231,6 +246,8 @@ void TestTableKeys::chatEntryKeepsItsKeys()
     seatAndDeal(5);
     QSignalSpy placed(&window().game().board(), &client::BoardView::placementRequested);
     auto* entry = element<QLineEdit>(window(), "mychat");
+    // The round took the focus to the grid; Ctrl+T goes back to the chat line.
+    press(Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(focusName(), QStringLiteral("mychat"));
     QTest::keyClicks(entry, QStringLiteral("hello"));
     QCOMPARE(entry->text(), QStringLiteral("hello"));
@@ -330,6 +347,179 @@ void TestTableKeys::wholeSoloGameByKeys()
     QCOMPARE(textOf(window(), "label_status"), QStringLiteral("Game Over!"));
     QCOMPARE(sounds_.played.count(QStringLiteral("replace")), rounds);
     QVERIFY(!sounds_.played.contains(QStringLiteral("invalid")));
+}
+
+void TestTableKeys::playTakesTheFocus_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("START GAME") << "button_start";
+    QTest::newRow("a phrase button") << "b_phrase1";
+    QTest::newRow("the chatter sounds") << "b_phrase10";
+    QTest::newRow("the chat") << "mainchat";
+    QTest::newRow("the empty chat line") << "mychat";
+}
+
+// A game's start takes the focus off START GAME before it goes, never onto a phrase button, and
+// the round's first card brings it to the grid.
+void TestTableKeys::playTakesTheFocus()
+{
+    QFETCH(QString, from);
+    startProgram({"Ann"});
+    feed("CMD_sendlogininfo+1");
+    feed("CMD_newplayerinfo+1+Ann");
+    element<QWidget>(window(), "button_start")->show();
+    element<QWidget>(window(), from)->setFocus();
+    QCOMPARE(focusName(), from);
+    feed("CMD_startgame+Ann+5+120++");
+    QVERIFY2(from == QLatin1String("mychat") || gridHasFocus(), qPrintable(focusName()));
+    feed("CMD_nextplayer+1+1+");
+    feed("CMD_acard+1+5+");
+    QCOMPARE(focusName(), QStringLiteral("image_card11"));
+}
+
+// The next round starts where the player last was; a square already taken (a board brought
+// back after a reconnection) gives way to the first empty one.
+void TestTableKeys::focusReturnsWherePlayWas()
+{
+    startProgram({"Ann"});
+    seatAndDeal(5);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    QCOMPARE(focusName(), QStringLiteral("image_card22"));
+    element<QWidget>(window(), "b_phrase3")->setFocus();
+    feed("CMD_nextplayer+1+2+");
+    feed("CMD_acard+1+7+");
+    QCOMPARE(focusName(), QStringLiteral("image_card22"));
+
+    element<QWidget>(window(), "mainchat")->setFocus();
+    feed("CMD_loadboard+1+7+20+1+1+3+2+2+4+");
+    window().game().focus().focusGrid();
+    QCOMPARE(focusName(), QStringLiteral("image_card12"));
+}
+
+// A line half typed keeps the focus in the chat when a round starts.
+void TestTableKeys::typingKeepsTheChat()
+{
+    startProgram({"Ann"});
+    auto* entry = element<QLineEdit>(window(), "mychat");
+    QCOMPARE(focusName(), QStringLiteral("mychat"));
+    QTest::keyClicks(entry, QStringLiteral("hel"));
+    seatAndDeal(5);
+    QCOMPARE(focusName(), QStringLiteral("mychat"));
+    QCOMPARE(entry->text(), QStringLiteral("hel"));
+}
+
+void TestTableKeys::lettersOnTheGridGoToTheChat()
+{
+    startProgram({"Ann"});
+    seatAndDeal(5);
+    QVERIFY(gridHasFocus());
+    press(Qt::Key_H);
+    QCOMPARE(focusName(), QStringLiteral("mychat"));
+    press(Qt::Key_I);
+    QCOMPARE(element<QLineEdit>(window(), "mychat")->text(), QStringLiteral("hi"));
+}
+
+// The window's own keys: to the grid and the chat, the best round, the table's state and the
+// last chat line spoken, and a new game for the hosting player.
+void TestTableKeys::shortcuts()
+{
+    startProgram({"Ann"});
+    seatAndDeal(5);
+    client::Announcer& announcer = window().game().announcer();
+    announcer.setChatGap(std::chrono::milliseconds(1));
+    QSignalSpy said(&announcer, &client::Announcer::said);
+    QTRY_VERIFY(!announcer.hasPending());
+    said.clear();
+
+    press(Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(focusName(), QStringLiteral("mychat"));
+    press(Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(focusName(), QStringLiteral("image_card11"));
+
+    press(Qt::Key_F2);
+    QTRY_COMPARE(said.size(), 1);
+    QCOMPARE(said.last().first().toString(),
+             QStringLiteral("Round 1 of 5, 2:00 left. Six of clubs to place, 26 cards left, "
+                            "replacement available. Ann 0, Klot 0."));
+
+    // The table's own status lines are in the chat too.
+    press(Qt::Key_F3);
+    QCOMPARE(said.last().first().toString(), QStringLiteral("Ann has started a game."));
+    feed("CMD_chat+3+Cat chats: well played :)#12|clBlack");
+    press(Qt::Key_F3);
+    QCOMPARE(said.last().first().toString(), QStringLiteral("Cat chats: well played smiley"));
+
+    // No round scored yet: the best round says so; once there is one, it opens with the keys.
+    said.clear();
+    press(Qt::Key_B, Qt::ControlModifier);
+    QTRY_COMPARE(said.size(), 1);
+    QCOMPARE(said.last().first().toString(), QStringLiteral("No round has been scored yet."));
+    feed("CMD_thebestround+1+20+c+11+14+s+1+20");
+    client::BestRoundWindow& best = program_->bestRoundWindow();
+    QVERIFY(best.isVisible());
+    QVERIFY(QApplication::activeWindow() != &best);
+    press(Qt::Key_B, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), &best);
+    QTest::keyClick(&best, Qt::Key_Escape);
+    QVERIFY(!best.isVisible());
+
+    // Ctrl+N is Start Game, which seat 1 holds as the hosting player.
+    window().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window());
+    QVERIFY(menuItem(window(), "StartGame1")->isEnabled());
+    press(Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(program_->optionsDialog().isVisible());
+}
+
+// Quitting in the middle of a game asks first, and Enter keeps playing; outside a game the
+// window closes at once.
+void TestTableKeys::quitAsksDuringAGame()
+{
+    startProgram({"Ann"});
+    seatAndDeal(5);
+    QSignalSpy closed(&window(), &app::MainWindow::closed);
+    press(Qt::Key_Q, Qt::ControlModifier);
+    QMessageBox* box = openBox(app::QuitQuestion::kQuestion);
+    QVERIFY(box);
+    QVERIFY(window().isVisible());
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(!openBox(app::QuitQuestion::kQuestion));
+    QVERIFY(window().isVisible());
+    QCOMPARE(closed.size(), 0);
+
+    window().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window());
+    press(Qt::Key_Q, Qt::ControlModifier);
+    box = openBox(app::QuitQuestion::kQuestion);
+    QVERIFY(box);
+    QTest::mouseClick(box->findChild<QPushButton*>("button_quit"), Qt::LeftButton);
+    QTRY_COMPARE(closed.size(), 1);
+    QVERIFY(!window().isVisible());
+}
+
+// Every stop of the Tab order looks different while it has the keyboard focus.
+void TestTableKeys::everyStopShowsItsFocus()
+{
+    startProgram({"Ann"});
+    element<QWidget>(window(), "button_start")->show();
+    QStringList faults;
+    QStringList seen;
+    for (int i = 0; i < 20; ++i) {
+        QWidget* stop = QApplication::focusWidget();
+        if (seen.contains(stop->objectName()))
+            break;
+        seen << stop->objectName();
+        // The chat's frame shows its focus around it.
+        QWidget* shown =
+            stop->objectName() == QLatin1String("mainchat") ? stop->parentWidget() : stop;
+        const QImage focused = shown->grab().toImage();
+        press(Qt::Key_Tab);
+        if (shown->grab().toImage() == focused)
+            faults << stop->objectName();
+    }
+    QVERIFY(seen.size() >= 15);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestTableKeys)

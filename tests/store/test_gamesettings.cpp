@@ -133,6 +133,9 @@ void TestGameSettings::reading_data()
     row("Playsounds 0 stays on", "Playsounds=0", [](GameSettings&) {});
     row("Playerphrasesounds false", "Playerphrasesounds=false",
         [](GameSettings& s) { s.playerPhraseSounds = false; });
+    row("Speakchat false mutes chat", "Speakchat=false",
+        [](GameSettings& s) { s.speakChat = false; });
+    row("Speakchat anything else speaks", "Speakchat=no", [](GameSettings&) {});
     row("Phrase3", "Phrase3=Hello all", [](GameSettings& s) { s.phrases[2] = "Hello all"; });
     row("Phrase9 and Phrase1", "Phrase9=/me bows\r\nphrase1=gg", [](GameSettings& s) {
         s.phrases[8] = "/me bows";
@@ -178,7 +181,8 @@ void TestGameSettings::writingOrderAndForms()
                                         "Turnsound=0\r\n"
                                         "Playsounds=true\r\n"
                                         "Playerphrasesounds=true\r\n"
-                                        "Botskill=0\r\n"));
+                                        "Botskill=0\r\n"
+                                        "Speakchat=true\r\n"));
 }
 
 // What a load reads is what the next save writes: the forms are normalised on the way.
@@ -243,7 +247,7 @@ void TestGameSettings::otherSectionsSurviveASave()
     const QByteArray after = file.content();
     QVERIFY(after.startsWith("[Lobby]\r\nTop=100\r\nTextsize=30\r\n\r\n[Quintara]\r\nTop=41\r\n"
                              "Phrase2=hi\r\nTextsize=8\r\n"));
-    QVERIFY(after.endsWith("Botskill=0\r\n\r\n[Zed]\nx=1\n"));
+    QVERIFY(after.endsWith("Botskill=0\r\nSpeakchat=true\r\n\r\n[Zed]\nx=1\n"));
     QCOMPARE(IniFile(after).value(u"Lobby", u"Textsize"), QStringLiteral("30"));
 }
 
