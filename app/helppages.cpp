@@ -1,5 +1,6 @@
 #include "app/helppages.h"
 
+#include "app/keyshelp.h"
 #include "net/version.h"
 
 #include <QDate>
@@ -261,6 +262,7 @@ QList<HelpPage> helpPages()
         {1, QStringLiteral("Overview"), overview()},
         {2, QStringLiteral("Connecting"), connecting()},
         {3, QStringLiteral("Game Play"), gamePlay()},
+        {8, QStringLiteral("Keys and Screen Readers"), keysAndScreenReadersPage()},
         {4, QStringLiteral("Scoring"), scoring()},
         {7, QStringLiteral("Options"), options()},
         {5, QStringLiteral("Documentation"), history()},

@@ -16,7 +16,7 @@ struct HelpPage
     QString html;
 };
 
-// In the order of the buttons from top to bottom; tags 1 to 7, each once.
+// In the order of the buttons from top to bottom; tags 1 to the number of pages, each once.
 QList<HelpPage> helpPages();
 
 } // namespace quintara::app

@@ -15,7 +15,6 @@ namespace quintara::app {
 
 namespace {
 
-constexpr int kPageCount = 7;
 constexpr int kSidePanelWidth = 137;
 const QColor kCaptionBand(218, 216, 205);
 const QColor kPaper(245, 235, 216);
@@ -26,8 +25,8 @@ QTextBrowser* makeMemo(int tag, const QString& html, QWidget* parent)
     memo->setObjectName(QStringLiteral("memo%1").arg(tag));
     memo->setFrameShape(QFrame::NoFrame);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Clicks may focus a page so the keys scroll it; Tab passes it by.
-    memo->setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the page, so the keys scroll it and a screen reader reads it.
+    memo->setFocusPolicy(Qt::StrongFocus);
     memo->setOpenExternalLinks(true);
     QPalette p = memo->palette();
     p.setColor(QPalette::Base, kPaper);
@@ -89,10 +88,12 @@ HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
 
     // Page boxes in the order of their numbers, so box n sits at index n - 1.
     const QList<HelpPage> pages = helpPages();
-    for (int tag = 1; tag <= kPageCount; ++tag) {
+    for (qsizetype tag = 1; tag <= pages.size(); ++tag) {
         for (const HelpPage& page : pages) {
-            if (page.tag == tag)
-                pageTexts_.append(makeMemo(tag, page.html, pages_));
+            if (page.tag == tag) {
+                pageTexts_.append(makeMemo(page.tag, page.html, pages_));
+                pageTexts_.last()->setAccessibleName(page.button);
+            }
         }
         pages_->addWidget(pageTexts_.at(tag - 1));
     }

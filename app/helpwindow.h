@@ -33,7 +33,7 @@ signals:
 private:
     QLabel* caption_;
     QStackedWidget* pages_;
-    QList<QTextBrowser*> pageTexts_; // memo1 .. memo7
+    QList<QTextBrowser*> pageTexts_; // memo1, memo2, ... in the order of their numbers
 };
 
 } // namespace quintara::app

@@ -44,6 +44,9 @@ GameOptionsDialog::GameOptionsDialog(QWidget* parent) : QDialog(parent)
     edit_->setAlignment(Qt::AlignCenter);
     edit_->setGeometry(166, 48, 40, 22);
     edit_->setText(QString::number(kDefaultRounds));
+    label->setBuddy(edit_);
+    edit_->setAccessibleName(QStringLiteral("Rounds Per Game"));
+    edit_->setAccessibleDescription(QStringLiteral("Up and Down change it"));
 
     roundsUpDown_ = new UpDown(kMinRounds, kMaxRounds, kDefaultRounds, this);
     roundsUpDown_->setObjectName(QStringLiteral("UpDown1"));

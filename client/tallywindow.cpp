@@ -109,8 +109,15 @@ TallyWindow::TallyWindow(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout(this);
     grid->addWidget(own, 0, 0);
     grid->addWidget(his, 0, 1);
-    grid->addWidget(label(this, QStringLiteral("Players Being Tallied")), 1, 0);
-    grid->addWidget(label(this, QStringLiteral("Players In Current Game")), 1, 1);
+    QLabel* talliedCaption = label(this, QStringLiteral("Players Being Tallied"));
+    QLabel* followCaption = label(this, QStringLiteral("Players In Current Game"));
+    // The lists are named by their captions, for screen readers.
+    talliedCaption->setBuddy(talliedList_);
+    followCaption->setBuddy(followList_);
+    talliedList_->setAccessibleName(talliedCaption->text());
+    followList_->setAccessibleName(followCaption->text());
+    grid->addWidget(talliedCaption, 1, 0);
+    grid->addWidget(followCaption, 1, 1);
     grid->addWidget(talliedList_, 2, 0);
     grid->addWidget(followList_, 2, 1);
     auto* buttons = new QHBoxLayout;

@@ -19,6 +19,7 @@ SpyListWindow::SpyListWindow(QWidget* parent)
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("listbox_spys"));
+    list_->setAccessibleName(QStringLiteral("Spectators"));
     list_->setGeometry(4, 4, 154, 112);
     list_->setMouseTracking(true);
     list_->viewport()->setMouseTracking(true);

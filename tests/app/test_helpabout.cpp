@@ -96,6 +96,8 @@ void TestHelpAbout::pages_data()
     QTest::newRow("Overview") << "Overview" << 1 << "Overview";
     QTest::newRow("Connecting") << "Connecting" << 2 << "Connecting";
     QTest::newRow("Game Play") << "Game Play" << 3 << "Game Play";
+    QTest::newRow("Keys and Screen Readers")
+        << "Keys and Screen Readers" << 8 << "Keys and Screen Readers";
     QTest::newRow("Scoring") << "Scoring" << 4 << "Scoring";
     QTest::newRow("Options") << "Options" << 7 << "Options";
     QTest::newRow("Documentation") << "Documentation" << 5 << "History";
@@ -119,7 +121,9 @@ void TestHelpAbout::pages()
     QCOMPARE(textOf(help, "label_caption"), button);
     QCOMPARE(firstLine(page), first);
     QVERIFY(page->isReadOnly());
-    QVERIFY(!(page->focusPolicy() & Qt::TabFocus));
+    // The page takes the focus by Tab, so the keys scroll it and a screen reader reads it.
+    QVERIFY(page->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(page->accessibleName(), button);
 
     click(help, "button_done");
     QVERIFY(!help.isVisible());

@@ -4,6 +4,7 @@
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
+#include "talk/phrasecontroller.h"
 #include "windowprobe.h"
 
 #include <QAccessible>
@@ -63,6 +64,8 @@ private slots:
     void fullGridAsksForTheReplacement();
     void roundIsAnnounced();
     void warningsAndTimeUp();
+    void everyControlHasAName();
+    void bestRoundIsADialog();
 
 private:
     app::MainWindow& window() { return program_->mainWindow(); }
@@ -377,6 +380,60 @@ void TestScreenReader::warningsAndTimeUp()
     QCOMPARE(nextSaid(), QStringLiteral("10 seconds left."));
     feed("CMD_timeup+");
     QCOMPARE(nextSaid(), QStringLiteral("Time is up: 24 squares stay empty."));
+}
+
+// Every control the keyboard can reach, in every window of the program, says what it is.
+void TestScreenReader::everyControlHasAName()
+{
+    QStringList unnamed;
+    for (QObject* o : program_->windows()) {
+        auto* top = qobject_cast<QWidget*>(o);
+        if (!top)
+            continue;
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        widgets.prepend(top);
+        for (QWidget* w : widgets) {
+            if (!(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+            if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << QStringLiteral("%1/%2 (%3)")
+                               .arg(top->objectName(), w->objectName(),
+                                    QLatin1String(w->metaObject()->className()));
+        }
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+
+    // The phrase buttons say their phrases, the chat its parts.
+    QCOMPARE(named("b_phrase1"), QStringLiteral("Way To Go!"));
+    window().phrases().setPhrase(1, QStringLiteral("/me waves"));
+    QCOMPARE(named("b_phrase1"), QStringLiteral("/me waves"));
+    QCOMPARE(named("mychat"), QStringLiteral("Chat message"));
+    QCOMPARE(named("mainchat"), QStringLiteral("Chat"));
+    QCOMPARE(named("b_phrase10"), QStringLiteral("Chatter sounds"));
+    // The rounds field is named by its label.
+    QCOMPARE(reader(program_->optionsDialog(), "edit_playtoscore")->text(QAccessible::Name),
+             QStringLiteral("Rounds Per Game"));
+}
+
+// The best round is a dialog named by its title, described by whose round it was, and its
+// numbers say which line they score.
+void TestScreenReader::bestRoundIsADialog()
+{
+    feed("CMD_thebestround+3+20+c+11+14+s+1+20+s+8+5");
+    client::BestRoundWindow& best = program_->bestRoundWindow();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&best);
+    QCOMPARE(face->role(), QAccessible::Dialog);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Quintara - Best Round"));
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Cat scored: 20"));
+    QCOMPARE(reader(best, "label_best1")->text(QAccessible::Name),
+             QStringLiteral("row 1: 20 points"));
+    QCOMPARE(reader(best, "label_best8")->text(QAccessible::Name),
+             QStringLiteral("column 3: 5 points"));
+    QCOMPARE(reader(best, "label_best8")->text(QAccessible::Description),
+             QStringLiteral("Points of column 3"));
+    // It came up without taking the keyboard from the table.
+    QVERIFY(QApplication::activeWindow() != &best);
 }
 
 QTEST_MAIN(TestScreenReader)
