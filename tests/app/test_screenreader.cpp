@@ -424,7 +424,7 @@ void TestScreenReader::bestRoundIsADialog()
     client::BestRoundWindow& best = program_->bestRoundWindow();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&best);
     QCOMPARE(face->role(), QAccessible::Dialog);
-    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Quintara - Best Round"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Best Round"));
     QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Cat scored: 20"));
     QCOMPARE(reader(best, "label_best1")->text(QAccessible::Name),
              QStringLiteral("row 1: 20 points"));
