@@ -1,6 +1,7 @@
 #include "assets/badges.h"
 
 #include "assets/canvas.h"
+#include "assets/cardpainter.h"
 #include "assets/fittedtext.h"
 #include "assets/palette.h"
 #include "assets/suitpaths.h"
@@ -8,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace quintara::assets {
 
@@ -220,6 +222,45 @@ QPixmap clockBar(int width, qreal devicePixelRatio)
         return {};
     return cachedPicture(QStringLiteral("clockbar/%1").arg(clamped), devicePixelRatio,
                          [clamped](qreal ratio) { return paintClockBar(clamped, ratio); });
+}
+
+QImage paintTimeUpMark(qreal devicePixelRatio)
+{
+    QImage image = makeCanvas(kBigCardSize, devicePixelRatio);
+    QPainter painter(&image);
+    painter.setRenderHints(smooth());
+    const QRectF card(0.5, 0.5, kBigCardSize.width() - 1.0, kBigCardSize.height() - 1.0);
+    painter.setPen(QPen(QColor(0xe8, 0x6a, 0x5a, 200), 1.5, Qt::DashLine));
+    painter.setBrush(QColor(0x6e, 0x14, 0x14, 150));
+    painter.drawRoundedRect(card.adjusted(1, 1, -1, -1), 5, 5);
+
+    // A stopped clock: its face, the hands at twelve, a bell on top.
+    const QPointF centre(card.center().x(), 38);
+    const qreal r = 17;
+    painter.setPen(QPen(QColor(0x3b, 0x0c, 0x0c), 2.0));
+    painter.setBrush(QColor(0xfb, 0xf2, 0xe6));
+    painter.drawEllipse(centre, r, r);
+    painter.setPen(QPen(QColor(0x3b, 0x0c, 0x0c), 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre, centre + QPointF(0, -r * 0.72));
+    painter.drawLine(centre, centre + QPointF(r * 0.45, 0));
+    for (int hour = 0; hour < 12; ++hour) {
+        const qreal a = hour * 3.14159265358979 / 6;
+        const QPointF dir(std::sin(a), -std::cos(a));
+        painter.setPen(QPen(QColor(0x3b, 0x0c, 0x0c), hour % 3 == 0 ? 1.8 : 1.0));
+        painter.drawLine(centre + dir * (r * 0.78), centre + dir * (r * 0.92));
+    }
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xfb, 0xe9, 0xd8));
+    const QRectF words(card.left() + 7, 64, card.width() - 14, 11);
+    painter.drawPath(fittedText(QStringLiteral("TIME'S UP"), letterFont(Typeface::Sans), words,
+                                Qt::AlignHCenter, 0.1));
+    return image;
+}
+
+QPixmap timeUpMark(qreal devicePixelRatio)
+{
+    return cachedPicture(QStringLiteral("timeup"), devicePixelRatio, paintTimeUpMark);
 }
 
 } // namespace quintara::assets

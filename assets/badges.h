@@ -33,6 +33,11 @@ QPixmap replacementMarker(qreal devicePixelRatio = 1.0);
 QImage paintEyes(qreal devicePixelRatio = 1.0);
 QPixmap eyes(qreal devicePixelRatio = 1.0);
 
+// What an empty square of the grid shows once the time is up: a muted red slot with a stopped
+// clock face and the words TIME'S UP, a card's size (kBigCardSize).
+QImage paintTimeUpMark(qreal devicePixelRatio = 1.0);
+QPixmap timeUpMark(qreal devicePixelRatio = 1.0);
+
 // The time bar `width` logical pixels wide (clamped to 0..kClockBarMaxWidth), kClockBarHeight
 // high. Its colour belongs to the place along the full bar, green at the right running to red
 // at the left, so a shrinking bar turns from green to red. Width 0 gives a null picture.

@@ -88,7 +88,8 @@ void BestRoundWindow::showRound(const QString& name, int points, const net::Best
             QStringLiteral("%1: %2 points").arg(lineTitle(line.line)).arg(line.points));
     }
     placing_ = true;
-    move(bestLeft_, bestTop_);
+    const QPoint preferred(bestLeft_, bestTop_);
+    move(placer_ ? placer_(preferred, frameGeometry().size()) : preferred);
     show();
     placing_ = false;
 }

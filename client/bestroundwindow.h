@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -33,6 +34,9 @@ public:
     int bestLeft() const { return bestLeft_; }
     // Takes effect the next time the window opens.
     void setPlace(int top, int left);
+    // Decides where the window opens, from the place the player left it and its frame's size.
+    using Placer = std::function<QPoint(QPoint preferred, QSize frame)>;
+    void setPlacer(Placer placer) { placer_ = std::move(placer); }
 
     void onDoneClicked() { close(); }
 
@@ -48,6 +52,7 @@ private:
     int bestLeft_ = kDefaultLeft;
     bool placing_ = false;
     bool hasRound_ = false;
+    Placer placer_;
 };
 
 } // namespace quintara::client

@@ -15,7 +15,9 @@ struct BoardState
     Grid board;
     int waitingCard = 0;
     bool replacementDue = true;
+    // The round number the host last announced, and whether this window's grid is finished in it.
     int round = 0;
+    bool gridFinished = false;
     // The cards still to come in this round, the waiting one included.
     int cardsLeft = 0;
     int roundsPerGame = 0;

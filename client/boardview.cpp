@@ -114,11 +114,10 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, Announcer& announ
 
     roundNumber_ = makeLabel(panel, QStringLiteral("label_roundnum"), QRect(472, 40, 112, 16), 12,
                              kFeltText, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Round"));
-    roundNumber_->setText(QStringLiteral("Round: 0 of 0"));
+    // Round and card count stay blank until a game gives them numbers.
     cardCount_ = makeLabel(panel, QStringLiteral("label_cardcount"), QRect(472, 56, 112, 16), 12,
                            kFeltText, Qt::AlignLeft | Qt::AlignVCenter,
                            QStringLiteral("Cards still to come in this round"));
-    cardCount_->setText(QStringLiteral("Cards Left: "));
 
     waitingCard_ = new CardImage(assets::CardSize::Big, panel);
     waitingCard_->setObjectName(QStringLiteral("image_topcard"));
@@ -151,6 +150,7 @@ void BoardView::onNextPlayer(const QByteArray& data)
     emit roundStarted();
     context_.state.currentPlayer = next->seat;
     leftTheGrid_ = 0;
+    board_.gridFinished = false;
     setRoundLabel(next->round);
     thisTurn_->clear();
     setCardCount(kCardsPerRound);
@@ -207,10 +207,13 @@ void BoardView::onPlacement(const QByteArray& data)
     leftFromCell_ = p->cell;
     drawSquare(cellRow(p->cell), cellColumn(p->cell), p->placed);
     showCard(p->seat, p->next);
-    if (!p->more)
+    if (!p->more) {
         removeWaitingCard();
-    else
+        board_.gridFinished = true;
+        setStatus(waitingText());
+    } else {
         context_.state.currentPlayer = p->seat;
+    }
     context_.playSound(board_.replacementDue && p->replaceFlag == 0 ? QStringLiteral("replace")
                                                                     : QStringLiteral("placecard"));
     board_.replacementDue = p->replaceFlag == 1;
@@ -236,9 +239,31 @@ void BoardView::onOwnScore(const QByteArray& data)
 void BoardView::onTimeUp()
 {
     setStatus(QStringLiteral("Time is Up"));
+    const bool unfinished = context_.state.seated() && !board_.gridFinished;
     endPlacing();
+    if (unfinished) {
+        // The squares left empty stay marked until the next round, so the blank grid explains
+        // itself.
+        for (int r = 1; r <= kGridSize; ++r)
+            for (int c = 1; c <= kGridSize; ++c)
+                if (board_.board.at(r, c) == 0)
+                    squareAt(r, c)->setCard(CardImage::kTimeUpMark);
+        context_.statusLine(
+            QStringLiteral("Time is up: your grid was not finished, so it scores nothing this "
+                           "round."));
+    } else {
+        context_.statusLine(QStringLiteral("Time is up."));
+    }
     context_.playSound(QStringLiteral("timeup"));
     emit timeRanOut();
+}
+
+QString BoardView::waitingText() const
+{
+    const QStringList others = seats_.model().seatedOthers();
+    if (others.size() == 1)
+        return QStringLiteral("Your grid is full. Waiting for %1.").arg(others.first());
+    return QStringLiteral("Your grid is full. Waiting for the others.");
 }
 
 void BoardView::showCard(int seat, int card)
@@ -285,6 +310,14 @@ void BoardView::endPlacing()
     clock_.stop();
     context_.state.timeLeft = 0;
     removeWaitingCard();
+    // Placing is over: no replacement is left to make in this round.
+    setReplaceShown(false);
+}
+
+void BoardView::endGame()
+{
+    endPlacing();
+    cardCount_->clear();
 }
 
 void BoardView::setGameShape(int roundsPerGame, int timeLimit)
@@ -322,8 +355,7 @@ void BoardView::drawSquare(int row, int column, int card)
     if (!isGridIndex(row) || !isGridIndex(column))
         return;
     board_.board.set(row, column, card);
-    CardImage* square = squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))];
-    square->setCard(card == 0 ? CardImage::kNoPicture : card);
+    squareAt(row, column)->setCard(card == 0 ? CardImage::kNoPicture : card);
     describeSquare(row, column);
 }
 
@@ -331,7 +363,15 @@ QWidget* BoardView::square(int row, int column) const
 {
     if (!isGridIndex(row) || !isGridIndex(column))
         return nullptr;
-    return squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))];
+    return squareAt(row, column);
+}
+
+QRect BoardView::gridOnScreen() const
+{
+    QRect grid;
+    for (const CardImage* square : squares_)
+        grid |= QRect(square->mapToGlobal(QPoint(0, 0)), square->size());
+    return grid;
 }
 
 void BoardView::describeSquare(int row, int column)

@@ -41,8 +41,10 @@ public:
     void clearAll();
     // The window has left its table: the board as a new window shows it.
     void reset();
-    // Placing is over for this window: no waiting card, the clock stopped.
+    // Placing is over for this window: no waiting card, no replacement, the clock stopped.
     void endPlacing();
+    // The game is over: placing ends and the count of cards to come is cleared.
+    void endGame();
     void setGameShape(int roundsPerGame, int timeLimit);
     void setRoundLabel(int round);
     void setCardCount(int cardsLeft);
@@ -56,6 +58,8 @@ public:
     const BoardState& state() const { return board_; }
     // The square of the grid at row, column (1..5).
     QWidget* square(int row, int column) const;
+    // The 25 squares in screen coordinates.
+    QRect gridOnScreen() const;
     // Keyboard play on the grid.
     GridKeys& keys() { return *keys_; }
     bool clockRunning() const { return clock_.isActive(); }
@@ -85,6 +89,12 @@ private:
     void describeSquaresSoon();
     void describeSquares();
     QLabel* label(int line) { return lines_[static_cast<unsigned>(line - 1)]; }
+    CardImage* squareAt(int row, int column) const
+    {
+        return squares_[static_cast<unsigned>((row - 1) * kGridSize + (column - 1))];
+    }
+    // The status once this window's grid is finished and others still place.
+    QString waitingText() const;
 
     ClientContext& context_;
     SeatsView& seats_;

@@ -8,9 +8,11 @@
 #include "client/focuskeeper.h"
 #include "client/gameoptionsdialog.h"
 #include "client/gameresults.h"
+#include "client/gamesummarywindow.h"
 #include "client/narrator.h"
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
+#include "client/sideplacement.h"
 #include "client/talkbridge.h"
 #include "net/clientmessages.h"
 #include "net/hostmessages.h"
@@ -20,10 +22,13 @@
 #include "talk/phrasecontroller.h"
 #include "talk/spectatorcontroller.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace quintara::client {
 
 GameClient::GameClient(ClientContext& context, QWidget* panel)
-    : QObject(panel), context_(context), announcer_(new Announcer(panel)),
+    : QObject(panel), context_(context), panel_(panel), announcer_(new Announcer(panel)),
       seats_(new SeatsView(context, panel)),
       board_(new BoardView(context, *seats_, *announcer_, panel)),
       results_(new GameResults(context, *board_, *seats_, this)),
@@ -51,7 +56,6 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
         emit startOffered(offered);
     });
     connect(results_, &GameResults::gameStarted, this, [this] {
-        running_ = true;
         // Off START GAME before it goes, so the focus never falls onto the phrase buttons.
         if (context_.state.seated())
             focus_->bringToPlay();
@@ -60,16 +64,19 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
         spectators_->gameStarted();
         for (int seat = 1; seat <= SeatsView::kSeats; ++seat)
             seats_->setWatching(seat, false);
+        if (summary_)
+            summary_->close();
         emit gameStarted();
     });
     connect(board_, &BoardView::firstCardShown, focus_, &FocusKeeper::bringToPlay);
-    connect(session_, &ClientSession::connectionEnded, this, [this] { running_ = false; });
-    connect(results_, &GameResults::gameOver, this, [this] {
-        running_ = false;
-        if (context_.state.hostingRights()) {
+    connect(session_, &ClientSession::connectionEnded, results_, &GameResults::onConnectionEnded);
+    connect(results_, &GameResults::gameOver, this, [this](const QString& winnerText) {
+        const bool rights = context_.state.hostingRights();
+        if (rights) {
             startButton_->show();
             startButton_->raise();
         }
+        showSummary(winnerText, rights);
     });
     connect(board_, &BoardView::placementRequested, this, [this](int cell) {
         session_->send(net::writePlaceCard({context_.state.ownSeat, cell}));
@@ -87,6 +94,15 @@ void GameClient::attach(GameOptionsDialog* optionsDialog, BestRoundWindow* bestR
     optionsDialog_ = optionsDialog;
     bestRoundWindow_ = bestRoundWindow;
     results_->setBestRoundWindow(bestRoundWindow);
+    // The best round opens beside the table, never over the player's own grid.
+    if (bestRoundWindow)
+        bestRoundWindow->setPlacer([this](QPoint preferred, QSize frame) {
+            QList<QRect> screens;
+            for (const QScreen* screen : QGuiApplication::screens())
+                screens.append(screen->availableGeometry());
+            return placeClearOf(board_->gridOnScreen(), panel_->window()->frameGeometry(), frame,
+                                screens, preferred);
+        });
     seats_->setSpectatorRoll(spies);
     if (optionsDialog)
         connect(optionsDialog, &GameOptionsDialog::startRequested, this, &GameClient::sendStart);
@@ -94,7 +110,7 @@ void GameClient::attach(GameOptionsDialog* optionsDialog, BestRoundWindow* bestR
 
 bool GameClient::gameRunning() const
 {
-    return running_ && context_.state.seated();
+    return results_->gameRunning() && context_.state.seated();
 }
 
 void GameClient::onStartClicked()
@@ -142,6 +158,21 @@ void GameClient::showBestRound()
     bestRoundWindow_->show();
     bestRoundWindow_->raise();
     bestRoundWindow_->activateWindow();
+}
+
+GameSummaryWindow* GameClient::summaryWindow() const
+{
+    return summary_;
+}
+
+void GameClient::showSummary(const QString& winnerText, bool canStartNew)
+{
+    if (!summary_) {
+        summary_ = new GameSummaryWindow(panel_->window());
+        connect(summary_, &GameSummaryWindow::newGameRequested, this, &GameClient::onStartClicked);
+    }
+    const GameRecord& record = results_->record();
+    summary_->showSummary(winnerText, record.standings(), record.roundCount(), canStartNew);
 }
 
 void GameClient::sendStart(const QString& rounds)

@@ -28,6 +28,7 @@ class SeatsView;
 class BestRoundWindow;
 class GameOptionsDialog;
 class TalkBridge;
+class GameSummaryWindow;
 
 // The player client laid on the main window's board panel: it puts the connection, the board,
 // the seats, the results and the table talk together and fills the dispatch table, in the
@@ -63,6 +64,8 @@ public:
     void onStartClicked();
     // Brings the last round's best grid forward with the keyboard in it.
     void showBestRound();
+    // The summary shown at the end of a game; null before the first game ends.
+    GameSummaryWindow* summaryWindow() const;
 
     // Lets go of the table without a word: the connection, the seats, the board and the side
     // windows that showed the table go back to how a new window shows them. The chat stays.
@@ -77,8 +80,10 @@ signals:
 private:
     void fillDispatchTable();
     void sendStart(const QString& rounds);
+    void showSummary(const QString& winnerText, bool canStartNew);
 
     ClientContext& context_;
+    QWidget* panel_;
     Announcer* announcer_;
     SeatsView* seats_;
     BoardView* board_;
@@ -91,9 +96,9 @@ private:
     Narrator* narrator_;
     FocusKeeper* focus_;
     PictureButton* startButton_;
-    bool running_ = false;
     QPointer<GameOptionsDialog> optionsDialog_;
     QPointer<BestRoundWindow> bestRoundWindow_;
+    QPointer<GameSummaryWindow> summary_;
 };
 
 } // namespace quintara::client

@@ -28,9 +28,19 @@ void GameResults::onGameStart(const QByteArray& data)
     seats_.hideAllEyes();
     seats_.hideWinner();
     board_.clearAll();
-    context_.statusLine(start->starter + QStringLiteral(" has started a game."));
+    // Only the hosting player starts games; when that is this window's player, say so plainly.
+    const ClientState& me = context_.state;
+    const bool mine =
+        me.hostingRights() && me.seated() && start->starter == seats_.model().shownName(me.ownSeat);
+    context_.statusLine(mine ? QStringLiteral("You have started a game.")
+                             : start->starter + QStringLiteral(" has started a game."));
     board_.setGameShape(start->rounds, start->timeLimit);
     seats_.model().gameStarted();
+    running_ = true;
+    record_.start();
+    for (int seat = 1; seat <= SeatModel::kSeats; ++seat)
+        if (seats_.model().occupant(seat) != SeatModel::Occupant::Empty)
+            record_.addSeat(seat, seats_.model().shownName(seat));
 }
 
 void GameResults::onRoundEnd(const QByteArray& data)
@@ -40,9 +50,11 @@ void GameResults::onRoundEnd(const QByteArray& data)
         return;
     board_.endPlacing();
     board_.setStatus(QStringLiteral("Round is Over"));
+    record_.setRound(board_.state().round);
     for (const net::SeatResult& r : *results) {
         seats_.setScore(r.seat, r.total);
         seats_.setBonus(r.seat, r.points);
+        recordResult(r.seat, r.points, r.total);
         if (r.seat == context_.state.ownSeat) {
             const auto best =
                 net::parseDecimal(context_.tally().mine(kTallyHighestRound).toLatin1());
@@ -63,7 +75,8 @@ void GameResults::onTie()
 void GameResults::onWinner(const QByteArray& data)
 {
     const QString name = net::readWinner(data);
-    board_.endPlacing();
+    board_.endGame();
+    running_ = false;
     context_.playSound(QStringLiteral("winner"));
     const ClientState& me = context_.state;
     const bool won = seats_.model().winnerIsLocal(name);
@@ -73,7 +86,7 @@ void GameResults::onWinner(const QByteArray& data)
     board_.setStatus(QStringLiteral("Game Over!"));
     context_.statusLine(text);
     emit winnerShown(text);
-    emit gameOver();
+    emit gameOver(text);
     if (me.seated())
         context_.tally().countGame(won, name);
 }
@@ -84,8 +97,13 @@ void GameResults::onGameStats(const QByteArray& data)
     if (!stats || stats->seat != context_.state.ownSeat)
         return;
     context_.state.timeLeft = stats->secondsLeft;
-    for (const net::SeatTotal& t : stats->totals)
+    running_ = true;
+    record_.start();
+    for (const net::SeatTotal& t : stats->totals) {
         seats_.setScore(t.seat, t.total);
+        const bool occupied = seats_.model().occupant(t.seat) != SeatModel::Occupant::Empty;
+        record_.setTotal(t.seat, seats_.model().shownName(t.seat), occupied, t.total);
+    }
     board_.setGameShape(stats->rounds, stats->timeLimit);
     board_.setRoundLabel(stats->round);
     board_.setThisTurn(QString());
@@ -105,6 +123,13 @@ void GameResults::onSavedBoard(const QByteArray& data)
     for (const net::SquareCard& s : saved->squares)
         board_.drawSquare(s.row, s.column, s.card);
     context_.state.currentPlayer = saved->seat;
+    board_.setStatus(QStringLiteral("Your Turn."));
+}
+
+void GameResults::recordResult(int seat, int points, int total)
+{
+    const bool occupied = seats_.model().occupant(seat) != SeatModel::Occupant::Empty;
+    record_.addResult(seat, seats_.model().shownName(seat), occupied, points, total);
 }
 
 void GameResults::onBestRound(const QByteArray& data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/clientcontext.h"
+#include "client/gamerecord.h"
 #include "net/hostmessages.h"
 
 #include <QObject>
@@ -34,11 +35,19 @@ public:
     void onSavedBoard(const QByteArray& data);
     void onBestRound(const QByteArray& data);
 
+    // Every round of the game so far, for the summary at its end.
+    const GameRecord& record() const { return record_; }
+    // A game has started (or was under way when this window joined) and has no winner yet.
+    bool gameRunning() const { return running_; }
+    // No game goes on for this window once its connection is gone.
+    void onConnectionEnded() { running_ = false; }
+
 signals:
     void gameStarted();
     // This window came to a table in the middle of a game.
     void gameJoined();
-    void gameOver();
+    // `winnerText` as the winner panel shows it.
+    void gameOver(const QString& winnerText);
     // Each seat's points of the round just scored and its game total.
     void roundScored(const std::vector<net::SeatResult>& results);
     void bestRoundShown(int seat, int points);
@@ -47,10 +56,14 @@ signals:
     void winnerShown(const QString& text);
 
 private:
+    void recordResult(int seat, int points, int total);
+
     ClientContext& context_;
     BoardView& board_;
     SeatsView& seats_;
     QPointer<BestRoundWindow> bestRoundWindow_;
+    GameRecord record_;
+    bool running_ = false;
 };
 
 } // namespace quintara::client

@@ -1,5 +1,6 @@
 #include "client/picturewidgets.h"
 
+#include "assets/badges.h"
 #include "client/scaledpanel.h"
 
 #include <QAccessible>
@@ -163,6 +164,10 @@ void CardImage::setCard(int code)
     card_ = code;
     if (code == kNoPicture) {
         clearPicture();
+        return;
+    }
+    if (code == kTimeUpMark) {
+        setSource(assets::timeUpMark);
         return;
     }
     setSource([code, size = size_](qreal dpr) { return assets::card(code, size, dpr); });

@@ -58,6 +58,8 @@ class CardImage : public PictureBox
 
 public:
     static constexpr int kNoPicture = -1;
+    // An empty square once the round's time has run out.
+    static constexpr int kTimeUpMark = -2;
 
     CardImage(assets::CardSize size, QWidget* parent = nullptr);
 

@@ -15,6 +15,10 @@ void SeatModel::arrive(int seat, const QString& name)
     } else if (net::isSeat(seat)) {
         spectators_[seat] = name;
     }
+    // A table seats the computer in seat 2 until a player sits there, so it is listed as soon as
+    // this window is at the table, not only once a game starts.
+    if (seat == state_.ownSeat && net::isSeat(seat))
+        seatComputer();
 }
 
 QString SeatModel::leave(int seat, const QString& name)
@@ -35,10 +39,15 @@ QString SeatModel::leave(int seat, const QString& name)
 
 void SeatModel::gameStarted()
 {
-    Seat& s = seats_[2];
-    if (isPlayerSeat(2) && s.occupant == Occupant::Empty) {
+    seatComputer();
+}
+
+void SeatModel::seatComputer()
+{
+    Seat& s = seats_[net::kComputerSeat];
+    if (isPlayerSeat(net::kComputerSeat) && s.occupant == Occupant::Empty) {
         s.occupant = Occupant::Computer;
-        emit seatChanged(2);
+        emit seatChanged(net::kComputerSeat);
     }
 }
 

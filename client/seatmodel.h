@@ -34,7 +34,8 @@ public:
     // spectator's; empty when the seat was empty or the computer's, or the spectator unknown.
     // Seat 2 falls to the computer, other player seats become empty.
     QString leave(int seat, const QString& name);
-    // An empty seat 2 is played by the computer for the whole game.
+    // An empty seat 2 is played by the computer for the whole game (and shown as the computer's
+    // from this window's own arrival on).
     void gameStarted();
     // The window has left its table: every seat empty, no spectators. Returns the spectators
     // that were there, by seat.
@@ -64,6 +65,8 @@ signals:
     void seatChanged(int seat);
 
 private:
+    void seatComputer();
+
     struct Seat
     {
         Occupant occupant = Occupant::Empty;

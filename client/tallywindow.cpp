@@ -85,7 +85,7 @@ TallyWindow::TallyWindow(QWidget* parent) : QDialog(parent)
     hisGrid->addWidget(opponentHeading_, 0, 0, 1, 3);
     hisGrid->addWidget(label(his, QStringLiteral("Total")), 1, 1, Qt::AlignRight);
     hisGrid->addWidget(label(his, QStringLiteral("Session")), 1, 2, Qt::AlignRight);
-    opponentName_ = label(his, QStringLiteral("XX Wins:"), QStringLiteral("label_hisname"));
+    opponentName_ = label(his, QStringLiteral("Their Wins:"), QStringLiteral("label_hisname"));
     QLabel* rowCaptions[] = {label(his, QStringLiteral("Number of Games")), opponentName_,
                              label(his, QStringLiteral("Your Wins:")),
                              label(his, QStringLiteral("Neither Won:"))};
@@ -329,6 +329,8 @@ void TallyWindow::onResetClicked()
                 for (int c = 1; c < store::Tally::kColumns; ++c)
                     figures_[c]->setText(QStringLiteral("0"));
                 save();
+                opponentName_->setText(QStringLiteral("Their Wins:"));
+                opponentHeading_->clear();
             },
             {});
 }

@@ -66,7 +66,7 @@ std::optional<ChatLine> formatSpokenLine(int seat, net::TalkKind kind, const QSt
     return formatChatLine(seat, split.leadIn, split.body);
 }
 
-std::optional<ChatLine> formatChatLine(int seat, const QString& leadIn, const QString& body)
+std::optional<ChatLine> formatChatLine(int seat, const QString& leadIn, const QString& text)
 {
     const auto style = styleForSeat(seat);
     if (!style)
@@ -76,6 +76,10 @@ std::optional<ChatLine> formatChatLine(int seat, const QString& leadIn, const QS
     out.seat = seat;
     out.style = *style;
     out.leadIn = leadIn + QLatin1Char(' ');
+    // The lead-in brings its own blank; the one the sender wrote after the colon would double it.
+    QString body = text;
+    if (!leadIn.isEmpty() && body.startsWith(QLatin1Char(' ')))
+        body.remove(0, 1);
 
     qsizetype from = 0;
     for (qsizetype mark = body.indexOf(kSmileyMark); mark >= 0;

@@ -44,7 +44,7 @@ std::optional<int> styleForSeat(int seat);
 // A line of the seat (0 for a status line): the lead-in as it stands, never searched for
 // smilies or links, and the body cut into words, smilies and links. Nullopt when the seat has no
 // style.
-std::optional<ChatLine> formatChatLine(int seat, const QString& leadIn, const QString& body);
+std::optional<ChatLine> formatChatLine(int seat, const QString& leadIn, const QString& text);
 
 // A line whose speaker is not known apart from its text: everything up to and including its
 // first ":" is the lead-in.

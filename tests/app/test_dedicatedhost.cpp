@@ -122,9 +122,10 @@ void TestDedicatedHost::twoWindowsPlayAWholeGame()
     QVERIFY(!ann->mainWindow().context().state.isHost);
 
     startGame(*ann, 1);
-    for (auto* window : {&ann->mainWindow(), &bob->mainWindow()})
-        QTRY_VERIFY(
-            window->chat().toPlainText().contains(QStringLiteral("Ann has started a game.")));
+    QTRY_VERIFY(ann->mainWindow().chat().toPlainText().contains(
+        QStringLiteral("You have started a game.")));
+    QTRY_VERIFY(
+        bob->mainWindow().chat().toPlainText().contains(QStringLiteral("Ann has started a game.")));
 
     auto* annWinner = element<QWidget>(ann->mainWindow(), "panel_winner");
     auto* bobWinner = element<QWidget>(bob->mainWindow(), "panel_winner");

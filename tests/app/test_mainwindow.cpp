@@ -1,5 +1,6 @@
 #include "app/instanceguard.h"
 #include "client/bestroundwindow.h"
+#include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
@@ -287,16 +288,21 @@ void TestMainWindow::bestRoundReopensWhereLeft()
     feed("CMD_startgame+Ann+5+120++");
     feed("CMD_thebestround+1+12+c+11+3+s+1+12");
     QVERIFY(best.isVisible());
-    QCOMPARE(best.pos(), QPoint(45, 63));
-    best.move(310, 220); // the player drags it away
+    // Its first place would cover the player's grid: it opens clear of it instead.
+    const QRect grid = program_->mainWindow().game().board().gridOnScreen();
+    QVERIFY(!grid.isEmpty());
+    QVERIFY(best.pos() != QPoint(45, 63));
+    QVERIFY(!best.frameGeometry().intersects(grid));
+    const QPoint beside(grid.right() + 12, 40);
+    best.move(beside); // the player drags it away, still clear of the grid
     QApplication::processEvents();
-    QCOMPARE(best.bestTop(), 220);
-    QCOMPARE(best.bestLeft(), 310);
+    QCOMPARE(best.bestTop(), beside.y());
+    QCOMPARE(best.bestLeft(), beside.x());
     feed("CMD_nextplayer+1+2+");
     QVERIFY(!best.isVisible());
     feed("CMD_thebestround+1+20+c+11+4+s+1+20");
     QVERIFY(best.isVisible());
-    QCOMPARE(best.pos(), QPoint(310, 220));
+    QCOMPARE(best.pos(), beside);
     QCOMPARE(textOf(best, "label_pname"), QStringLiteral("Ann scored: 20"));
     click(best, "Image26");
     QVERIFY(!best.isVisible());

@@ -445,7 +445,7 @@ void TestTableKeys::shortcuts()
 
     // The table's own status lines are in the chat too.
     press(Qt::Key_F3);
-    QCOMPARE(said.last().first().toString(), QStringLiteral("Ann has started a game."));
+    QCOMPARE(said.last().first().toString(), QStringLiteral("You have started a game."));
     feed("CMD_chat+3+Cat chats: well played :)#12|clBlack");
     press(Qt::Key_F3);
     QCOMPARE(said.last().first().toString(), QStringLiteral("Cat chats: well played smiley"));

@@ -76,12 +76,11 @@ void TestTableTalk::playersTalkAndTheHostRemovesASpy()
 
     typeAndSend(bobWindow, QStringLiteral("hello <b>all</b> www.example.org"));
     QTRY_VERIFY_WITH_TIMEOUT(
-        chatShows(annWindow, QStringLiteral("Bob chats:  hello <b>all</b> www.example.org")),
-        kWait);
+        chatShows(annWindow, QStringLiteral("Bob chats: hello <b>all</b> www.example.org")), kWait);
     typeAndSend(bobWindow, QStringLiteral("/me waves"));
     QTRY_VERIFY_WITH_TIMEOUT(chatShows(annWindow, QStringLiteral(" Bob waves ")), kWait);
     click(bobWindow, "b_phrase6");
-    QTRY_VERIFY_WITH_TIMEOUT(chatShows(annWindow, QStringLiteral("Bob says:  Wow, WTG!")), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(chatShows(annWindow, QStringLiteral("Bob says: Wow, WTG!")), kWait);
 
     // Ann plays chatter; Bob, with the switch off, reads it as a line. Both switches are on
     // once the settings are loaded at the seat.
@@ -93,7 +92,7 @@ void TestTableTalk::playersTalkAndTheHostRemovesASpy()
         ->findChild<QAction*>(QStringLiteral("wave14"))
         ->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(annSounds.played.contains(QStringLiteral("wave14")), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(chatShows(bobWindow, QStringLiteral("Bob:  <Chatter Sound> Honk")),
+    QTRY_VERIFY_WITH_TIMEOUT(chatShows(bobWindow, QStringLiteral("Bob: <Chatter Sound> Honk")),
                              kWait);
     QVERIFY(!bobSounds.played.contains(QStringLiteral("wave14")));
 

@@ -2,6 +2,7 @@
 #include "assets/boardgeometry.h"
 #include "assets/boardpicture.h"
 #include "assets/buttons.h"
+#include "assets/cardpainter.h"
 #include "assets/felt.h"
 #include "assets/sheet.h"
 #include "assets/sidepictures.h"
@@ -44,6 +45,7 @@ std::vector<Picture> everyPicture()
         {"players heading", kPlayersHeadingSize, paintPlayersHeading, playersHeading},
         {"replacement marker", kReplacementMarkerSize, paintReplacementMarker, replacementMarker},
         {"eyes", kEyesSize, paintEyes, eyes},
+        {"time-up mark", kBigCardSize, paintTimeUpMark, timeUpMark},
         {"about banner", kAboutBannerSize, paintAboutBanner, aboutBanner},
         {"lobby poster", kLobbyPosterSize, paintLobbyPoster, lobbyPoster},
         {"full clock bar", QSize(kClockBarMaxWidth, kClockBarHeight),

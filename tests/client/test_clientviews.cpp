@@ -166,7 +166,7 @@ void TestClientViews::roundOnTheBoard()
     seatMe(1, "You");
     feed("CMD_startgame+You+5+120++");
     QCOMPARE(text("label_playername2"), QStringLiteral("Klot"));
-    QVERIFY(chat_->toPlainText().contains(QStringLiteral("You has started a game.")));
+    QVERIFY(chat_->toPlainText().contains(QStringLiteral("You have started a game.")));
     feed("CMD_nextplayer+1+1+");
     QCOMPARE(text("label_roundnum"), QStringLiteral("Round: 1 of 5"));
     QCOMPARE(text("label_cardcount"), QStringLiteral("Cards Left: 26"));
@@ -281,6 +281,7 @@ void TestClientViews::outOfRangeMessagesChangeNothing()
     seatMe(1, "You");
     feed("CMD_startgame+You+5+120++");
     const QString before = chat_->toPlainText();
+    const QString roundBefore = text("label_roundnum");
     const int soundsBefore = sounds_.played.size();
     feed(message);
     for (int cell : {11, 12, 13})
@@ -290,7 +291,7 @@ void TestClientViews::outOfRangeMessagesChangeNothing()
     for (int seat = 1; seat <= 6; ++seat)
         QCOMPARE(text(QStringLiteral("label_score%1").arg(seat)), QStringLiteral("0"));
     QCOMPARE(text("label_playername1"), QStringLiteral("You"));
-    QCOMPARE(text("label_roundnum"), QStringLiteral("Round: 0 of 0"));
+    QCOMPARE(text("label_roundnum"), roundBefore);
     QVERIFY(!best_->isVisible());
     QCOMPARE(chat_->toPlainText(), before);
     QCOMPARE(sounds_.played.size(), soundsBefore);
@@ -388,7 +389,7 @@ void TestClientViews::tableTalkReachesItsViews()
     feed("CMD_existingplayers+3+Cat");
     // A chat line: the speaker's name leads in, the seat's lines take the speaker's colour.
     feed("CMD_chat+3+Cat chats: hi there|clNavy");
-    QVERIFY(chat_->toPlainText().contains(QStringLiteral("Cat chats:  hi there")));
+    QVERIFY(chat_->toPlainText().contains(QStringLiteral("Cat chats: hi there")));
     QCOMPARE(chat_->styleColour(talk::ChatView::styleForSeat(3)), QColor(0, 0, 128));
 
     // Chatter plays while its switch is on, whatever the game sounds' switch says; with it off
@@ -401,7 +402,7 @@ void TestClientViews::tableTalkReachesItsViews()
     game_->phrases().setChatterSounds(false);
     feed("CMD_playasound+3+wave14+");
     QCOMPARE(sounds_.played.count(QStringLiteral("wave14")), 1);
-    QVERIFY(chat_->toPlainText().contains(QStringLiteral("Cat:  <Chatter Sound> Honk")));
+    QVERIFY(chat_->toPlainText().contains(QStringLiteral("Cat: <Chatter Sound> Honk")));
 
     // Just-watch shows the seat's eyes and says so; a spectator seat has neither; a game start
     // ends it without a word.

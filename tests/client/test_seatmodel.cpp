@@ -156,8 +156,11 @@ void TestSeatModel::seatedOthersAndTheViewsSignal()
     state.ownSeat = 3;
     SeatModel model(state);
     QSignalSpy changed(&model, &SeatModel::seatChanged);
-    seat(model, {{1, "Ann"}, {3, "Cat"}, {5, "Eve"}, {8, "Spy"}});
+    seat(model, {{1, "Ann"}, {5, "Eve"}, {8, "Spy"}});
     QCOMPARE(model.seatedOthers(), (QStringList{"Ann", "Eve"}));
+    // This window's own arrival shows the computer in the empty seat 2 at once.
+    seat(model, {{3, "Cat"}});
+    QCOMPARE(model.seatedOthers(), (QStringList{"Ann", "Klot", "Eve"}));
     model.gameStarted();
     QCOMPARE(model.seatedOthers(), (QStringList{"Ann", "Klot", "Eve"}));
     model.leave(1, QStringLiteral("Ann"));
@@ -166,7 +169,7 @@ void TestSeatModel::seatedOthersAndTheViewsSignal()
     QList<int> seats;
     for (const QList<QVariant>& args : changed)
         seats.append(args.at(0).toInt());
-    QCOMPARE(seats, (QList<int>{1, 3, 5, 2, 1}));
+    QCOMPARE(seats, (QList<int>{1, 5, 3, 2, 1}));
 }
 
 QTEST_GUILESS_MAIN(TestSeatModel)

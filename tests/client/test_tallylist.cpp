@@ -142,7 +142,7 @@ void TestTallyList::firstRun_data()
     QTest::newRow("label_8") << "label_8"
                              << "0" << true;
     QTest::newRow("label_hisname") << "label_hisname"
-                                   << "XX Wins:" << true;
+                                   << "Their Wins:" << true;
     QTest::newRow("label_hisnametop") << "label_hisnametop"
                                       << "" << true;
 }

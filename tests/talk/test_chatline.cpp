@@ -58,29 +58,29 @@ void TestChatLine::formatsLines_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("pieces");
 
-    QTest::newRow("chat with lead-in") << "2+Ann chats: hello" << 7 << "[Ann chats: ] hello ";
+    QTest::newRow("chat with lead-in") << "2+Ann chats: hello" << 7 << "[Ann chats: ]hello ";
     QTest::newRow("status line, empty lead-in")
         << "0+You are Connected." << 0 << "[ ]You are Connected. ";
     QTest::newRow("action without colon") << "9+Eve waves" << 14 << "[ ]Eve waves ";
-    QTest::newRow("smiley inside a word") << "3+Bob chats: a:)#12b" << 8 << "[Bob chats: ] a {2}b ";
+    QTest::newRow("smiley inside a word") << "3+Bob chats: a:)#12b" << 8 << "[Bob chats: ]a {2}b ";
     QTest::newRow("smiley code 99 gives the first")
-        << "1+Al chats: x:)#99y" << 6 << "[Al chats: ] x {0}y ";
+        << "1+Al chats: x:)#99y" << 6 << "[Al chats: ]x {0}y ";
     QTest::newRow("smiley mark at the very end")
-        << "1+Al chats: bye:)#" << 6 << "[Al chats: ] bye {0}";
+        << "1+Al chats: bye:)#" << 6 << "[Al chats: ]bye {0}";
     QTest::newRow("smiley with one character left")
-        << "1+Al chats: bye:)#2" << 6 << "[Al chats: ] bye {0}";
-    QTest::newRow("smiley code not digits") << "1+Al chats: :)#ab!" << 6 << "[Al chats: ]  {0}! ";
-    QTest::newRow("last smiley code") << "1+Al chats: :)#27" << 6 << "[Al chats: ]  {17}";
-    QTest::newRow("two smilies") << "1+Al chats: :)#10:)#11" << 6 << "[Al chats: ]  {0} {1}";
+        << "1+Al chats: bye:)#2" << 6 << "[Al chats: ]bye {0}";
+    QTest::newRow("smiley code not digits") << "1+Al chats: :)#ab!" << 6 << "[Al chats: ] {0}! ";
+    QTest::newRow("last smiley code") << "1+Al chats: :)#27" << 6 << "[Al chats: ] {17}";
+    QTest::newRow("two smilies") << "1+Al chats: :)#10:)#11" << 6 << "[Al chats: ] {0} {1}";
     QTest::newRow("a bare line's first colon starts the body") << "1+a:)#12b" << 6 << "[a: ])#12b ";
     QTest::newRow("web word in the middle")
         << "4+one www.example.com three" << 9 << "[ ]one <www.example.com >three ";
     QTest::newRow("web word in capitals")
         << "4+one WWW.EXAMPLE.COM three" << 9 << "[ ]one <WWW.EXAMPLE.COM >three ";
     QTest::newRow("http word") << "4+Di chats: go http://x.org" << 9
-                               << "[Di chats: ] go <http://x.org >";
+                               << "[Di chats: ]go <http://x.org >";
     QTest::newRow("https word like an http one")
-        << "4+Di chats: go https://x.org now" << 9 << "[Di chats: ] go <https://x.org >now ";
+        << "4+Di chats: go https://x.org now" << 9 << "[Di chats: ]go <https://x.org >now ";
     QTest::newRow("lead-in is never a link or a smiley")
         << "5+www.x.com:)#12: hi" << 10 << "[www.x.com: ])#12: hi ";
     QTest::newRow("runs of blanks stay") << "6+a  b" << 11 << "[ ]a  b ";
@@ -180,20 +180,20 @@ void TestChatLine::spokenLinesLeadIn_data()
     QTest::addColumn<QString>("pieces");
     QTest::newRow("chat") << false << "Ann"
                           << "hello"
-                          << "[Ann chats: ] hello ";
+                          << "[Ann chats: ]hello ";
     // The name the table knows is the lead-in whole, whatever it holds.
     QTest::newRow("name with a colon") << false << "A:B www.x.org"
                                        << "hi :)#12"
-                                       << "[A:B www.x.org chats: ] hi  {2}";
+                                       << "[A:B www.x.org chats: ]hi  {2}";
     QTest::newRow("action without colon") << true << "Eve"
                                           << "waves"
                                           << "[ ]Eve waves ";
     QTest::newRow("phrase as an action") << true << "Eve"
                                          << "says: Way To Go!"
-                                         << "[Eve says: ] Way To Go! ";
+                                         << "[Eve says: ]Way To Go! ";
     QTest::newRow("speaker not known") << false << ""
                                        << "Ann chats: hi"
-                                       << "[Ann chats: ] hi ";
+                                       << "[Ann chats: ]hi ";
 }
 
 void TestChatLine::spokenLinesLeadIn()

@@ -221,7 +221,7 @@ void TestChatView::linksAndSmiliesKeepTheirLooks()
     }
     QCOMPARE(images, 1);
     QCOMPARE(view.document()->firstBlock().text().remove(QChar::ObjectReplacementCharacter),
-             QStringLiteral("Dan chats:  see www.x.org now  "));
+             QStringLiteral("Dan chats: see www.x.org now  "));
 }
 
 void TestChatView::clickOnLinkOpensItsAddress()
@@ -298,7 +298,7 @@ void TestChatView::keepsTheLatestLinesOnly()
     const int last = view.document()->blockCount() - 1;
     for (int block = 0; block < last; block += 97) {
         const QTextBlock b = view.document()->findBlockByNumber(block);
-        const int seat = b.text().section(QLatin1Char(' '), 4, 4).toInt() % 3 + 1;
+        const int seat = b.text().section(QLatin1Char(' '), 3, 3).toInt() % 3 + 1;
         QCOMPARE(paintedAt(view, block, 3), seat == 2 ? kNavy : QColor(Qt::red));
     }
     QCOMPARE(paintedAt(view, last, 3), kNavy);
@@ -310,7 +310,7 @@ void TestChatView::copyIsPlainTextWithoutPictures()
     addLine(view, QStringLiteral("1+A chats: hi :)#12 there"), Qt::black);
     addLine(view, QStringLiteral("0+done"), kStatus);
     view.selectAll();
-    QCOMPARE(view.selectedPlainText(), QStringLiteral("A chats:  hi   there \n done "));
+    QCOMPARE(view.selectedPlainText(), QStringLiteral("A chats: hi   there \n done "));
 }
 
 void TestChatView::scrollOffKeepsTheView()

@@ -123,15 +123,15 @@ void TestTalkControllers::receivedLineColour_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("named colour") << false << QByteArray("2+Ann chats: hello|clNavy")
-                                  << "Ann chats:  hello " << QColor(0, 0, 128);
+                                  << "Ann chats: hello " << QColor(0, 0, 128);
     QTest::newRow("hex colour") << false << QByteArray("2+Ann chats: hi|$00FF0000")
-                                << "Ann chats:  hi " << QColor(0, 0, 255);
+                                << "Ann chats: hi " << QColor(0, 0, 255);
     QTest::newRow("typed bar: cut there, red")
-        << false << QByteArray("2+Ann chats: a|b|clNavy") << "Ann chats:  a " << QColor(255, 0, 0);
+        << false << QByteArray("2+Ann chats: a|b|clNavy") << "Ann chats: a " << QColor(255, 0, 0);
     QTest::newRow("no colour: red")
-        << false << QByteArray("2+Ann chats: hi") << "Ann chats:  hi " << QColor(255, 0, 0);
+        << false << QByteArray("2+Ann chats: hi") << "Ann chats: hi " << QColor(255, 0, 0);
     QTest::newRow("unreadable colour: red")
-        << false << QByteArray("2+Ann chats: hi|clPlaid") << "Ann chats:  hi " << QColor(255, 0, 0);
+        << false << QByteArray("2+Ann chats: hi|clPlaid") << "Ann chats: hi " << QColor(255, 0, 0);
     QTest::newRow("action") << true << QByteArray("2+Ann waves|clBlack") << " Ann waves "
                             << QColor(0, 0, 0);
 }
