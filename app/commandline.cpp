@@ -51,6 +51,8 @@ QString infoText(InfoRequest request)
                "                       five times faster)\n"
                "  QUINTARA_SEED        fixed random seed of the table this window hosts\n"
                "  QUINTARA_DATA        folder for the settings and tally files\n"
+               "  QUINTARA_LOBBY       set by quintara-lobby for a game it starts: a solo\n"
+               "                       game then does not offer the lobby window\n"
                "\n"
                "See quintara(6) for more.\n")
         .arg(net::kDefaultPort);

@@ -3,10 +3,13 @@
 #include "app/lobbydownload.h"
 #include "assets/sidepictures.h"
 #include "client/picturewidgets.h"
+#include "client/sideplacement.h"
+#include "store/datafolder.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -18,13 +21,15 @@ namespace {
 
 const QString kError = QStringLiteral("An Error has Occurred.");
 const QString kNoLobby =
-    QStringLiteral("Please close the game and open the Vorbel Lobby using the icon on your "
-                   "desktop or using the your Window's start-up menu.");
+    QStringLiteral("The Quintara Lobby is not installed. Once it is, open it from your "
+                   "desktop's menu of games, or click Play with Others here.");
+const QString kCloseRunningGame =
+    QStringLiteral("A game is under way. Close it and open the Quintara Lobby?");
 
 const QColor kGround(0x1d, 0x3a, 0x2a);
 const QColor kPanel(0x24, 0x4a, 0x35);
 const QColor kText(0xf4, 0xf1, 0xe4);
-const QColor kNoteRed(0xff, 0x6b, 0x5e);
+const QColor kNoteGold(0xfb, 0xde, 0x78);
 
 QLabel* textLabel(const QString& text, QWidget* parent, const char* name = nullptr)
 {
@@ -66,8 +71,11 @@ DownloadWindow::DownloadWindow(QWidget* parent)
       notices_(this)
 {
     setObjectName(QStringLiteral("download"));
-    setWindowTitle(QStringLiteral("Download The Vorbel Lobby"));
+    setWindowTitle(QStringLiteral("Quintara Lobby"));
     setFixedSize(724, 500);
+    // It comes up beside the table; the keyboard stays with the game until the player clicks
+    // here.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, kGround);
     ground.setColor(QPalette::WindowText, kText);
@@ -80,10 +88,10 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     poster->setObjectName(QStringLiteral("image_lobby"));
     poster->setGeometry(QRect(QPoint(8, 8), assets::kLobbyPosterSize));
     poster->setSource(assets::lobbyPoster);
-    QLabel* invitation = textLabel(QStringLiteral("Download The Vorbel Lobby Now to play this  "
-                                                  "and other exciting games online with other "
-                                                  "players! "),
-                                   left, "label_invitation");
+    QLabel* invitation =
+        textLabel(QStringLiteral("Play Quintara with others: the Quintara Lobby finds the tables "
+                                 "on your network and starts the game for you."),
+                  left, "label_invitation");
     invitation->setGeometry(16, 8 + assets::kLobbyPosterSize.height() - 44,
                             assets::kLobbyPosterSize.width() - 16, 40);
     invitation->setAlignment(Qt::AlignCenter);
@@ -93,8 +101,11 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     invitation->setFont(strong);
 
     getButton_ =
-        button(QStringLiteral("Download And Install The Vorbel Lobby Now"), "getbutton", left);
+        button(QStringLiteral("Download And Install The Quintara Lobby"), "getbutton", left);
     getButton_->setGeometry(66, 376, 320, 32);
+    lobbyState_ = textLabel(QString(), left, "label_lobbystate");
+    lobbyState_->setGeometry(16, 368, 420, 48);
+    lobbyState_->setAlignment(Qt::AlignCenter);
     progressLabel_ = textLabel(QString(), left, "infolabel");
     progressLabel_->setGeometry(8, 414, 436, 18);
     progressLabel_->setAlignment(Qt::AlignHCenter);
@@ -107,25 +118,28 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     fileNameLabel_->hide();
     abortButton_ = button(QStringLiteral("Stop Download"), "abortbutton", left);
     abortButton_->setGeometry(161, 452, 130, 26);
+    // Only a running download can be stopped.
+    abortButton_->hide();
 
     // Upper right: go on alone.
     QFrame* solo = panel("panel_solo", QRect(468, 8, 248, 236), this);
     auto* soloLayout = new QVBoxLayout(solo);
     soloLayout->setContentsMargins(12, 12, 12, 12);
-    soloLayout->addWidget(textLabel(QStringLiteral("To proceed to the game without the ability "
-                                                   "to play against others click the button "
+    soloLayout->addWidget(textLabel(QStringLiteral("To go on with this game against Klot, "
+                                                   "without other players, click the button "
                                                    "below."),
                                     solo, "label_solo"));
     QPushButton* play = button(QStringLiteral("Play Solo Game"), "Button1", solo);
     play->setDefault(true);
     soloLayout->addWidget(play);
-    QLabel* note = textLabel(QStringLiteral("Note: Even if you are playing offline, you will "
-                                            "need to configure your FIREWALL to allow the game "
-                                            "to access the internet components."),
+    QLabel* note = textLabel(QStringLiteral("Note: a solo game runs on this computer alone. It "
+                                            "talks only to itself, over the computer's loopback "
+                                            "connection, so it needs no internet connection and "
+                                            "no change to your firewall."),
                              solo, "label_firewall");
-    QPalette red = note->palette();
-    red.setColor(QPalette::WindowText, kNoteRed);
-    note->setPalette(red);
+    QPalette gold = note->palette();
+    gold.setColor(QPalette::WindowText, kNoteGold);
+    note->setPalette(gold);
     soloLayout->addWidget(note);
     soloLayout->addStretch();
 
@@ -133,11 +147,8 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     QFrame* others = panel("panel_others", QRect(468, 252, 248, 240), this);
     auto* othersLayout = new QVBoxLayout(others);
     othersLayout->setContentsMargins(12, 12, 12, 12);
-    othersLayout->addWidget(textLabel(QStringLiteral("If you already have The Vorbel Lobby and "
-                                                     "you wish to play with others then click "
-                                                     "the button below to close this game and "
-                                                     "open The Vorbel Lobby."),
-                                      others, "label_others"));
+    others_ = textLabel(QString(), others, "label_others");
+    othersLayout->addWidget(others_);
     QPushButton* lobby = button(QStringLiteral("Play with Others"), "Button2", others);
     othersLayout->addWidget(lobby);
     othersLayout->addStretch();
@@ -152,7 +163,7 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     connect(download_, &LobbyDownload::fileNameChanged, fileNameLabel_, &QLabel::setText);
     connect(download_, &LobbyDownload::runningChanged, this, [this](bool running) {
         getButton_->setEnabled(!running);
-        abortButton_->setEnabled(running);
+        abortButton_->setVisible(running);
     });
     connect(download_, &LobbyDownload::installFailed, this, [this] { errors_.showError(kError); });
     connect(download_, &LobbyDownload::failed, this,
@@ -167,6 +178,53 @@ DownloadWindow::DownloadWindow(QWidget* parent)
 void DownloadWindow::setSetup(const LobbySetup& setup)
 {
     download_->setSetup(setup);
+    const AdvertOffer offer = advertOffer(!sha256FromHex(setup.sha256).isEmpty(),
+                                          !findLobbyProgram(setup.lobbyProgram).isEmpty());
+    getButton_->setVisible(offer.download);
+    lobbyState_->setText(offer.lobbyState);
+    lobbyState_->setVisible(!offer.download);
+    others_->setText(offer.others);
+}
+
+void DownloadWindow::offer(const AdvertFacts& facts)
+{
+    AdvertFacts known = facts;
+    known.shownBefore = known.shownBefore || download_->setup().advertShown;
+    if (!advertShows(known))
+        return;
+    placeBesideTheTable();
+    show();
+    // Offered once; a failure to note it only means it is offered again next time.
+    rememberAdvertShown(store::settingsFilePath());
+}
+
+void DownloadWindow::showAndRaise()
+{
+    if (!isVisible())
+        placeBesideTheTable();
+    show();
+    raise();
+    activateWindow();
+}
+
+void DownloadWindow::stepAside()
+{
+    if (!download_->running())
+        hide();
+}
+
+// Beside the main window, so the table stays in view; over it only where the screen has no
+// room.
+void DownloadWindow::placeBesideTheTable()
+{
+    const QWidget* table = parentWidget();
+    if (!table || !table->isVisible())
+        return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect tableFrame = table->frameGeometry();
+    move(client::placeClearOf(tableFrame, tableFrame, frameGeometry().size(), screens));
 }
 
 void DownloadWindow::onGetClicked()
@@ -184,8 +242,8 @@ void DownloadWindow::cancelDownload()
     download_->cancel();
 }
 
-// The lobby takes over: the game closes once the lobby has started. Should it not start, the
-// player keeps the game and hears why.
+// The lobby takes over: the game closes once the lobby has started, after the player agreed to
+// end a game under way. Should the lobby not start, the player keeps the game and hears why.
 void DownloadWindow::onLobbyClicked()
 {
     const QString lobby = findLobbyProgram(download_->setup().lobbyProgram);
@@ -193,6 +251,25 @@ void DownloadWindow::onLobbyClicked()
         notices_.showNotice(kNoLobby, {});
         return;
     }
+    if (!gameRunning_ || !gameRunning_()) {
+        openLobby(lobby);
+        return;
+    }
+    auto* question = new QMessageBox(QMessageBox::Question, QStringLiteral("Quintara"),
+                                     kCloseRunningGame, QMessageBox::Yes | QMessageBox::No, this);
+    question->setObjectName(QStringLiteral("question_closegame"));
+    question->setTextFormat(Qt::PlainText);
+    question->setDefaultButton(QMessageBox::No);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::finished, this, [this, lobby](int answer) {
+        if (answer == QMessageBox::Yes)
+            openLobby(lobby);
+    });
+    question->open();
+}
+
+void DownloadWindow::openLobby(const QString& lobby)
+{
     if (!QProcess::startDetached(lobby, {})) {
         errors_.showError(kError);
         return;

@@ -33,7 +33,17 @@ LobbySetup LobbySetup::fromSettings(const store::IniFile& file)
     take("Lobbyurl", setup.address);
     take("Lobbysha256", setup.sha256);
     take("Lobbyprogram", setup.lobbyProgram);
+    // A switch like the others of the file: only the word "false" turns it off.
+    setup.advertShown =
+        file.value(store::kGameId, u"Showlobby", QStringLiteral("true")) == QLatin1String("false");
     return setup;
+}
+
+bool rememberAdvertShown(const QString& path)
+{
+    return store::updateIniFile(path, [](store::IniFile& f) {
+        f.setValue(store::kGameId, u"Showlobby", QStringLiteral("false"));
+    });
 }
 
 LobbySetup LobbySetup::load()

@@ -24,15 +24,21 @@ struct LobbySetup
     QString lobbyProgram;
     // No lobby installer is larger: a download that grows past this is stopped and thrown away.
     qint64 maxSize = qint64{64} * 1024 * 1024;
+    // The lobby window has offered itself once already ("Showlobby=false" in the file).
+    bool advertShown = false;
 
     // The values the game was built with, in the data folder of this run.
     static LobbySetup fromBuild();
     // The built-in values overridden by the keys "Lobbyurl", "Lobbysha256" and "Lobbyprogram"
-    // of the game's section of the settings file, where they hold anything.
+    // of the game's section of the settings file, where they hold anything, and "Showlobby".
     static LobbySetup fromSettings(const store::IniFile& file);
     // The same from the settings file in the data folder, read now.
     static LobbySetup load();
 };
+
+// Notes in the settings file at `path` that the lobby window has offered itself, so it does not
+// come up by itself again. False when the file cannot be written.
+bool rememberAdvertShown(const QString& path);
 
 // The digest's 32 bytes, or empty when `text` is not a SHA-256 digest in hexadecimal.
 QByteArray sha256FromHex(const QString& text);

@@ -16,6 +16,7 @@ struct MainMenu
     explicit MainMenu(QMenuBar* bar);
 
     QAction* startGameAction;
+    QAction* playWithOthersAction;
     QAction* exitAction;
     QAction* playSoundsAction;
     QAction* chatterSoundsAction;

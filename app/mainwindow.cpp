@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/downloadwindow.h"
 #include "app/mainmenu.h"
 #include "app/preferences.h"
 #include "app/quitquestion.h"
@@ -131,8 +132,6 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     entry.setColor(QPalette::Text, context_.statusColour);
     chat_->entry().setPalette(entry);
 
-    connect(&game_->session(), &client::ClientSession::lobbyRequested, this,
-            [this] { showWindow(windows_.download); });
 
     quitQuestion_ = new QuitQuestion(this, [this] { return game_->gameRunning(); });
     buildMenus();
@@ -160,6 +159,10 @@ void MainWindow::buildMenus()
     connect(m.startGameAction, &QAction::triggered, game_, &client::GameClient::onStartClicked);
     connect(game_, &client::GameClient::startOffered, m.startGameAction, &QAction::setEnabled);
     connect(m.exitAction, &QAction::triggered, this, &MainWindow::quit);
+    connect(m.playWithOthersAction, &QAction::triggered, this, [this] {
+        if (auto* lobby = qobject_cast<DownloadWindow*>(windows_.download))
+            lobby->showAndRaise();
+    });
 
     connect(m.playSoundsAction, &QAction::toggled, this, [this](bool on) {
         context_.playSounds = on;
@@ -324,6 +327,12 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::startFromArguments()
 {
     game_->session().startFromArguments(arguments_);
+}
+
+void MainWindow::leaveForLobby()
+{
+    quitQuestion_->agree();
+    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -102,6 +102,8 @@ public:
     void setRememberedBounds(const QRect& bounds) { remembered_ = bounds; }
 
     void quit() { close(); }
+    // Closes without the quit question: the player already chose to leave for the lobby.
+    void leaveForLobby();
     void resetScreenLocation();
     void chooseBotSpeed(int milliseconds);
     void chooseBotSkill(int skill);

@@ -11,6 +11,7 @@
 #include "client/clientsession.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
+#include "client/gameresults.h"
 #include "client/picturewidgets.h"
 #include "client/tallywindow.h"
 #include "host/gameserver.h"
@@ -133,7 +134,16 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
         about->raise();
         about->activateWindow();
     });
-    connect(download_, &DownloadWindow::exitRequested, mainWindow_.get(), &MainWindow::quit);
+    connect(download_, &DownloadWindow::exitRequested, mainWindow_.get(),
+            &MainWindow::leaveForLobby);
+    client::GameClient& game = mainWindow_->game();
+    download_->setGameRunning([&game] { return game.gameRunning(); });
+    // A solo start offers the lobby window, the first time only and never to a game our lobby
+    // started; a game that starts sends it out of the way.
+    connect(&game.session(), &client::ClientSession::lobbyRequested, download_, [this] {
+        download_->offer({true, qEnvironmentVariableIsSet(kStartedByLobbyVariable), false});
+    });
+    connect(&game, &client::GameClient::gameStarted, download_, &DownloadWindow::stepAside);
     connect(mainWindow_.get(), &MainWindow::closed, download_, &DownloadWindow::cancelDownload);
     connect(mainWindow_.get(), &MainWindow::closed, this, &Program::finished);
 }

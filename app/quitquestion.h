@@ -26,6 +26,9 @@ public:
     // True when the window may close now; otherwise the question is open (or opens).
     bool mayClose();
 
+    // The player has agreed to leave elsewhere: the next close goes ahead without a question.
+    void agree() { confirmed_ = true; }
+
     // The question while it is open.
     QMessageBox* box() const { return box_; }
 

@@ -53,11 +53,12 @@ bool GameLauncher::launch(const QStringList& arguments, std::optional<quint16> p
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
-    if (port) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (port)
         environment.insert(QStringLiteral("QUINTARA_PORT"), QString::number(*port));
-        process.setProcessEnvironment(environment);
-    }
+    // The game started from here need not offer the lobby to its player.
+    environment.insert(QStringLiteral("QUINTARA_LOBBY"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
     if (!process.startDetached(pid)) {
         if (error)
             *error = QStringLiteral("The game program \"%1\" could not be started: %2")

@@ -1,12 +1,17 @@
 #include "app/downloadwindow.h"
+#include "app/lobbyadvert.h"
 #include "app/lobbydownload.h"
 #include "app/mainwindow.h"
+#include "app/program.h"
+#include "client/clientsession.h"
+#include "client/gameclient.h"
 #include "scriptedweb.h"
 #include "windowprobe.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,18 +30,24 @@ private slots:
     void cleanup();
     void texts_data();
     void texts();
+    void offers_data();
+    void offers();
     void downloads_data();
     void downloads();
     void progressOfACompleteDownload();
     void stopDuringTheTransfer();
-    void stopBeforeAnyDownload();
+    void stopOnlyWhileDownloading();
     void setupFromTheSettingsFile_data();
     void setupFromTheSettingsFile();
     void nothingToFetch_data();
     void nothingToFetch();
     void playWithOthers_data();
     void playWithOthers();
-    void soloStartShowsTheWindow();
+    void advertRules_data();
+    void advertRules();
+    void firstSoloStartShowsTheWindow_data();
+    void firstSoloStartShowsTheWindow();
+    void stepsAsideForTheGame();
     void installerClosesTheGame();
     void closingTheGameStopsTheDownload();
 
@@ -107,21 +118,17 @@ void TestDownloadWindow::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("invitation")
-        << "label_invitation"
-        << "Download The Vorbel Lobby Now to play this  and other exciting games online with "
-           "other players! ";
+    QTest::newRow("invitation") << "label_invitation"
+                                << "Play Quintara with others: the Quintara Lobby finds the "
+                                   "tables on your network and starts the game for you.";
     QTest::newRow("solo") << "label_solo"
-                          << "To proceed to the game without the ability to play against "
-                             "others click the button below.";
-    QTest::newRow("firewall")
+                          << "To go on with this game against Klot, without other players, "
+                             "click the button below.";
+    QTest::newRow("a solo game's note")
         << "label_firewall"
-        << "Note: Even if you are playing offline, you will need to configure your FIREWALL to "
-           "allow the game to access the internet components.";
-    QTest::newRow("others")
-        << "label_others"
-        << "If you already have The Vorbel Lobby and you wish to play with others then click "
-           "the button below to close this game and open The Vorbel Lobby.";
+        << "Note: a solo game runs on this computer alone. It talks only to itself, over the "
+           "computer's loopback connection, so it needs no internet connection and no change to "
+           "your firewall.";
     QTest::newRow("progress") << "infolabel"
                               << "";
     QTest::newRow("activity") << "infolabel3"
@@ -133,16 +140,71 @@ void TestDownloadWindow::texts()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QCOMPARE(textOf(*window_, name), text);
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Download The Vorbel Lobby"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Quintara Lobby"));
     QCOMPARE(element<QPushButton>(*window_, "getbutton")->text(),
-             QStringLiteral("Download And Install The Vorbel Lobby Now"));
+             QStringLiteral("Download And Install The Quintara Lobby"));
     QCOMPARE(element<QPushButton>(*window_, "abortbutton")->text(),
              QStringLiteral("Stop Download"));
     QCOMPARE(element<QPushButton>(*window_, "Button1")->text(), QStringLiteral("Play Solo Game"));
     QCOMPARE(element<QPushButton>(*window_, "Button2")->text(), QStringLiteral("Play with Others"));
     QVERIFY(element<QPushButton>(*window_, "Button1")->isDefault());
-    QVERIFY(element<QPushButton>(*window_, "abortbutton")->isEnabled());
+    // Nothing to stop before a download runs.
+    QVERIFY(!element<QPushButton>(*window_, "abortbutton")->isVisible());
     QVERIFY(!element(*window_, "infolabel2")->isVisible());
+}
+
+// What the window offers depends on what this build can check and on whether the lobby is
+// there already.
+void TestDownloadWindow::offers_data()
+{
+    QTest::addColumn<bool>("digest");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("others");
+
+    const QString installed = QStringLiteral("The Quintara Lobby is installed beside this game.");
+    const QString cannot = QStringLiteral(
+        "The Quintara Lobby is not installed, and this copy of the game cannot download it: it "
+        "was built without the installer's checksum. The lobby comes with the game's package as "
+        "quintara-lobby.");
+    const QString open = QStringLiteral("To play with others, click the button below: this game "
+                                        "closes and the Quintara Lobby opens.");
+    const QString once = QStringLiteral("Once the Quintara Lobby is installed, click the button "
+                                        "below to close this game and open the lobby.");
+    QTest::newRow("a checksum, no lobby yet") << true << false << true << "" << once;
+    QTest::newRow("no checksum, no lobby") << false << false << false << cannot << once;
+    QTest::newRow("lobby installed") << true << true << false << installed << open;
+    QTest::newRow("lobby installed, no checksum") << false << true << false << installed << open;
+}
+
+void TestDownloadWindow::offers()
+{
+    QFETCH(bool, digest);
+    QFETCH(bool, installed);
+    QFETCH(bool, download);
+    QFETCH(QString, state);
+    QFETCH(QString, others);
+
+    QTemporaryDir bin;
+    const QString lobby = bin.filePath(QStringLiteral("quintara-lobby"));
+    {
+        QFile file(lobby);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    }
+    app::LobbySetup setup;
+    setup.address = QStringLiteral("http://127.0.0.1:9/") + kInstaller;
+    setup.sha256 = digest ? digestOf("x") : QString();
+    setup.dataFolder = data_->path();
+    setup.lobbyProgram = installed ? lobby : bin.filePath(QStringLiteral("absent"));
+    window_->setSetup(setup);
+    QCOMPARE(element<QPushButton>(*window_, "getbutton")->isVisible(), download);
+    QCOMPARE(element(*window_, "label_lobbystate")->isVisible(), !download);
+    if (!download)
+        QCOMPARE(textOf(*window_, "label_lobbystate"), state);
+    QCOMPARE(textOf(*window_, "label_others"), others);
 }
 
 namespace {
@@ -229,7 +291,7 @@ void TestDownloadWindow::downloads()
     auto* abort = element<QPushButton>(*window_, "abortbutton");
     QTest::mouseClick(get, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(get->isEnabled(), 30000);
-    QVERIFY(!abort->isEnabled());
+    QVERIFY(!abort->isVisible());
     QCOMPARE(textOf(*window_, "infolabel"), progress);
     QCOMPARE(textOf(*window_, "infolabel3"), activity);
     QCOMPARE(textOf(*window_, "infolabel2"), kInstaller);
@@ -268,7 +330,7 @@ void TestDownloadWindow::progressOfACompleteDownload()
 
     click(*window_, "getbutton");
     QVERIFY(!element<QPushButton>(*window_, "getbutton")->isEnabled());
-    QVERIFY(element<QPushButton>(*window_, "abortbutton")->isEnabled());
+    QVERIFY(element<QPushButton>(*window_, "abortbutton")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(exits.count(), 1, 30000);
 
     QStringList seen;
@@ -308,7 +370,7 @@ void TestDownloadWindow::stopDuringTheTransfer()
     QTRY_VERIFY_WITH_TIMEOUT(element<QPushButton>(*window_, "getbutton")->isEnabled(), 30000);
     QCOMPARE(textOf(*window_, "infolabel"), QStringLiteral("Download Aborted"));
     QCOMPARE(textOf(*window_, "infolabel3"), QStringLiteral("Download Aborted"));
-    QVERIFY(!element<QPushButton>(*window_, "abortbutton")->isEnabled());
+    QVERIFY(!element<QPushButton>(*window_, "abortbutton")->isVisible());
     web.release();
     QTRY_VERIFY_WITH_TIMEOUT(!web.clientConnected(), 30000);
     QCOMPARE(exits.count(), 0);
@@ -317,23 +379,31 @@ void TestDownloadWindow::stopDuringTheTransfer()
     QVERIFY(!openBox(QStringLiteral("An Error has Occurred.")));
 }
 
-void TestDownloadWindow::stopBeforeAnyDownload()
+// "Stop Download" is there only while a download runs; the next download starts afresh.
+void TestDownloadWindow::stopOnlyWhileDownloading()
 {
-    click(*window_, "abortbutton");
-    QCOMPARE(textOf(*window_, "infolabel"), QStringLiteral("Download has been aborted."));
-    QCOMPARE(textOf(*window_, "infolabel3"), QStringLiteral("Download Aborted"));
-    QVERIFY(element<QPushButton>(*window_, "getbutton")->isEnabled());
-    QVERIFY(element<QPushButton>(*window_, "abortbutton")->isEnabled());
-    QVERIFY(!window_->download().running());
-
-    // The next download starts afresh and installs.
+    auto* abort = element<QPushButton>(*window_, "abortbutton");
+    QVERIFY(!abort->isVisible());
     const QByteArray body = installerScript();
-    ScriptedWeb web(WebReply::ok(body));
-    window_->setSetup(setupFor(web, body));
+    WebReply reply = WebReply::ok(body);
+    reply.holdBack = true;
+    auto web = std::make_unique<ScriptedWeb>(reply);
+    window_->setSetup(setupFor(*web, body));
+    click(*window_, "getbutton");
+    QVERIFY(abort->isVisible());
+    click(*window_, "abortbutton");
+    QTRY_VERIFY_WITH_TIMEOUT(!abort->isVisible(), 30000);
+    QCOMPARE(textOf(*window_, "infolabel3"), QStringLiteral("Download Aborted"));
+    web->release();
+    web.reset();
+
+    ScriptedWeb again(WebReply::ok(body));
+    window_->setSetup(setupFor(again, body));
     QSignalSpy exits(window_, &app::DownloadWindow::exitRequested);
     click(*window_, "getbutton");
     QTRY_COMPARE_WITH_TIMEOUT(exits.count(), 1, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
+    QVERIFY(!abort->isVisible());
 }
 
 void TestDownloadWindow::setupFromTheSettingsFile_data()
@@ -415,7 +485,11 @@ void TestDownloadWindow::nothingToFetch()
     setup.dataFolder = data_->path();
     window_->setSetup(setup);
 
-    click(*window_, "getbutton");
+    // Without a digest the window does not even offer the download; the download refuses all
+    // the same.
+    auto* get = element<QPushButton>(*window_, "getbutton");
+    QCOMPARE(get->isVisible(), !app::sha256FromHex(digest).isEmpty());
+    window_->onGetClicked();
     QCOMPARE(textOf(*window_, "infolabel3"), activity);
     QCOMPARE(textOf(*window_, "infolabel"), QString());
     QVERIFY(element<QPushButton>(*window_, "getbutton")->isEnabled());
@@ -469,8 +543,8 @@ void TestDownloadWindow::playWithOthers()
     click(*window_, "Button2");
     qputenv("PATH", savedPath);
     const QString absent =
-        QStringLiteral("Please close the game and open the Vorbel Lobby using the icon on your "
-                       "desktop or using the your Window's start-up menu.");
+        QStringLiteral("The Quintara Lobby is not installed. Once it is, open it from your "
+                       "desktop's menu of games, or click Play with Others here.");
     if (starts) {
         QCOMPARE(exits.count(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
@@ -492,27 +566,134 @@ app::Program* soloProgram()
 }
 } // namespace
 
-void TestDownloadWindow::soloStartShowsTheWindow()
+void TestDownloadWindow::advertRules_data()
+{
+    QTest::addColumn<bool>("solo");
+    QTest::addColumn<bool>("byLobby");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<bool>("shows");
+    QTest::newRow("first solo start") << true << false << false << true;
+    QTest::newRow("a later solo start") << true << false << true << false;
+    QTest::newRow("a solo start by our lobby") << true << true << false << false;
+    QTest::newRow("our lobby, later") << true << true << true << false;
+    QTest::newRow("hosting or joining") << false << false << false << false;
+}
+
+void TestDownloadWindow::advertRules()
+{
+    QFETCH(bool, solo);
+    QFETCH(bool, byLobby);
+    QFETCH(bool, shownBefore);
+    QFETCH(bool, shows);
+    QCOMPARE(app::advertShows({solo, byLobby, shownBefore}), shows);
+}
+
+void TestDownloadWindow::firstSoloStartShowsTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("lobbyVariable");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("shows");
+    QTest::newRow("first solo start") << QStringList() << QByteArray() << QByteArray() << true;
+    QTest::newRow("offered before")
+        << QStringList() << QByteArray() << QByteArray("[Quintara]\nShowlobby=false\n") << false;
+    QTest::newRow("asked for again by hand")
+        << QStringList() << QByteArray() << QByteArray("[Quintara]\nShowlobby=true\n") << true;
+    QTest::newRow("started by our lobby")
+        << QStringList() << QByteArray("1") << QByteArray() << false;
+    QTest::newRow("a start that is not solo")
+        << QStringList{"Ann"} << QByteArray() << QByteArray() << false;
+}
+
+// The window comes up by itself only at a player's first solo start, beside the table and
+// without taking the keyboard from it; Escape and its close box hide it, and the next start
+// leaves it be.
+void TestDownloadWindow::firstSoloStartShowsTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, lobbyVariable);
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, shows);
+
+    const QString ini = data_->filePath(QStringLiteral("vorbellobby.ini"));
+    if (!settings.isEmpty()) {
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    if (!lobbyVariable.isEmpty())
+        qputenv(app::kStartedByLobbyVariable, lobbyVariable);
+    client::ClientOptions options;
+    options.port = 0;
+    auto program = std::make_unique<app::Program>(options, arguments);
+    program->start();
+    qunsetenv(app::kStartedByLobbyVariable);
+    app::DownloadWindow& lobby = program->download();
+    // The solo game has its seat once "You" is shown; by then the window has been offered.
+    if (arguments.isEmpty())
+        QTRY_COMPARE(textOf(program->mainWindow(), "label_playername1"), QStringLiteral("You"));
+    QCoreApplication::processEvents();
+    QCOMPARE(lobby.isVisible(), shows);
+    if (!shows)
+        return;
+    QVERIFY(QApplication::activeWindow() != &lobby);
+    QTest::keyClick(&lobby, Qt::Key_Escape);
+    QVERIFY(!lobby.isVisible());
+    QVERIFY(program->mainWindow().isVisible());
+
+    // Offered once: the next solo start goes straight to the table.
+    program.reset();
+    program = std::make_unique<app::Program>(options, arguments);
+    program->start();
+    QTRY_COMPARE(textOf(program->mainWindow(), "label_playername1"), QStringLiteral("You"));
+    QCoreApplication::processEvents();
+    QVERIFY(!program->download().isVisible());
+    // File, Play with Others brings it up whenever the player wants it.
+    menuItem(program->mainWindow(), "PlayWithOthers1")->trigger();
+    QVERIFY(program->download().isVisible());
+    program->download().close();
+    QVERIFY(!program->download().isVisible());
+}
+
+// Starting a game sends the window out of the way; "Play with Others" then asks before it closes
+// the game under way.
+void TestDownloadWindow::stepsAsideForTheGame()
 {
     std::unique_ptr<app::Program> program(soloProgram());
     app::DownloadWindow& lobby = program->download();
     QTRY_VERIFY(lobby.isVisible());
-    click(lobby, "Button1");
+    // Seated first: the question is for a player whose game it is.
+    QTRY_COMPARE(textOf(program->mainWindow(), "label_playername1"), QStringLiteral("You"));
+    auto& dispatcher = program->mainWindow().game().session().dispatcher();
+    dispatcher.dispatch("CMD_startgame+You+5+120++");
     QVERIFY(!lobby.isVisible());
-    QVERIFY(program->mainWindow().isVisible());
 
-    // A start that is not solo leaves it hidden.
-    client::ClientOptions options;
-    options.port = 0;
-    app::Program unconnected(options, {"Ann"});
-    unconnected.start();
-    QCoreApplication::processEvents();
-    QVERIFY(!unconnected.download().isVisible());
-    // Its close box only hides it too; the game goes on.
-    lobby.show();
-    lobby.close();
-    QVERIFY(!lobby.isVisible());
-    QVERIFY(program->mainWindow().isVisible());
+    QTemporaryDir bin;
+    const QString stand = bin.filePath(QStringLiteral("lobby"));
+    {
+        QFile file(stand);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho started > \"" + markerPath().toLocal8Bit() + "\"\n");
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    }
+    app::LobbySetup setup;
+    setup.dataFolder = data_->path();
+    setup.lobbyProgram = stand;
+    lobby.setSetup(setup);
+    QSignalSpy finished(program.get(), &app::Program::finished);
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        menuItem(program->mainWindow(), "PlayWithOthers1")->trigger();
+        click(lobby, "Button2");
+        auto* question = lobby.findChild<QMessageBox*>(QStringLiteral("question_closegame"));
+        QVERIFY(question);
+        QCOMPARE(question->text(),
+                 QStringLiteral("A game is under way. Close it and open the Quintara Lobby?"));
+        QCOMPARE(finished.count(), 0);
+        question->button(answer)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(finished.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath()), 30000);
 }
 
 void TestDownloadWindow::installerClosesTheGame()

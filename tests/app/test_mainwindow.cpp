@@ -86,6 +86,7 @@ void TestMainWindow::menuTable_data()
     row("HostTable1", "Host a Table...", "", false, false, true);
     row("PlaySolo1", "Play Solo", "", false, false, true);
     row("Exit1", "Exit", "Ctrl+Q", false, false, true);
+    row("PlayWithOthers1", "Play with Others...", "", false, false, true);
     row("PlaySounds1", "Play Sounds", "", true, true, true);
     row("PlayerPhraseSounds1", "Play Chatter Sounds", "", true, false, true);
     row("Classic1", "Classic", "", true, true, true);
@@ -196,8 +197,8 @@ void TestMainWindow::windowsInOrder()
     }
     // Only the main window names the game; the others say what they are.
     QCOMPARE(titles, (QStringList{"Quintara", "About Quintara", "Spy List", "Help", "Game Start",
-                                  "Phrase Buttons", "Download The Vorbel Lobby", "Tally List",
-                                  "Server", "Best Round"}));
+                                  "Phrase Buttons", "Quintara Lobby", "Tally List", "Server",
+                                  "Best Round"}));
 }
 
 void TestMainWindow::neverSmallerThanTheBoard()

@@ -83,7 +83,7 @@ void TestPrograms::answers_data()
     const QString gameVersion = "quintara " + version + "\n";
     const QStringList gameHelp{"Usage: quintara", "NAME HOST true", "--version",
                                "QUINTARA_PORT",   "QUINTARA_GUARD", "QUINTARA_TIME_SCALE",
-                               "QUINTARA_SEED",   "QUINTARA_DATA"};
+                               "QUINTARA_SEED",   "QUINTARA_DATA",  "QUINTARA_LOBBY"};
     QTest::newRow("game --version") << game << "--version" << gameVersion << QStringList{};
     QTest::newRow("game -v") << game << "-v" << gameVersion << QStringList{};
     QTest::newRow("game --help") << game << "--help" << QString() << gameHelp;
