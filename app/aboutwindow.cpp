@@ -61,10 +61,10 @@ AboutWindow::AboutWindow(QWidget* parent, QDate today) : QDialog(parent)
     QLabel* copyright = plainLabel(QStringLiteral("Copyright \u00a9"), this);
     QLabel* year = plainLabel(QString::number(today.year()), this, "label_year");
 
+    // The same version the program prints for --version, and the one it logs in with.
     QLabel* versionCaption = plainLabel(QStringLiteral("Version"), this);
     QLabel* version =
         plainLabel(QString::fromLatin1(net::kVersionText.toByteArray()), this, "version");
-    QLabel* build = plainLabel(QStringLiteral(".0"), this, "label_build");
 
     auto* done = new QPushButton(QStringLiteral("Done"), this);
     done->setObjectName(QStringLiteral("Button1"));
@@ -78,9 +78,7 @@ AboutWindow::AboutWindow(QWidget* parent, QDate today) : QDialog(parent)
     layout->addWidget(link);
     layout->addWidget(credits, 0, Qt::AlignHCenter);
     layout->addLayout(centredRow({copyright, year}, 4));
-    // "Version" then the version and its build number, read together as one.
-    auto* versionRow = centredRow({versionCaption, version, build}, 0);
-    versionRow->insertSpacing(2, 4);
+    auto* versionRow = centredRow({versionCaption, version}, 4);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(versionRow, 1);
     bottom->addWidget(done);
@@ -90,7 +88,7 @@ AboutWindow::AboutWindow(QWidget* parent, QDate today) : QDialog(parent)
 
 void AboutWindow::onBannerClicked()
 {
-    openHomepage();
+    openHomepage(this);
 }
 
 } // namespace quintara::app

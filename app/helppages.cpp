@@ -1,11 +1,18 @@
 #include "app/helppages.h"
 
 #include "app/keyshelp.h"
+#include "assets/badges.h"
+#include "assets/cardpainter.h"
 #include "net/version.h"
+#include "rules/cards.h"
+#include "store/datafolder.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPainter>
+#include <QtMath>
 
 namespace quintara::app {
 
@@ -29,16 +36,6 @@ QString para(const char* text)
     return QStringLiteral("<p>") + QString::fromUtf8(text) + QStringLiteral("</p>");
 }
 
-// Lines shown as they stand, blanks and empty lines included.
-QString lines(const QStringList& texts)
-{
-    QStringList escaped;
-    for (const QString& line : texts)
-        escaped.append(line.toHtmlEscaped());
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
-           escaped.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
-}
-
 QString overview()
 {
     return title(QStringLiteral("Overview")) +
@@ -56,8 +53,8 @@ QString overview()
                 "tally of your results against the players you follow, and a window that shows "
                 "the best grid of every round.") +
            para("The buttons on the left lead to the other pages of this help: how to connect, "
-                "how a round is played, how hands are scored, what the menus do, the history "
-                "of the game and its licence.");
+                "how a round is played, how hands are scored, what the menus do, the keys, "
+                "where your files are kept, the history of the game and its license.");
 }
 
 QString connecting()
@@ -65,16 +62,18 @@ QString connecting()
     return title(QStringLiteral("Connecting")) + heading("Playing solo") +
            para("Started on its own, Quintara plays a solo game on your computer: it hosts its "
                 "own table and seats the computer player Klot beside you. Press the Start Game "
-                "button (or File, Start Game) to begin. A solo game works offline and needs no "
-                "internet connection, but the game talks to its own table over your computer's "
-                "network connection to itself, so a firewall must let the program use the "
-                "network.") +
+                "button (or File, Start Game) to begin. A solo game works offline: it talks to "
+                "its own table only over your computer's loopback connection, which no other "
+                "computer can reach, so it needs no internet connection and no change to your "
+                "firewall.") +
            heading("Playing with others") +
-           para("Games with other players are reached through the lobby program. The lobby "
-                "window that opens with every solo game starts it with \"Play with Others\", "
-                "or downloads and installs it. The lobby lists the tables on your local network, "
-                "and any other table you add by its address, and starts Quintara with your "
-                "name, the address of the host and whether you host the table yourself.") +
+           para("Games with other players are reached through the Quintara Lobby. File, Play "
+                "with Others opens the lobby window, which starts the lobby (after asking, if a "
+                "game is under way) and, where this copy of the game can check the installer, "
+                "downloads and installs it; the window also offers itself once, at your first "
+                "solo game. The lobby lists the tables on your local network, and any other "
+                "table you add by its address, and starts Quintara with your name, the address "
+                "of the host and whether you host the table yourself.") +
            heading("Hosting a table") +
            para("The host's game accepts the other players on TCP port 7772. A firewall or "
                 "router in front of the host must let incoming connections on that port "
@@ -97,43 +96,71 @@ QString gamePlay()
            para("In every round each player gets the same cards in the same order: 25 cards to "
                 "fill the grid, plus one extra card that must replace a card already on the "
                 "board. The card to place is shown beside your grid; click an empty square to "
-                "put it there. Nobody waits for a turn: everyone places at their own pace.") +
-           heading("The replacement") +
-           para("Once in every round, click a square that already holds a card: the new card "
-                "takes its place and the old one is thrown away. You may do this with any of "
-                "the 26 cards, but only once, and your grid does not count as finished until "
-                "you have.") +
+                "put it there. Nobody waits for a turn: everyone places at their own pace, and "
+                "the status line under the card says \"Your Turn.\" for as long as you can "
+                "place.") +
+           heading("The replacement") + QStringLiteral("<p><img src=\"picture:replacement\"></p>") +
+           para("While this marker shows under the waiting card, your replacement is still to "
+                "be made: once in every round, click a square that already holds a card, and "
+                "the waiting card takes its place while the old one leaves the grid. You may do "
+                "this with any of the 26 cards, but only once; the marker then goes away. Your "
+                "grid does not count as finished until you have replaced a card, so the last "
+                "card of a round always goes onto a full square if you have not.") +
            heading("Ten hands") +
            para("When your grid is full and the replacement made, it is scored as ten poker "
-                "hands: five down and five across. The Scoring page lists the points.") +
+                "hands: five down and five across. The Scoring page lists the points. The "
+                "status line then says whom you are waiting for.") +
            heading("The clock") +
-           para("Each round gives 120 seconds of placing time. A grid that is not finished "
-                "when the time runs out scores nothing for that round. The round ends when "
-                "every player has finished or the time is up; then everyone sees the results "
-                "and the best grid of the round, and the next round begins ten seconds "
-                "later.") +
+           para("Each round gives 120 seconds of placing time. The clock above the waiting "
+                "card counts them down with a bar that runs from green to red; the time turns "
+                "red for the last 20 seconds, and ticks at 20, at 15 and in each of the last "
+                "ten. When it runs out, placing ends for everybody: the chat says \"Time is "
+                "up\", and the squares you had not filled are marked like this one:") +
+           QStringLiteral("<p><img src=\"picture:timeup\"></p>") +
+           para("A grid that is not finished when the time runs out scores nothing for that "
+                "round. The round ends when every player has finished or the time is up; then "
+                "everyone sees the results and the best grid of the round, which opens beside "
+                "the table, and the next round begins ten seconds later.") +
            heading("Rounds and the winner") +
            para("The host decides how many rounds a game has, from 1 to 10. Your total is the "
                 "sum of your round scores, and the player with the highest total after the "
                 "last round wins. When players share the lead, extra rounds are played until "
-                "one of them leads alone.");
+                "one of them leads alone. At the end of the game a summary shows the standings "
+                "with every round's points; New Game starts the next one (for the host), and "
+                "Close or Escape puts the summary away.");
 }
 
 QString scoring()
 {
+    QString rows;
+    for (const ScoringExample& example : scoringExamples())
+        rows += QStringLiteral("<tr><td style=\"padding:4px 10px 4px 0\">%1</td>"
+                               "<td align=\"right\" style=\"padding:4px 12px 4px 0\">%2</td>"
+                               "<td style=\"padding:2px 0\"><img src=\"hand:%3\"></td></tr>")
+                    .arg(example.name.toHtmlEscaped())
+                    .arg(handPoints(example.category))
+                    .arg(example.category);
     return title(QStringLiteral("Scoring")) +
-           lines({QString(), QStringLiteral("You receive the following points for hands made:"),
-                  QStringLiteral("   (American Scoring System)"), QString(),
-                  QStringLiteral("   Royal Flush - 100"), QStringLiteral("   Straight Flush - 75"),
-                  QStringLiteral("   Four of a Kind - 50"), QStringLiteral("   Full House - 25"),
-                  QStringLiteral("   Flush - 20"), QStringLiteral("   Straight - 15"),
-                  QStringLiteral("   Three of a Kind - 10"), QStringLiteral("   Two Pair - 5"),
-                  QStringLiteral("   Pair - 2")});
+           para("You receive the following points for hands made (American Scoring System). "
+                "Each of the ten lines of your grid, the five rows and the five columns, counts "
+                "as one five-card hand; a line with none of these hands scores nothing.") +
+           QStringLiteral("<table cellspacing=\"0\"><tr><th align=\"left\">Hand</th>"
+                          "<th align=\"right\" style=\"padding-right:12px\">Points</th>"
+                          "<th align=\"left\">For example</th></tr>") +
+           rows + QStringLiteral("</table>") +
+           para("The order of the cards in a line does not matter. An ace counts high or low in a "
+                "straight (ten to ace, or ace to five), and a royal flush is the straight flush "
+                "from ten to ace.");
 }
 
 QString options()
 {
-    return title(QStringLiteral("Options")) + heading("-Just Watch") +
+    return title(QStringLiteral("Options")) + heading("-Game Start") +
+           para("File, Start Game (or the START GAME button) lets the host choose the number "
+                "of rounds, from 1 to 10, with the arrows of Rounds Per Game, and starts the "
+                "game. The number is kept for the next game. Starting again during a game "
+                "starts a new one at once.") +
+           heading("-Just Watch") +
            para("Options, Just Watch steps back from your grid: the game goes on without you "
                 "and you watch, while the computer may place your cards. Choose it again to "
                 "play again. A pair of eyes beside a name shows who is watching. The host can "
@@ -143,6 +170,11 @@ QString options()
            para("Options, Bot Speed sets how fast computer players place their cards: Slow "
                 "(every two seconds), Normal (every second) or Fast (twice a second). Only the "
                 "host's choice counts.") +
+           heading("-Bot Skill") +
+           para("Options, Bot Skill chooses how computer players place their cards: Classic "
+                "plays Klot's own fixed rules; Expert weighs every square against the cards "
+                "still to come, with values learned from many games, and is much harder to "
+                "beat. Only the host's choice counts, and it applies from the next card on.") +
            heading("-Sounds") +
            para("Options, Play Sounds switches the game's own sounds: a new card, placing and "
                 "replacing, the last seconds of the clock, the end of a round and the winner. "
@@ -156,10 +188,13 @@ QString options()
                 "choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so "
                 "you can read back, and Clear Main Chat empties it.") +
            heading("-Screen Location") +
-           para("The game remembers where its windows were and how large. Options, Reset "
-                "Screen Location puts the main window back in the top left corner at its first "
-                "size, and the best-round window back in its first place the next time it "
-                "opens.") +
+           para("The game remembers where its windows were and how large, and always opens "
+                "them on a screen. Make the main window larger and the table grows with it; "
+                "make it smaller, down to about 640 by 460, and the table shrinks. Options, "
+                "Reset Screen Location puts the main window back in the top left corner at its "
+                "first size, and the best-round window back in its first place the next time it "
+                "opens. The best-round window never opens over your own grid: where it would, "
+                "it opens beside the table instead.") +
            heading("-Phrase Buttons") +
            para("The nine buttons P1 to P9 above the chat post a phrase to the table with one "
                 "click; rest the pointer on a button to see its phrase. The note button beside "
@@ -246,7 +281,7 @@ QString license()
            para("Quintara is distributed in the hope that it will be useful, but WITHOUT ANY "
                 "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR "
                 "A PARTICULAR PURPOSE. See the GNU General Public License for more details.") +
-           para("The licence follows in full. It also comes with the game in the file LICENSE, "
+           para("The license follows in full. It also comes with the game in the file LICENSE, "
                 "and is published at <a "
                 "href=\"https://www.gnu.org/licenses/\">https://www.gnu.org/licenses/</a>.") +
            QStringLiteral("<p style=\"white-space:pre-wrap; font-family:monospace; "
@@ -254,19 +289,97 @@ QString license()
            licenseText().toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+QString files()
+{
+    const QString folder = QDir::toNativeSeparators(store::dataFolder());
+    return title(QStringLiteral("Files")) +
+           para("Quintara keeps two files of yours, both in one folder:") +
+           QStringLiteral("<p><b>") + folder.toHtmlEscaped() + QStringLiteral("</b></p>") +
+           heading("vorbellobby.ini") +
+           para("Your settings, in the section [Quintara]: where the windows were and how large, "
+                "the chat's text size and colour, the rounds per game, bot speed and skill, "
+                "the turn sound, the sound switches, the look of the cards and the table, and "
+                "your phrases. It is a plain text file; other programs may keep sections of "
+                "their own in it, and Quintara leaves those alone. The game saves it with every "
+                "change you make in a menu and when you close it.") +
+           heading("Quintaratally.tld") +
+           para("Your tally (View, View Tally): games, wins and best round, and your record "
+                "against each player you follow. It is compressed, and saved in a way that a "
+                "crash cannot tear.") +
+           para("A copy of the game in a folder of its own, such as a build, keeps the files "
+                "beside the program when it may write there; an installed game keeps them in "
+                "your data folder (~/.local/share/Quintara). The variable QUINTARA_DATA names "
+                "another folder. A lobby installer downloaded by the lobby window is saved in "
+                "the same folder.");
+}
+
+// Five cards side by side, a little apart, as small as they still read.
+QImage paintHand(const std::array<int, 5>& cards)
+{
+    constexpr qreal kScale = 0.62;
+    constexpr qreal kRatio = 2.0;
+    const QSizeF card = QSizeF(assets::kSmallCardSize) * kScale;
+    const QSize size(qCeil(card.width() * 5 + 3 * 4), qCeil(card.height()));
+    QImage image(size * kRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 5; ++i) {
+        painter.save();
+        painter.translate(i * (card.width() + 3), 0);
+        painter.scale(kScale, kScale);
+        assets::drawCard(painter, cards[static_cast<unsigned>(i)], assets::CardSize::Small);
+        painter.restore();
+    }
+    return image;
+}
+
+QList<HelpPicture> scoringPictures()
+{
+    QList<HelpPicture> pictures;
+    for (const ScoringExample& example : scoringExamples())
+        pictures.append(
+            {QStringLiteral("hand:%1").arg(example.category), paintHand(example.cards)});
+    return pictures;
+}
+
+QList<HelpPicture> gamePlayPictures()
+{
+    return {{QStringLiteral("picture:replacement"), assets::paintReplacementMarker(2.0)},
+            {QStringLiteral("picture:timeup"), assets::paintTimeUpMark(2.0)}};
+}
+
 } // namespace
+
+QList<ScoringExample> scoringExamples()
+{
+    // Codes: clubs 1..13, diamonds 14..26, hearts 27..39, spades 40..52, each two to ace.
+    return {
+        {RoyalFlush, QStringLiteral("Royal Flush"), {35, 36, 37, 38, 39}},
+        {StraightFlush, QStringLiteral("Straight Flush"), {43, 44, 45, 46, 47}},
+        {FourOfAKind, QStringLiteral("Four of a Kind"), {8, 21, 34, 47, 25}},
+        {FullHouse, QStringLiteral("Full House"), {11, 37, 50, 16, 42}},
+        {Flush, QStringLiteral("Flush"), {14, 18, 21, 23, 25}},
+        {Straight, QStringLiteral("Straight"), {6, 20, 47, 35, 10}},
+        {ThreeOfAKind, QStringLiteral("Three of a Kind"), {4, 17, 30, 51, 1}},
+        {TwoPair, QStringLiteral("Two Pair"), {49, 23, 2, 28, 26}},
+        {Pair, QStringLiteral("Pair"), {13, 52, 19, 29, 8}},
+    };
+}
 
 QList<HelpPage> helpPages()
 {
     return {
-        {1, QStringLiteral("Overview"), overview()},
-        {2, QStringLiteral("Connecting"), connecting()},
-        {3, QStringLiteral("Game Play"), gamePlay()},
-        {8, QStringLiteral("Keys and Screen Readers"), keysAndScreenReadersPage()},
-        {4, QStringLiteral("Scoring"), scoring()},
-        {7, QStringLiteral("Options"), options()},
-        {5, QStringLiteral("Documentation"), history()},
-        {6, QStringLiteral("License"), license()},
+        {1, QStringLiteral("Overview"), overview(), {}},
+        {2, QStringLiteral("Connecting"), connecting(), {}},
+        {3, QStringLiteral("Game Play"), gamePlay(), gamePlayPictures()},
+        {8, QStringLiteral("Keys and Screen Readers"), keysAndScreenReadersPage(), {}},
+        {4, QStringLiteral("Scoring"), scoring(), scoringPictures()},
+        {7, QStringLiteral("Options"), options(), {}},
+        {9, QStringLiteral("Files"), files(), {}},
+        {5, QStringLiteral("History"), history(), {}},
+        {6, QStringLiteral("License"), license(), {}},
     };
 }
 

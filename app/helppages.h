@@ -1,11 +1,21 @@
 #pragma once
 
-// The help window's pages: our own rich text, one page per button of its side panel.
+// The help window's pages: our own rich text, one page per button of its side panel, with the
+// pictures some of them show (drawn hands, the replacement marker, a square whose time is up).
 
+#include <QImage>
 #include <QList>
 #include <QString>
+#include <array>
 
 namespace quintara::app {
+
+struct HelpPicture
+{
+    // The name the page's text refers to in <img src="...">.
+    QString name;
+    QImage image;
+};
 
 struct HelpPage
 {
@@ -14,9 +24,20 @@ struct HelpPage
     // The button's caption, which the window also shows above the page.
     QString button;
     QString html;
+    QList<HelpPicture> pictures;
 };
 
 // In the order of the buttons from top to bottom; tags 1 to the number of pages, each once.
 QList<HelpPage> helpPages();
+
+// One row of the Scoring page: a hand, its points and the five cards drawn beside them.
+struct ScoringExample
+{
+    int category;
+    QString name;
+    std::array<int, 5> cards;
+};
+// Best hand first.
+QList<ScoringExample> scoringExamples();
 
 } // namespace quintara::app

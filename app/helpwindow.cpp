@@ -1,6 +1,7 @@
 #include "app/helpwindow.h"
 
 #include "app/helppages.h"
+#include "app/weblink.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ constexpr int kSidePanelWidth = 137;
 const QColor kCaptionBand(218, 216, 205);
 const QColor kPaper(245, 235, 216);
 
-QTextBrowser* makeMemo(int tag, const QString& html, QWidget* parent)
+QTextBrowser* makeMemo(int tag, const HelpPage& page, QWidget* parent)
 {
     auto* memo = new QTextBrowser(parent);
     memo->setObjectName(QStringLiteral("memo%1").arg(tag));
@@ -27,7 +28,8 @@ QTextBrowser* makeMemo(int tag, const QString& html, QWidget* parent)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab reaches the page, so the keys scroll it and a screen reader reads it.
     memo->setFocusPolicy(Qt::StrongFocus);
-    memo->setOpenExternalLinks(true);
+    // Links open in the browser; one that cannot says so (see below).
+    memo->setOpenLinks(false);
     QPalette p = memo->palette();
     p.setColor(QPalette::Base, kPaper);
     p.setColor(QPalette::Text, Qt::black);
@@ -36,7 +38,12 @@ QTextBrowser* makeMemo(int tag, const QString& html, QWidget* parent)
     f.setPointSize(10);
     memo->document()->setDefaultFont(f);
     memo->document()->setDocumentMargin(5);
-    memo->setHtml(html);
+    for (const HelpPicture& picture : page.pictures)
+        memo->document()->addResource(QTextDocument::ImageResource, QUrl(picture.name),
+                                      picture.image);
+    memo->setHtml(page.html);
+    QObject::connect(memo, &QTextBrowser::anchorClicked, memo,
+                     [memo](const QUrl& url) { openAddress(url, memo->window()); });
     return memo;
 }
 
@@ -55,7 +62,7 @@ HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
     setObjectName(QStringLiteral("help"));
     setWindowTitle(QStringLiteral("Help"));
     setSizeGripEnabled(true);
-    resize(521, 422);
+    resize(560, 500);
 
     auto* side = new QWidget(this);
     side->setObjectName(QStringLiteral("panel_side"));
@@ -88,10 +95,10 @@ HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
 
     // Page boxes in the order of their numbers, so box n sits at index n - 1.
     const QList<HelpPage> pages = helpPages();
-    for (qsizetype tag = 1; tag <= pages.size(); ++tag) {
+    for (int tag = 1; tag <= pages.size(); ++tag) {
         for (const HelpPage& page : pages) {
             if (page.tag == tag) {
-                pageTexts_.append(makeMemo(page.tag, page.html, pages_));
+                pageTexts_.append(makeMemo(tag, page, pages_));
                 pageTexts_.last()->setAccessibleName(page.button);
             }
         }

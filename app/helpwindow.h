@@ -19,7 +19,8 @@ public:
     // `today` gives the credits' year.
     explicit HelpWindow(QWidget* parent, QDate today = QDate::currentDate());
 
-    // Brings page box `tag` (1..7) to the front under `caption`; other tags change nothing.
+    // Brings page box `tag` (one per page, from 1) to the front under `caption`; other tags
+    // change nothing.
     void showPage(int tag, const QString& caption);
     void onAboutClicked() { emit aboutRequested(); }
     void onDoneClicked() { hide(); }

@@ -62,6 +62,11 @@ QString keysAndScreenReadersPage()
                       "cards left, the replacement and everyone's total."},
                {"F3", "Say the last chat line again."},
                {"F1", "This help."},
+               {"Escape",
+                "Closes the lobby window, the Best Round window and the summary at the end of a "
+                "game."},
+               {"Enter", "On the summary at the end of a game: New Game when you host the table, "
+                         "otherwise Close."},
                {"Ctrl+S", "Scroll Chat Off."},
                {"Alt", "With the underlined letter, opens a menu; the letters underlined in a "
                        "menu choose its items."},

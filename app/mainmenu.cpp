@@ -108,7 +108,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     bar->addMenu(view);
 
     QMenu* help = submenu(bar, "Help1", QStringLiteral("&Help"));
-    helpAction = item(help, "Help2", QStringLiteral("&Content"));
+    helpAction = item(help, "Help2", QStringLiteral("&Contents"));
     helpAction->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
     aboutAction = item(help, "About1", QStringLiteral("&About"));

@@ -118,7 +118,7 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     logo->setCursor(Qt::PointingHandCursor);
     logo->setAccessibleName(QStringLiteral("Quintara"));
     logo->setAccessibleDescription(QStringLiteral("Opens the Quintara web site"));
-    connect(logo, &client::PictureBox::clicked, this, &openHomepage);
+    connect(logo, &client::PictureBox::clicked, this, [this] { openHomepage(this); });
 
     game_ = new client::GameClient(context_, panel_);
     chat_ = &game_->chat();

@@ -2,8 +2,12 @@
 
 #include "app/siteconfig.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace quintara::app {
 
@@ -37,11 +41,31 @@ QUrl homepageUrl()
     return siteUrl(QString::fromUtf8(site::kHomepage));
 }
 
-void openHomepage()
+bool openAddress(const QUrl& url, QWidget* parent)
 {
-    const QUrl url = homepageUrl();
-    if (url.isValid() && !url.host().isEmpty())
-        QDesktopServices::openUrl(url);
+    if (url.isValid() && !url.host().isEmpty() && QDesktopServices::openUrl(url))
+        return true;
+    const QString address = url.toString();
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quintara"),
+                                QStringLiteral("Cannot open Webpage"), QMessageBox::Close, parent);
+    box->setObjectName(QStringLiteral("box_cannotopen"));
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(
+        QStringLiteral("No web browser would open %1. You can copy the address and open it "
+                       "yourself.")
+            .arg(address));
+    QPushButton* copy = box->addButton(QStringLiteral("Copy Address"), QMessageBox::ActionRole);
+    copy->setObjectName(QStringLiteral("button_copyaddress"));
+    QObject::connect(copy, &QPushButton::clicked, box,
+                     [address] { QGuiApplication::clipboard()->setText(address); });
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+void openHomepage(QWidget* parent)
+{
+    openAddress(homepageUrl(), parent);
 }
 
 WebLink::WebLink(QWidget* parent) : QLabel(parent)
@@ -55,7 +79,7 @@ WebLink::WebLink(QWidget* parent) : QLabel(parent)
     f.setUnderline(true);
     setFont(f);
     setCursor(Qt::PointingHandCursor);
-    connect(this, &WebLink::clicked, this, &openHomepage);
+    connect(this, &WebLink::clicked, this, [this] { openHomepage(window()); });
 }
 
 void WebLink::mousePressEvent(QMouseEvent* event)

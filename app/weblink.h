@@ -15,8 +15,10 @@ QUrl siteUrl(const QString& address);
 // The game's own site, as the build configured it.
 QString homepageText();
 QUrl homepageUrl();
-// Hands the site to the desktop's browser; nothing is reported when that fails.
-void openHomepage();
+// Hands `url` to the desktop's browser. When there is none, or it refuses, a message box over
+// `parent` says so and offers to copy the address instead. False when it did not open.
+bool openAddress(const QUrl& url, QWidget* parent);
+void openHomepage(QWidget* parent);
 
 // A label that shows the game's site, centred, bold and underlined under a hand pointer, and
 // opens it on a click.

@@ -1,17 +1,22 @@
 #include "app/aboutwindow.h"
+#include "app/commandline.h"
+#include "app/helppages.h"
 #include "app/helpwindow.h"
 #include "app/mainmenu.h"
 #include "app/mainwindow.h"
 #include "app/weblink.h"
-#include "net/version.h"
+#include "rules/cards.h"
 #include "windowprobe.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace quintara;
 using namespace quintara::test;
@@ -37,7 +42,7 @@ private slots:
     void firstShowingIsTheOverview();
     void pages_data();
     void pages();
-    void scoringPageWordForWord();
+    void scoringPageShowsEveryHand();
     void optionsPageHasEveryHeading();
     void licensePageHoldsTheWholeLicence();
     void historyNamesTheNewestRelease();
@@ -48,6 +53,7 @@ private slots:
     void siteAddresses_data();
     void siteAddresses();
     void everyLinkOpensTheSiteOverHttps();
+    void aLinkThatCannotOpenOffersItsAddress();
 
 private:
     static QString firstLine(const QTextBrowser* page)
@@ -100,7 +106,8 @@ void TestHelpAbout::pages_data()
         << "Keys and Screen Readers" << 8 << "Keys and Screen Readers";
     QTest::newRow("Scoring") << "Scoring" << 4 << "Scoring";
     QTest::newRow("Options") << "Options" << 7 << "Options";
-    QTest::newRow("Documentation") << "Documentation" << 5 << "History";
+    QTest::newRow("Files") << "Files" << 9 << "Files";
+    QTest::newRow("History") << "History" << 5 << "History";
     QTest::newRow("License") << "License" << 6 << "License Agreement ";
 }
 
@@ -132,25 +139,31 @@ void TestHelpAbout::pages()
     QCOMPARE(textOf(help, "label_caption"), button);
 }
 
-void TestHelpAbout::scoringPageWordForWord()
+// One row per hand, best first, with its points and five drawn cards that make that very hand.
+void TestHelpAbout::scoringPageShowsEveryHand()
 {
     app::HelpWindow help(nullptr);
-    const QString expected = QStringList{"Scoring",
-                                         "",
-                                         "You receive the following points for hands made:",
-                                         "   (American Scoring System)",
-                                         "",
-                                         "   Royal Flush - 100",
-                                         "   Straight Flush - 75",
-                                         "   Four of a Kind - 50",
-                                         "   Full House - 25",
-                                         "   Flush - 20",
-                                         "   Straight - 15",
-                                         "   Three of a Kind - 10",
-                                         "   Two Pair - 5",
-                                         "   Pair - 2"}
-                                 .join(QLatin1Char('\n'));
-    QCOMPARE(element<QTextBrowser>(help, "memo4")->toPlainText(), expected);
+    auto* page = element<QTextBrowser>(help, "memo4");
+    const QString text = page->toPlainText();
+    const QList<app::ScoringExample> examples = app::scoringExamples();
+    QCOMPARE(examples.size(), 9);
+    qsizetype from = 0;
+    int last = 10;
+    for (const app::ScoringExample& example : examples) {
+        QVERIFY(example.category < last);
+        last = example.category;
+        QCOMPARE(classifyHand(example.cards[0], example.cards[1], example.cards[2],
+                              example.cards[3], example.cards[4]),
+                 example.category);
+        const qsizetype at = text.indexOf(
+            example.name + QLatin1Char('\n') + QString::number(handPoints(example.category)), from);
+        QVERIFY2(at >= 0, qPrintable(example.name));
+        from = at + 1;
+        const QVariant picture = page->document()->resource(
+            QTextDocument::ImageResource, QUrl(QStringLiteral("hand:%1").arg(example.category)));
+        QVERIFY2(!picture.value<QImage>().isNull(), qPrintable(example.name));
+    }
+    QVERIFY(text.contains(QLatin1String("American Scoring System")));
 }
 
 void TestHelpAbout::optionsPageHasEveryHeading()
@@ -159,8 +172,8 @@ void TestHelpAbout::optionsPageHasEveryHeading()
     const QStringList lines =
         element<QTextBrowser>(help, "memo7")->toPlainText().split(QLatin1Char('\n'));
     for (const char* heading :
-         {"-Just Watch", "-Bot Speed", "-Sounds", "-Chat/Action Text", "-Screen Location",
-          "-Phrase Buttons", "-Tally List", "-Spy List", "-Phrase List"})
+         {"-Game Start", "-Just Watch", "-Bot Speed", "-Bot Skill", "-Sounds", "-Chat/Action Text",
+          "-Screen Location", "-Phrase Buttons", "-Tally List", "-Spy List", "-Phrase List"})
         QVERIFY2(lines.contains(QString::fromLatin1(heading)), heading);
 }
 
@@ -233,15 +246,17 @@ void TestHelpAbout::aboutWindow()
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("About Quintara"));
     QCOMPARE(about.size(), QSize(304, 174));
-    QCOMPARE(textOf(about, "version") + textOf(about, "label_build"),
-             QStringLiteral(QUINTARA_VERSION_TEXT ".0"));
+    // The very version --version prints.
+    QCOMPARE(QStringLiteral("quintara %1\n").arg(textOf(about, "version")),
+             app::infoText(app::InfoRequest::Version));
+    QVERIFY(!about.findChild<QLabel*>(QStringLiteral("label_build")));
     QCOMPARE(textOf(about, "label_url"), app::homepageText());
     QVERIFY(!app::homepageText().contains(QLatin1String("://")));
     click(about, "Button1");
     QVERIFY(!about.isVisible());
 }
 
-// Help, Content and F1 show the help window; its About button shows the about window.
+// Help, Contents and F1 show the help window; its About button shows the about window.
 void TestHelpAbout::fromTheMainWindow()
 {
     client::ClientOptions options;
@@ -311,6 +326,24 @@ void TestHelpAbout::everyLinkOpensTheSiteOverHttps()
     click(program.mainWindow(), "image_logo");
     QCOMPARE(browser_.opened, QList<QUrl>(3, app::homepageUrl()));
     QCOMPARE(app::homepageUrl().scheme(), QStringLiteral("https"));
+}
+
+// An address the browser cannot take: the player hears so, with the address to copy. (An
+// address without a host never reaches the desktop, so no test can start a real browser.)
+void TestHelpAbout::aLinkThatCannotOpenOffersItsAddress()
+{
+    QWidget parent;
+    const QUrl nowhere(QStringLiteral("https:no-host/page"));
+    const qsizetype opened = browser_.opened.size();
+    QVERIFY(!app::openAddress(nowhere, &parent));
+    QCOMPARE(browser_.opened.size(), opened);
+    auto* box = parent.findChild<QMessageBox*>(QStringLiteral("box_cannotopen"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Cannot open Webpage"));
+    QVERIFY(box->informativeText().contains(nowhere.toString()));
+    QGuiApplication::clipboard()->clear();
+    element<QPushButton>(*box, "button_copyaddress")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), nowhere.toString());
 }
 
 QTEST_MAIN(TestHelpAbout)

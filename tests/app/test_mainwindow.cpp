@@ -114,7 +114,7 @@ void TestMainWindow::menuTable_data()
     row("GoToChat1", "Go to Chat", "Ctrl+T", false, false, true);
     row("SayTableState1", "Say Table State", "F2", false, false, true);
     row("SayLastChat1", "Say Last Chat Line", "F3", false, false, true);
-    row("Help2", "Content", "F1", false, false, true);
+    row("Help2", "Contents", "F1", false, false, true);
     row("About1", "About", "", false, false, true);
 }
 
