@@ -21,6 +21,7 @@
 #include "talk/spylistwindow.h"
 
 #include <QPalette>
+#include <memory>
 
 namespace quintara::app {
 
@@ -36,14 +37,21 @@ void useFelt(QWidget* window)
     window->setAutoFillBackground(true);
 }
 
-// The game's sounds as the client asks for them.
+// The game's sounds as the client asks for them. The sound system, its back end and the
+// sounds themselves load with the first sound asked for, so a game that is never heard (sounds
+// off, a player who only chats) never pays for them, and none of it slows the start.
 class PlayedSounds : public client::GameSounds
 {
 public:
-    void play(const QString& name) override { player_.play(name); }
+    void play(const QString& name) override
+    {
+        if (!player_)
+            player_ = std::make_unique<sound::SoundPlayer>();
+        player_->play(name);
+    }
 
 private:
-    sound::SoundPlayer player_;
+    std::unique_ptr<sound::SoundPlayer> player_;
 };
 
 } // namespace
