@@ -45,7 +45,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     startGameAction = item(file, "StartGame1", QStringLiteral("&Start Game"));
     startGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     startGameAction->setEnabled(false);
-    playWithOthersAction = item(file, "PlayWithOthers1", QStringLiteral("Play with Others..."));
+    playWithOthersAction = item(file, "PlayWithOthers1", QStringLiteral("&Play with Others..."));
     file->addSeparator();
     exitAction = item(file, "Exit1", QStringLiteral("E&xit"));
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
