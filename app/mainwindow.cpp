@@ -132,7 +132,6 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     entry.setColor(QPalette::Text, context_.statusColour);
     chat_->entry().setPalette(entry);
 
-
     quitQuestion_ = new QuitQuestion(this, [this] { return game_->gameRunning(); });
     buildMenus();
     preferences_ = std::make_unique<Preferences>(*this, *menu_);

@@ -110,10 +110,10 @@ void TableSwitcher::addMenuItems()
         return action;
     };
     file->insertSeparator(before);
-    retryAction_ = item("Reconnect1", QStringLiteral("Reconnect"));
-    joinAction_ = item("JoinTable1", QStringLiteral("Join a Table..."));
-    hostAction_ = item("HostTable1", QStringLiteral("Host a Table..."));
-    soloAction_ = item("PlaySolo1", QStringLiteral("Play Solo"));
+    retryAction_ = item("Reconnect1", QStringLiteral("&Reconnect"));
+    joinAction_ = item("JoinTable1", QStringLiteral("&Join a Table..."));
+    hostAction_ = item("HostTable1", QStringLiteral("&Host a Table..."));
+    soloAction_ = item("PlaySolo1", QStringLiteral("Play S&olo"));
     connect(retryAction_, &QAction::triggered, this, &TableSwitcher::retry);
     connect(joinAction_, &QAction::triggered, this, &TableSwitcher::chooseJoin);
     connect(hostAction_, &QAction::triggered, this, &TableSwitcher::chooseHost);
@@ -359,8 +359,10 @@ void TableSwitcher::updateMenu()
 {
     if (!retryAction_)
         return;
-    retryAction_->setText(report_.retryLabel.isEmpty() ? QStringLiteral("Reconnect")
-                                                       : report_.retryLabel);
+    // The menu's Alt letter is the label's first: R for Reconnect, T for Try Again.
+    retryAction_->setText(QLatin1Char('&') + (report_.retryLabel.isEmpty()
+                                                  ? QStringLiteral("Reconnect")
+                                                  : report_.retryLabel));
     retryAction_->setEnabled(ended_ && !report_.retryLabel.isEmpty());
 }
 

@@ -118,7 +118,7 @@ void TestJoinMode::fullTableIsSaidAndTheWindowStays()
     QCOMPARE(chat().count(QStringLiteral("is full")), 1);
     QVERIFY(window().isVisible());
     QCOMPARE(finished_->size(), 0);
-    QCOMPARE(menuItem(window(), "Reconnect1")->text(), QStringLiteral("Try Again"));
+    QCOMPARE(menuItem(window(), "Reconnect1")->text(), QStringLiteral("&Try Again"));
     QVERIFY(menuItem(window(), "Reconnect1")->isEnabled());
 }
 
