@@ -69,7 +69,7 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
         emit gameStarted();
     });
     connect(board_, &BoardView::firstCardShown, focus_, &FocusKeeper::bringToPlay);
-    connect(session_, &ClientSession::connectionEnded, results_, &GameResults::onConnectionEnded);
+    connect(session_, &ClientSession::ended, results_, &GameResults::onConnectionEnded);
     connect(results_, &GameResults::gameOver, this, [this](const QString& winnerText) {
         const bool rights = context_.state.hostingRights();
         if (rights) {
@@ -129,6 +129,7 @@ void GameClient::onStartClicked()
 void GameClient::leaveTable()
 {
     session_->detach();
+    results_->onConnectionEnded();
     board_->reset();
     seats_->clearTable();
     startButton_->hide();
