@@ -272,7 +272,7 @@ void TestTableSwitch::hostingWindowAsksBeforeClosingARunningGame()
     program->optionsDialog().setRounds(1);
     QTest::mouseClick(program->optionsDialog().findChild<QWidget*>(QStringLiteral("button_start")),
                       Qt::LeftButton);
-    QTRY_VERIFY(window.chat().toPlainText().contains(QStringLiteral("Ann has started a game.")));
+    QTRY_VERIFY(window.chat().toPlainText().contains(QStringLiteral("You have started a game.")));
 
     window.close();
     QTRY_VERIFY(openQuestion());
