@@ -1,6 +1,7 @@
 #include "app/tableswitcher.h"
 
 #include "app/mainwindow.h"
+#include "app/quitquestion.h"
 #include "app/tabledialogs.h"
 #include "client/bestroundwindow.h"
 #include "client/gameclient.h"
@@ -325,6 +326,8 @@ bool TableSwitcher::eventFilter(QObject* watched, QEvent* event)
                        "there. Close it anyway?"),
         QStringLiteral("Close It"), [this] {
             closeAllowed_ = true;
+            // This answer stands for the window's own quit question too.
+            window_.quitQuestion().agree();
             window_.close();
         });
     return true;
