@@ -61,7 +61,7 @@ ConnectionEndedDialog::ConnectionEndedDialog(QWidget* parent) : QDialog(parent)
     text_->setMinimumWidth(360);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    retry_ = named<QPushButton>("button_retry");
+    retry_ = named<QPushButton>("button_retry", QStringLiteral("Reconnect"));
     auto* join = named<QPushButton>("button_joinother", QStringLiteral("Join Another Table..."));
     auto* host = named<QPushButton>("button_hosttable", QStringLiteral("Host a Table..."));
     auto* solo = named<QPushButton>("button_playsolo", QStringLiteral("Play Solo"));
@@ -193,6 +193,10 @@ HostTableDialog::HostTableDialog(QWidget* parent) : QDialog(parent)
     name_->setMaxLength(static_cast<int>(net::kMaxTableName));
     port_ = named<QSpinBox>("edit_port");
     port_->setRange(1, 65535);
+    // A screen reader names the field, not only its number.
+    port_->setAccessibleName(QStringLiteral("Port"));
+    if (auto* digits = port_->findChild<QLineEdit*>())
+        digits->setAccessibleName(QStringLiteral("Port"));
     port_->setToolTip(QStringLiteral("The others join you at this port; %1 unless it is taken")
                           .arg(net::kDefaultPort));
     problem_ = problemLabel();
