@@ -56,17 +56,17 @@ void TestStartModes::plans_data()
         << "127.0.0.1" << 0 << false << false << true;
     QTest::newRow("one") << QStringList{"Ann"} << int(Unconnected) << kMulti << ""
                          << "" << 0 << false << false << true;
-    QTest::newRow("two") << QStringList{"Ann", "10.0.0.2"} << int(Unconnected) << kMulti << ""
+    QTest::newRow("two") << QStringList{"Ann", "127.0.0.1"} << int(Unconnected) << kMulti << ""
                          << "" << 0 << false << false << true;
-    QTest::newRow("three, true") << QStringList{"Ann", "10.0.0.2", "true"} << int(Host) << kMulti
+    QTest::newRow("three, true") << QStringList{"Ann", "127.0.0.1", "true"} << int(Host) << kMulti
                                  << "Ann"
-                                 << "10.0.0.2" << 0 << false << false << true;
+                                 << "127.0.0.1" << 0 << false << false << true;
     QTest::newRow("host on the port in the address")
         << QStringList{"Ann", "127.0.0.1:7780", "true"} << int(Host) << kMulti << "Ann"
         << "127.0.0.1" << 7780 << false << false << true;
-    QTest::newRow("three, True") << QStringList{"Ann", "10.0.0.2", "True"} << int(Join) << kMulti
+    QTest::newRow("three, True") << QStringList{"Ann", "127.0.0.1", "True"} << int(Join) << kMulti
                                  << "Ann"
-                                 << "10.0.0.2" << 0 << false << false << true;
+                                 << "127.0.0.1" << 0 << false << false << true;
     QTest::newRow("three, false") << QStringList{"Ann Lee", "h", "false"} << int(Join) << kMulti
                                   << "Ann Lee"
                                   << "h" << 0 << false << false << true;
