@@ -6,6 +6,7 @@
 // smiley codes), every smiley index names a smiley, and a link opens nothing but an http or
 // https address with a host.
 
+#include "fuzzcheck.h"
 #include "net/hostmessages.h"
 #include "net/message.h"
 #include "net/protocol.h"
@@ -22,15 +23,6 @@ using namespace quintara;
 using namespace quintara::talk;
 
 namespace {
-
-// Names the line of the check that failed before the fuzzer keeps the input.
-void require(bool condition, int line = __builtin_LINE())
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check on line %d failed\n", line);
-    std::abort();
-}
 
 QString removeBlanks(QString text)
 {

@@ -2,6 +2,7 @@
 // readers must stay in bounds, and whatever they accept must be in range and written back the
 // same, so an answer read by a lobby never indexes or shows more than it should.
 
+#include "fuzzcheck.h"
 #include "net/discovery.h"
 
 #include <QList>
@@ -9,16 +10,6 @@
 #include <cstdlib>
 
 using namespace quintara::net;
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,6 +3,7 @@
 // chunks, the messages are those of the whole stream cut at each 0xFF, in order, nothing held is
 // lost or made up, and what is held is exactly what has not been taken.
 
+#include "fuzzcheck.h"
 #include "net/framesplitter.h"
 #include "net/message.h"
 
@@ -15,16 +16,6 @@
 #include <vector>
 
 using namespace quintara::net;
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -10,6 +10,7 @@
 // that round's score), a game starts or the seat changes hands (both back to 0), and everything
 // the host sends reads back with the window's own readers.
 
+#include "fuzzcheck.h"
 #include "host/gameserver.h"
 #include "host/roundflow.h"
 #include "manualclock.h"
@@ -37,15 +38,6 @@ using namespace quintara;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Names the line of the check that failed before the fuzzer keeps the input.
-void require(bool condition, int line = __builtin_LINE())
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check on line %d failed\n", line);
-    std::abort();
-}
 
 // Every message the host sends is one the window can read.
 bool readsBack(const QByteArray& message)

@@ -1,6 +1,7 @@
 // Arbitrary bytes as a settings file. Reading must never fail or change a byte of what it does
 // not touch; a value written must read back as written, and the lines around it stay.
 
+#include "fuzzcheck.h"
 #include "store/gamesettings.h"
 #include "store/inifile.h"
 
@@ -8,16 +9,6 @@
 #include <cstdlib>
 
 using namespace quintara::store;
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

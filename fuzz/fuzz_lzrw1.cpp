@@ -2,6 +2,7 @@
 // second trip through the coder unchanged, and reading from a device must agree with reading
 // from memory.
 
+#include "fuzzcheck.h"
 #include "store/lzrw1.h"
 
 #include <QBuffer>
@@ -11,12 +12,6 @@
 using namespace quintara::store;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void checkRoundTrip(QByteArrayView text)
 {

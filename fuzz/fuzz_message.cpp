@@ -4,6 +4,7 @@
 // connection may act on; every reader of the host's messages must hand the window only seats,
 // squares, lines and cards that exist.
 
+#include "fuzzcheck.h"
 #include "net/clientmessages.h"
 #include "net/hostmessages.h"
 #include "net/message.h"
@@ -19,12 +20,6 @@ using namespace quintara;
 using namespace quintara::net;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool isCardOrNone(int card)
 {

@@ -1,6 +1,7 @@
 // Arbitrary bytes as a tally: the first byte chooses whether the rest is the plain tally text or
 // the compressed tally file. Whatever reads as a tally must write out and read back unchanged.
 
+#include "fuzzcheck.h"
 #include "store/lzrw1.h"
 #include "store/tally.h"
 
@@ -10,12 +11,6 @@
 using namespace quintara::store;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void checkText(const QByteArray& text)
 {

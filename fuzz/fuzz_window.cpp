@@ -13,6 +13,7 @@
 #include "client/dispatcher.h"
 #include "client/gameclient.h"
 #include "client/picturewidgets.h"
+#include "fuzzcheck.h"
 #include "net/message.h"
 #include "net/protocol.h"
 #include "rules/cards.h"
@@ -30,15 +31,6 @@ using namespace quintara;
 using namespace quintara::client;
 
 namespace {
-
-// Names the line of the check that failed before the fuzzer keeps the input.
-void require(bool condition, int line = __builtin_LINE())
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check on line %d failed\n", line);
-    std::abort();
-}
 
 // Boxes are not shown; a notice is dismissed at once.
 struct QuietNotices : Notifier
