@@ -114,7 +114,7 @@ void TestDedicatedHost::twoWindowsPlayAWholeGame()
     const auto bob = join("Bob");
     QTRY_COMPARE(bob->mainWindow().context().state.ownSeat, 2);
     QTRY_COMPARE(textOf(ann->mainWindow(), "label_playername2"), QStringLiteral("Bob"));
-    QCOMPARE(textOf(bob->mainWindow(), "label_playername1"), QStringLiteral("Ann"));
+    QTRY_COMPARE(textOf(bob->mainWindow(), "label_playername1"), QStringLiteral("Ann"));
 
     // The first to come holds the hosting rights, as the hosting window would.
     QVERIFY(hasRights(ann->mainWindow()));

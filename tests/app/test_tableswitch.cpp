@@ -213,8 +213,9 @@ void TestTableSwitch::playSoloFromTheMenuLeavesWithoutTheAdvert()
     QTRY_VERIFY(table.playerGone());
     QTRY_COMPARE(window.context().state.ownSeat, 1);
     QVERIFY(program->server().isListening());
-    QCOMPARE(textOf(window, "label_playername1"), QStringLiteral("You"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Quintara \u2014 solo"));
+    // The seat list comes back from the in-process host a moment after the seat number.
+    QTRY_COMPARE(textOf(window, "label_playername1"), QStringLiteral("You"));
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Quintara \u2014 solo"));
     QVERIFY(!program->download().isVisible());
     QVERIFY(menuItem(window, "StartGame1")->isEnabled());
 }
