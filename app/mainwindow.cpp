@@ -240,6 +240,9 @@ void MainWindow::attach(const SideWindows& windows)
         spectators_->setSpyList(windows.spyListWindow);
         connect(&game_->session(), &client::ClientSession::rightsGranted, windows.spyListWindow,
                 [spyListWindow = windows.spyListWindow] { spyListWindow->setRemoveEnabled(true); });
+        connect(
+            &game_->session(), &client::ClientSession::rightsWithdrawn, windows.spyListWindow,
+            [spyListWindow = windows.spyListWindow] { spyListWindow->setRemoveEnabled(false); });
     }
     if (windows.optionsDialog)
         connect(windows.optionsDialog, &client::GameOptionsDialog::started, this,

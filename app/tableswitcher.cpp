@@ -54,6 +54,9 @@ TableSwitcher::TableSwitcher(MainWindow& window, client::GameHost& host)
     addMenuItems();
     connect(&session_, &client::ClientSession::started, this, &TableSwitcher::onStarted);
     connect(&session_, &client::ClientSession::ended, this, &TableSwitcher::onEnded);
+    connect(&session_, &client::ClientSession::rejoinStarted, this,
+            &TableSwitcher::onRejoinStarted);
+    connect(&session_, &client::ClientSession::rejoined, this, &TableSwitcher::onRejoined);
     // The player's own seat, and with it the name the table knows, arrives after the start.
     connect(&window.game().seats().model(), &client::SeatModel::seatChanged, this,
             [this](int seat) {
@@ -62,6 +65,7 @@ TableSwitcher::TableSwitcher(MainWindow& window, client::GameHost& host)
             });
 
     client::GameClient& game = window.game();
+    connect(&game, &client::GameClient::renamed, this, &TableSwitcher::updateTitle);
     // Connected after the window's own handler, which unticks Just Watch at a game's start.
     connect(&game, &client::GameClient::gameStarted, this, [this] {
         gameRunning_ = true;
@@ -250,6 +254,8 @@ void TableSwitcher::leaveAndStart(StartPlan plan)
 
 void TableSwitcher::retry()
 {
+    if (session_.rejoinNow())
+        return;
     if (!ended_ || report_.retryLabel.isEmpty())
         return;
     leaveAndStart(session_.lastPlan());
@@ -302,6 +308,27 @@ void TableSwitcher::onEnded(client::TableEnd end, const QString& detail)
     if (talk::SpyListWindow* spies = window_.sideWindows().spyListWindow)
         spies->setRemoveEnabled(false);
     endDialog_->showReport(report_);
+    updateTitle();
+    updateMenu();
+}
+
+void TableSwitcher::onRejoinStarted()
+{
+    report_ = client::describeRejoin(session_.tableAddress());
+    window_.context().statusLine(
+        QStringLiteral("The connection to the table was lost. Reconnecting to your seat..."));
+    window_.game().tableGone(QStringLiteral("Reconnecting..."));
+    endDialog_->showReport(report_);
+    updateMenu();
+}
+
+void TableSwitcher::onRejoined(bool sameSeat)
+{
+    endDialog_->hide();
+    report_ = {};
+    window_.context().statusLine(sameSeat ? QStringLiteral("You are back in your seat.")
+                                          : QStringLiteral("You are back at the table, in a new "
+                                                           "seat: yours was not kept."));
     updateTitle();
     updateMenu();
 }
@@ -366,7 +393,7 @@ void TableSwitcher::updateMenu()
     retryAction_->setText(QLatin1Char('&') + (report_.retryLabel.isEmpty()
                                                   ? QStringLiteral("Reconnect")
                                                   : report_.retryLabel));
-    retryAction_->setEnabled(ended_ && !report_.retryLabel.isEmpty());
+    retryAction_->setEnabled((ended_ || session_.rejoining()) && !report_.retryLabel.isEmpty());
 }
 
 } // namespace quintara::app

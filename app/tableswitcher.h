@@ -59,6 +59,8 @@ private:
     void addMenuItems();
     void onStarted();
     void onEnded(client::TableEnd end, const QString& detail);
+    void onRejoinStarted();
+    void onRejoined(bool sameSeat);
     void leaveAndStart(client::StartPlan plan);
     // Empty when nothing is lost by leaving for `next`.
     QString leaveQuestion(const client::StartPlan& next) const;

@@ -147,7 +147,7 @@ void BoardView::onNextPlayer(const QByteArray& data)
     const auto next = net::readNextPlayer(data);
     if (!next)
         return;
-    emit roundStarted();
+    placementWaiting_ = false;
     context_.state.currentPlayer = next->seat;
     leftTheGrid_ = 0;
     board_.gridFinished = false;
@@ -169,6 +169,7 @@ void BoardView::onNextPlayer(const QByteArray& data)
     }
     context_.state.timeLeft = board_.timeLimit;
     restartClock();
+    emit roundStarted();
     emit turnStarted(next->seat, next->round);
 }
 
@@ -184,6 +185,12 @@ void BoardView::onFirstCard(const QByteArray& data)
 
 void BoardView::onSquareClicked(int row, int column)
 {
+    // One placement at a time: the next waits for the table's answer to this one, so none is
+    // lost or made twice.
+    if (placementWaiting_) {
+        setStatus(QStringLiteral("Waiting for the table to place your card..."));
+        return;
+    }
     switch (clickOutcome(context_.state, board_, row, column)) {
     case ClickOutcome::Ignore:
         return;
@@ -192,8 +199,10 @@ void BoardView::onSquareClicked(int row, int column)
         return;
     case ClickOutcome::Send:
         context_.state.currentPlayer = 0;
-        if (context_.state.loggedIn)
+        if (context_.state.loggedIn) {
+            placementWaiting_ = true;
             emit placementRequested(cellCode(row, column));
+        }
         return;
     }
 }
@@ -205,6 +214,11 @@ void BoardView::onPlacement(const QByteArray& data)
         return;
     leftTheGrid_ = isCellCode(p->cell) ? board_.board.at(cellRow(p->cell), cellColumn(p->cell)) : 0;
     leftFromCell_ = p->cell;
+    if (p->seat == context_.state.ownSeat && placementWaiting_) {
+        placementWaiting_ = false;
+        if (status_->text() == QStringLiteral("Waiting for the table to place your card..."))
+            setStatus(QStringLiteral("Your Turn."));
+    }
     drawSquare(cellRow(p->cell), cellColumn(p->cell), p->placed);
     showCard(p->seat, p->next);
     if (!p->more) {
@@ -266,6 +280,38 @@ QString BoardView::waitingText() const
     return QStringLiteral("Your grid is full. Waiting for the others.");
 }
 
+void BoardView::onRefused(const QByteArray& data)
+{
+    const auto seat = net::readInvalid(data);
+    if (!seat || *seat != context_.state.ownSeat || !placementWaiting_)
+        return;
+    placementWaiting_ = false;
+    if (board_.waitingCard != 0)
+        context_.state.currentPlayer = *seat;
+    setStatus(QStringLiteral("That square is taken: choose another."));
+    context_.playSound(QStringLiteral("invalid"));
+}
+
+void BoardView::followTableClock(std::chrono::milliseconds timeLeft)
+{
+    // Whole seconds shown, the part-second first: the clock's next tick falls when the table's
+    // second ends.
+    const auto ms = timeLeft.count();
+    context_.state.timeLeft = static_cast<int>(std::min<long long>((ms + 999) / 1000, 100000));
+    clock_.stop();
+    timerText_->setText(clockText(context_.state.timeLeft));
+    if (ms <= 0)
+        return;
+    const auto partSecond = std::chrono::milliseconds(ms % 1000 == 0 ? 1000 : ms % 1000);
+    clock_.start(context_.options.scaled(partSecond));
+}
+
+void BoardView::tableSilent()
+{
+    clock_.stop();
+    setStatus(QStringLiteral("The table is not answering..."));
+}
+
 void BoardView::showCard(int seat, int card)
 {
     board_.waitingCard = card;
@@ -293,6 +339,7 @@ void BoardView::clearAll()
 
 void BoardView::reset()
 {
+    placementWaiting_ = false;
     endPlacing();
     clearAll();
     board_ = BoardState{};
@@ -306,6 +353,7 @@ void BoardView::reset()
 
 void BoardView::endPlacing()
 {
+    placementWaiting_ = false;
     context_.state.currentPlayer = 0;
     clock_.stop();
     context_.state.timeLeft = 0;
@@ -410,11 +458,20 @@ void BoardView::describeSquares()
 void BoardView::restartClock()
 {
     clock_.stop();
-    clock_.start();
+    clock_.start(context_.options.scaled(1000ms));
+}
+
+void BoardView::clearGrid()
+{
+    placementWaiting_ = false;
+    emptySquares();
 }
 
 void BoardView::onClockTick()
 {
+    // After a part-second to match the table's clock, whole seconds again.
+    if (clock_.interval() != context_.options.scaled(1000ms).count())
+        clock_.setInterval(context_.options.scaled(1000ms));
     const ClockStep step = clockStep(context_.state.timeLeft, board_.barStep);
     context_.state.timeLeft = step.timeLeft;
     ScaledPanel::place(timerBar_,

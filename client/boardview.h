@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <chrono>
 
 class QLabel;
 class QWidget;
@@ -34,6 +35,14 @@ public:
     void onPlacement(const QByteArray& data);
     void onOwnScore(const QByteArray& data);
     void onTimeUp();
+    // CMD_invalid: the table refused the placement waiting for its answer.
+    void onRefused(const QByteArray& data);
+    // CMD_timeleft: the clock shows the table's time left, to the second.
+    void followTableClock(std::chrono::milliseconds timeLeft);
+    // The table has gone silent: the clock stops until it answers.
+    void tableSilent();
+    // A placement went to the table and its answer has not come yet.
+    bool placementWaiting() const { return placementWaiting_; }
 
     void onSquareClicked(int row, int column);
 
@@ -51,6 +60,8 @@ public:
     void setThisTurn(const QString& text);
     void setStatus(const QString& text);
     void drawSquare(int row, int column, int card);
+    // Every square empty, for a grid the table sends whole.
+    void clearGrid();
     // Stops the clock and runs it again from `timeLeft` in the client state.
     void restartClock();
     void stopClock() { clock_.stop(); }
@@ -105,6 +116,7 @@ private:
     int leftFromCell_ = 0;
     bool describing_ = false;
     QTimer clock_;
+    bool placementWaiting_ = false;
     std::array<CardImage*, 25> squares_{};
     GridKeys* keys_;
     std::array<QLabel*, 10> lines_{};

@@ -38,11 +38,16 @@ struct ClientState
     int playerSeats = net::kPlayerSeats;
     int currentPlayer = 0;
     int timeLeft = 0;
+    // The seat the table named as holding the hosting rights; 0 until it names one.
+    int rightsSeat = 0;
 
     bool seated() const { return ownSeat >= 1 && ownSeat <= playerSeats; }
     // Start Game, removal and just-watch for others: the window that runs the host, or the one
-    // in seat 1 of a table hosted elsewhere (the host honours them from seat 1 only).
-    bool hostingRights() const { return isHost || ownSeat == net::kHostingSeat; }
+    // in the seat the table names (seat 1 until it names another).
+    bool hostingRights() const
+    {
+        return isHost || ownSeat == (rightsSeat != 0 ? rightsSeat : net::kHostingSeat);
+    }
 };
 
 enum class TurnSound { Classic = 0, New = 1 };

@@ -101,11 +101,14 @@ ClientSession::ClientSession(ClientContext& context, QObject* parent)
     : QObject(parent), context_(context), queue_([this](const QByteArray& message) {
           if (connection_ && connection_->isPaused() && queue_.size() < kResumeBelow)
               connection_->setPaused(false);
+          emit heard();
           dispatcher_.dispatch(message);
           if (endPending_ && queue_.isEmpty())
               reportEnd();
       })
 {
+    rejoinTimer_.setSingleShot(true);
+    connect(&rejoinTimer_, &QTimer::timeout, this, &ClientSession::attemptRejoin);
 }
 
 ClientSession::~ClientSession()
@@ -201,7 +204,17 @@ void ClientSession::openConnection(const QString& host, quint16 port)
 
 void ClientSession::connectFailed(QAbstractSocket::SocketError reason)
 {
-    endWith(endOfFailedConnect(reason));
+    if (!rejoining_) {
+        endWith(endOfFailedConnect(reason));
+        return;
+    }
+    endPending_ = true;
+    endReported_ = true;
+    // Nothing listens there any more: the table has closed, and the seat with it.
+    if (reason == QAbstractSocket::ConnectionRefusedError)
+        giveUpRejoin(TableEnd::Closed);
+    else
+        scheduleRejoin();
 }
 
 void ClientSession::endWith(TableEnd end, const QString& detail)
@@ -229,9 +242,81 @@ void ClientSession::reportEnd()
     endReported_ = true;
     context_.state.loggedIn = false;
     context_.state.currentPlayer = 0;
+    if (mayRejoin()) {
+        if (!rejoining_) {
+            rejoining_ = true;
+            rejoinSchedule_.reset();
+            scheduleRejoin();
+            emit rejoinStarted(std::chrono::milliseconds(rejoinTimer_.interval()));
+        } else {
+            scheduleRejoin();
+        }
+        return;
+    }
+    rejoining_ = false;
+    rejoinTimer_.stop();
     // The connection stays until the window leaves the table, so a second end is never
     // reported; the next start lets it go.
     emit ended(end_, endDetail_);
+}
+
+bool ClientSession::mayRejoin() const
+{
+    // Only a table that gave this window a secret keeps seats; a refusal or a full table is an
+    // answer, not a lost connection.
+    // Tables keep player seats only; a spectator joins again as anyone does.
+    return !seatSecret_.isEmpty() && plan_.mode == StartPlan::Mode::Join &&
+           context_.state.seated() && (end_ == TableEnd::Closed || end_ == TableEnd::Lost);
+}
+
+void ClientSession::scheduleRejoin()
+{
+    const auto pause = rejoinSchedule_.nextPause();
+    if (!pause) {
+        giveUpRejoin(TableEnd::Lost);
+        return;
+    }
+    rejoinTimer_.start(context_.options.scaled(*pause));
+}
+
+void ClientSession::attemptRejoin()
+{
+    rejoinTimer_.stop();
+    dropConnection();
+    reclaimOnLogin_ = true;
+    awaitingSeat_ = false;
+    openConnection(context_.state.hostAddress, port_);
+}
+
+bool ClientSession::rejoinNow()
+{
+    if (!rejoining_)
+        return false;
+    // An attempt under way is not cut short.
+    if (!rejoinTimer_.isActive() && connection_ && !endPending_)
+        return true;
+    attemptRejoin();
+    return true;
+}
+
+void ClientSession::finishRejoin(bool sameSeat)
+{
+    rejoining_ = false;
+    awaitingSeat_ = false;
+    rejoinTimer_.stop();
+    rejoinSchedule_.reset();
+    emit rejoined(sameSeat);
+}
+
+void ClientSession::giveUpRejoin(TableEnd end)
+{
+    rejoining_ = false;
+    rejoinTimer_.stop();
+    // The table no longer keeps the seat, so the secret proves nothing any more.
+    seatSecret_.clear();
+    end_ = end;
+    endDetail_.clear();
+    emit ended(end, {});
 }
 
 // The lobby program watches this connection to know the game still runs; nothing goes over it.
@@ -266,6 +351,13 @@ void ClientSession::onLoginRequest(const QByteArray& data)
         return;
     context_.state.ownSeat = *seat;
     context_.state.loggedIn = true;
+    // Back after a dropped connection: the secret goes right before the login, once; a table
+    // that keeps the seat asks for the login again with the kept seat.
+    if (reclaimOnLogin_ && !seatSecret_.isEmpty()) {
+        reclaimOnLogin_ = false;
+        awaitingSeat_ = true;
+        send(net::writeReclaimSeat({*seat, seatSecret_}));
+    }
     send(net::writeLoginInfo({*seat, net::peerText(net::kVersionText), context_.state.playerName}));
     // Seat 1 holds the hosting player's rights wherever the host runs; the hosting window has
     // had them from the start.
@@ -291,23 +383,67 @@ void ClientSession::onFull()
     endWith(TableEnd::Full);
 }
 
-void ClientSession::detach()
+void ClientSession::onSeatSecret(const QByteArray& data)
+{
+    const auto secret = net::readSeatSecret(data);
+    if (!secret)
+        return;
+    seatSecret_ = *secret;
+    // A table sends a secret after every seating: one that came without the seat being handed
+    // back seated this window afresh.
+    if (awaitingSeat_)
+        finishRejoin(false);
+}
+
+void ClientSession::onPlayerBack(int seat)
+{
+    if (awaitingSeat_ && seat == context_.state.ownSeat)
+        finishRejoin(true);
+}
+
+void ClientSession::onRightsHolder(int seat)
+{
+    ClientState& state = context_.state;
+    const bool before = state.hostingRights();
+    state.rightsSeat = seat;
+    const bool now = state.hostingRights();
+    if (before == now)
+        return;
+    emit startOffered(now);
+    if (now)
+        emit rightsGranted();
+    else
+        emit rightsWithdrawn();
+}
+
+void ClientSession::dropConnection()
 {
     queue_.clear();
-    endPending_ = false;
-    endReported_ = false;
     if (connection_) {
         disconnect(connection_, nullptr, this, nullptr);
         connection_->close();
         connection_->deleteLater();
         connection_ = nullptr;
     }
+}
+
+void ClientSession::detach()
+{
+    dropConnection();
+    endPending_ = false;
+    endReported_ = false;
+    seatSecret_.clear();
+    rejoining_ = false;
+    reclaimOnLogin_ = false;
+    awaitingSeat_ = false;
+    rejoinTimer_.stop();
     ClientState& state = context_.state;
     state.loggedIn = false;
     state.isHost = false;
     state.ownSeat = 0;
     state.currentPlayer = 0;
     state.timeLeft = 0;
+    state.rightsSeat = 0;
 }
 
 } // namespace quintara::client

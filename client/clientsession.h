@@ -2,6 +2,7 @@
 
 #include "client/clientcontext.h"
 #include "client/dispatcher.h"
+#include "client/rejoinschedule.h"
 #include "client/tablestatus.h"
 #include "net/listener.h"
 #include "net/receivequeue.h"
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <optional>
 
 namespace quintara::net {
@@ -100,6 +102,18 @@ public:
     void onPeerWrongVersion(const QByteArray& data);
     void onWrongVersion();
     void onFull();
+    // CMD_seatsecret: what proves on a new connection that the seat kept for this window is
+    // its own. Held in memory only: never shown, logged or saved.
+    void onSeatSecret(const QByteArray& data);
+    // CMD_playerback: a kept seat is taken again; this window's own after a reclaim.
+    void onPlayerBack(int seat);
+    // CMD_tablehost: the seat that holds the hosting rights now.
+    void onRightsHolder(int seat);
+
+    // The connection dropped while seated, and the window is on its way back to its seat.
+    bool rejoining() const { return rejoining_; }
+    // Tries to get back at once (Reconnect); false when no seat is kept for this window.
+    bool rejoinNow();
 
     // Lets go of the connection without reporting its end (the window is going, or moving to
     // another table), and forgets the seat.
@@ -122,10 +136,20 @@ signals:
     // This window holds the hosting player's rights: it runs the host, or its seat is 1 at a
     // table hosted elsewhere.
     void rightsGranted();
+    // Another seat holds the hosting rights now.
+    void rightsWithdrawn();
     // The window is not at a table any more, or never got there; reported once per attempt,
     // after every message that arrived before the end has been handled. `detail` is the
     // address reader's reason for TableEnd::BadAddress.
     void ended(quintara::client::TableEnd end, const QString& detail);
+    // The connection dropped while seated: the window tries to get back to its seat by itself,
+    // first after `pause`. Once per loss.
+    void rejoinStarted(std::chrono::milliseconds pause);
+    // Seated again: in the seat kept for it (`sameSeat`), or afresh when the table had not kept
+    // it.
+    void rejoined(bool sameSeat);
+    // A message from the table is about to be handled.
+    void heard();
 
 private:
     void openConnection(const QString& host, quint16 port);
@@ -134,6 +158,13 @@ private:
     void endWith(TableEnd end, const QString& detail = {});
     void reportEnd();
     void openPresence();
+    // Lets go of the connection without a word.
+    void dropConnection();
+    bool mayRejoin() const;
+    void scheduleRejoin();
+    void attemptRejoin();
+    void finishRejoin(bool sameSeat);
+    void giveUpRejoin(TableEnd end);
 
     ClientContext& context_;
     GameHost* host_ = nullptr;
@@ -147,6 +178,12 @@ private:
     bool endReported_ = false;
     TableEnd end_ = TableEnd::Closed;
     QString endDetail_;
+    QByteArray seatSecret_;
+    RejoinSchedule rejoinSchedule_;
+    QTimer rejoinTimer_;
+    bool rejoining_ = false;
+    bool reclaimOnLogin_ = false; // the next login request is answered with the reclaim first
+    bool awaitingSeat_ = false;   // the reclaim went out; which seat it gave is not known yet
 };
 
 } // namespace quintara::client

@@ -13,6 +13,7 @@
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
 #include "client/sideplacement.h"
+#include "client/tablewatch.h"
 #include "client/talkbridge.h"
 #include "net/clientmessages.h"
 #include "net/hostmessages.h"
@@ -41,6 +42,7 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
       focus_(new FocusKeeper(*board_, this))
 {
     context_.setChat(&chat_->view());
+    watch_ = new TableWatch(context_.options, this);
     for (int seat = 1; seat <= SeatsView::kSeats; ++seat)
         spectators_->addNameLabel(seats_->nameLabel(seat));
 
@@ -52,8 +54,24 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
     connect(startButton_, &PictureButton::clicked, this, &GameClient::onStartClicked);
 
     connect(session_, &ClientSession::startOffered, this, [this](bool offered) {
-        startButton_->setVisible(offered);
+        // Rights handed over in the middle of a game show the button once it is over.
+        startButton_->setVisible(offered && !results_->gameRunning());
         emit startOffered(offered);
+    });
+    connect(session_, &ClientSession::heard, watch_, &TableWatch::heard);
+    connect(watch_, &TableWatch::silenceNoticed, this, [this] {
+        context_.statusLine(QStringLiteral(
+            "The table is not answering. Your placements wait for it; if it stays silent, "
+            "reconnect or join another table."));
+        board_->tableSilent();
+    });
+    connect(watch_, &TableWatch::answeringAgain, this,
+            [this] { context_.statusLine(QStringLiteral("The table answers again.")); });
+    connect(board_, &BoardView::roundStarted, this,
+            [this] { watch_->roundRunning(std::chrono::seconds(board_->state().timeLimit)); });
+    connect(results_, &GameResults::gameJoined, this, [this] {
+        if (context_.state.timeLeft > 0)
+            watch_->roundRunning(std::chrono::seconds(context_.state.timeLeft));
     });
     connect(results_, &GameResults::gameStarted, this, [this] {
         // Off START GAME before it goes, so the focus never falls onto the phrase buttons.
@@ -71,6 +89,7 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
     connect(board_, &BoardView::firstCardShown, focus_, &FocusKeeper::bringToPlay);
     connect(session_, &ClientSession::ended, results_, &GameResults::onConnectionEnded);
     connect(results_, &GameResults::gameOver, this, [this](const QString& winnerText) {
+        watch_->roundOver();
         const bool rights = context_.state.hostingRights();
         if (rights) {
             startButton_->show();
@@ -128,6 +147,7 @@ void GameClient::onStartClicked()
 
 void GameClient::leaveTable()
 {
+    watch_->roundOver();
     session_->detach();
     results_->onConnectionEnded();
     board_->reset();
@@ -142,6 +162,7 @@ void GameClient::leaveTable()
 
 void GameClient::tableGone(const QString& status)
 {
+    watch_->roundOver();
     board_->endPlacing();
     board_->setStatus(status);
     startButton_->hide();
@@ -187,6 +208,27 @@ void GameClient::sendStart(const QString& rounds)
     context_.settings().saveSettings();
 }
 
+void GameClient::onRenamed(const QByteArray& data)
+{
+    const auto name = net::readRenamed(data);
+    if (!name || name->isEmpty() || *name == context_.state.playerName)
+        return;
+    context_.statusLine(
+        QStringLiteral("Someone at this table is already called %1, so you play as %2 here.")
+            .arg(context_.state.playerName, *name));
+    context_.state.playerName = *name;
+    emit renamed();
+}
+
+void GameClient::onRightsHolder(const QByteArray& data)
+{
+    const auto holder = net::readSeatName(data);
+    if (!holder || !net::isPlayerSeat(holder->seat))
+        return;
+    seats_->onRightsHolder(*holder);
+    session_->onRightsHolder(holder->seat);
+}
+
 GameClient::~GameClient() = default;
 
 void GameClient::fillDispatchTable()
@@ -223,9 +265,15 @@ void GameClient::fillDispatchTable()
     d.add(cmd::acard, [this](const QByteArray& data) { board_->onFirstCard(data); });
     d.add(cmd::placecard, [this](const QByteArray& data) { board_->onPlacement(data); });
     d.add(cmd::myscore, [this](const QByteArray& data) { board_->onOwnScore(data); });
-    d.add(cmd::endround, [this](const QByteArray& data) { results_->onRoundEnd(data); });
+    d.add(cmd::endround, [this](const QByteArray& data) {
+        watch_->roundOver();
+        results_->onRoundEnd(data);
+    });
     d.add(cmd::tie, [this](const QByteArray&) { results_->onTie(); });
-    d.add(cmd::timeup, [this](const QByteArray&) { board_->onTimeUp(); });
+    d.add(cmd::timeup, [this](const QByteArray&) {
+        watch_->roundOver();
+        board_->onTimeUp();
+    });
     d.add(cmd::thebestround, [this](const QByteArray& data) { results_->onBestRound(data); });
     d.add(cmd::playasound, [this](const QByteArray& data) {
         const auto sound = net::readChatterSound(data);
@@ -238,6 +286,25 @@ void GameClient::fillDispatchTable()
         else
             phrases_->showChatterSound(*sound);
     });
+    d.add(cmd::invalid, [this](const QByteArray& data) { board_->onRefused(data); });
+    d.add(cmd::seatsecret, [this](const QByteArray& data) { session_->onSeatSecret(data); });
+    d.add(cmd::renamed, [this](const QByteArray& data) { onRenamed(data); });
+    d.add(cmd::timeleft, [this](const QByteArray& data) {
+        const auto left = net::readTimeLeft(data);
+        if (!left)
+            return;
+        watch_->clockHeard(std::chrono::milliseconds(*left));
+        board_->followTableClock(std::chrono::milliseconds(*left));
+    });
+    d.add(cmd::playeraway, [this](const QByteArray& data) { seats_->onPlayerAway(data); });
+    d.add(cmd::playerback, [this](const QByteArray& data) {
+        const auto back = net::readSeatName(data);
+        if (!back)
+            return;
+        seats_->onPlayerBack(*back);
+        session_->onPlayerBack(back->seat);
+    });
+    d.add(cmd::tablehost, [this](const QByteArray& data) { onRightsHolder(data); });
     d.add(cmd::loadstats, [this](const QByteArray& data) { results_->onGameStats(data); });
     d.add(cmd::loadboard, [this](const QByteArray& data) { results_->onSavedBoard(data); });
 }

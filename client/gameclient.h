@@ -27,6 +27,7 @@ class PictureButton;
 class SeatsView;
 class BestRoundWindow;
 class GameOptionsDialog;
+class TableWatch;
 class TalkBridge;
 class GameSummaryWindow;
 
@@ -74,6 +75,8 @@ public:
     void tableGone(const QString& status);
 
 signals:
+    // The player's name at the table changed (the table keeps names unique).
+    void renamed();
     void startOffered(bool offered);
     void gameStarted();
 
@@ -81,6 +84,8 @@ private:
     void fillDispatchTable();
     void sendStart(const QString& rounds);
     void showSummary(const QString& winnerText, bool canStartNew);
+    void onRenamed(const QByteArray& data);
+    void onRightsHolder(const QByteArray& data);
 
     ClientContext& context_;
     QWidget* panel_;
@@ -96,6 +101,7 @@ private:
     Narrator* narrator_;
     FocusKeeper* focus_;
     PictureButton* startButton_;
+    TableWatch* watch_ = nullptr;
     QPointer<GameOptionsDialog> optionsDialog_;
     QPointer<BestRoundWindow> bestRoundWindow_;
     QPointer<GameSummaryWindow> summary_;

@@ -118,6 +118,8 @@ void GameResults::onSavedBoard(const QByteArray& data)
     const auto saved = net::readSavedBoard(data);
     if (!saved || saved->seat != context_.state.ownSeat)
         return;
+    // The grid as the table holds it, whole: a square shown before may have been emptied.
+    board_.clearGrid();
     board_.showCard(saved->seat, saved->next);
     board_.setCardCount(saved->cardsLeft);
     for (const net::SquareCard& s : saved->squares)

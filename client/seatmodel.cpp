@@ -37,6 +37,34 @@ QString SeatModel::leave(int seat, const QString& name)
     return name;
 }
 
+void SeatModel::setAway(int seat, bool away)
+{
+    if (!isPlayerSeat(seat))
+        return;
+    Seat& s = seats_[static_cast<unsigned>(seat)];
+    if (s.occupant != Occupant::Player || s.away == away)
+        return;
+    s.away = away;
+    emit seatChanged(seat);
+}
+
+bool SeatModel::away(int seat) const
+{
+    return isPlayerSeat(seat) && seats_[static_cast<unsigned>(seat)].away;
+}
+
+void SeatModel::setRightsSeat(int seat)
+{
+    const int before = rightsSeat_;
+    rightsSeat_ = seat;
+    if (before != seat) {
+        if (isPlayerSeat(before))
+            emit seatChanged(before);
+        if (isPlayerSeat(seat))
+            emit seatChanged(seat);
+    }
+}
+
 void SeatModel::gameStarted()
 {
     seatComputer();
@@ -55,6 +83,7 @@ std::map<int, QString> SeatModel::clear()
 {
     std::map<int, QString> gone;
     gone.swap(spectators_);
+    rightsSeat_ = 0;
     for (int seat = 1; seat <= kSeats; ++seat) {
         seats_[static_cast<unsigned>(seat)] = {};
         emit seatChanged(seat);

@@ -37,6 +37,13 @@ public:
     // An empty seat 2 is played by the computer for the whole game (and shown as the computer's
     // from this window's own arrival on).
     void gameStarted();
+    // The player of seat 1..6 lost the connection and the table keeps the seat (away), or is
+    // back.
+    void setAway(int seat, bool away);
+    bool away(int seat) const;
+    // The seat that holds the hosting rights (starts games, removes players); 0 when unknown.
+    void setRightsSeat(int seat);
+    int rightsSeat() const { return rightsSeat_; }
     // The window has left its table: every seat empty, no spectators. Returns the spectators
     // that were there, by seat.
     std::map<int, QString> clear();
@@ -71,10 +78,12 @@ private:
     {
         Occupant occupant = Occupant::Empty;
         QString name;
+        bool away = false;
     };
     const ClientState& state_;
     std::array<Seat, kSeats + 1> seats_{}; // index 0 unused
     std::map<int, QString> spectators_;
+    int rightsSeat_ = 0;
 };
 
 } // namespace quintara::client

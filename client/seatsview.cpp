@@ -76,8 +76,26 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel)
 
 void SeatsView::showSeat(int n)
 {
-    if (n >= 1 && n <= kSeats)
-        seat(n).name->setText(model_->shownName(n));
+    if (n < 1 || n > kSeats)
+        return;
+    QString text = model_->shownName(n);
+    QString about;
+    if (model_->away(n)) {
+        text += QStringLiteral(" (away)");
+        about = QStringLiteral("Lost the connection; the table keeps the seat for a while.");
+    }
+    if (model_->rightsSeat() == n && model_->occupant(n) == SeatModel::Occupant::Player)
+        about = QStringLiteral("Holds the hosting rights: starts games and removes players.");
+    QLabel* label = seat(n).name;
+    label->setText(text);
+    if (!about.isEmpty())
+        label->setToolTip(about);
+    else if (label->toolTip().startsWith(QStringLiteral("Lost the connection")) ||
+             label->toolTip().startsWith(QStringLiteral("Holds the hosting rights")))
+        label->setToolTip(QString());
+    const QString description = QStringLiteral("Player in seat %1").arg(n);
+    label->setAccessibleDescription(about.isEmpty() ? description
+                                                    : description + QStringLiteral(". ") + about);
 }
 
 void SeatsView::onPlayerInfo(const QByteArray& data)
@@ -86,6 +104,13 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
     if (!info)
         return;
     const bool mine = info->seat == context_.state.ownSeat;
+    // A player taking back a kept seat is announced as back, not as new.
+    if (model_->isPlayerSeat(info->seat) && model_->knownName(info->seat) == info->name &&
+        (model_->away(info->seat) || mine)) {
+        if (mine)
+            context_.settings().loadSettings();
+        return;
+    }
     if (mine) {
         context_.statusLine(QStringLiteral("You are Connected."));
         context_.settings().loadSettings();
@@ -122,6 +147,49 @@ void SeatsView::onPlayerLeft(const QByteArray& data)
         spies_->removeSpectator(QStringLiteral("%1: %2").arg(info->seat).arg(info->name));
     if (!gone.isEmpty())
         context_.statusLine(gone + QStringLiteral(" has left."));
+}
+
+void SeatsView::onPlayerAway(const QByteArray& data)
+{
+    const auto away = net::readPlayerAway(data);
+    if (!away || away->seat == context_.state.ownSeat ||
+        model_->occupant(away->seat) != SeatModel::Occupant::Player || model_->away(away->seat))
+        return;
+    model_->setAway(away->seat, true);
+    const int minutes = away->seconds / 60;
+    context_.statusLine(
+        minutes >= 2 ? QStringLiteral("%1 lost the connection; the table keeps the seat for %2 "
+                                      "minutes.")
+                           .arg(model_->knownName(away->seat))
+                           .arg(minutes)
+                     : QStringLiteral("%1 lost the connection; the table keeps the seat for %2 "
+                                      "seconds.")
+                           .arg(model_->knownName(away->seat))
+                           .arg(away->seconds));
+}
+
+void SeatsView::onPlayerBack(const net::SeatName& back)
+{
+    if (!model_->isPlayerSeat(back.seat))
+        return;
+    const bool wasAway = model_->away(back.seat);
+    model_->arrive(back.seat, back.name);
+    model_->setAway(back.seat, false);
+    if (back.seat != context_.state.ownSeat && wasAway)
+        context_.statusLine(back.name + QStringLiteral(" is back."));
+}
+
+void SeatsView::onRightsHolder(const net::SeatName& holder)
+{
+    if (!model_->isPlayerSeat(holder.seat) || model_->rightsSeat() == holder.seat)
+        return;
+    model_->setRightsSeat(holder.seat);
+    if (holder.seat == context_.state.ownSeat)
+        context_.statusLine(QStringLiteral(
+            "You hold the hosting rights: you may start the game and remove players."));
+    else
+        context_.statusLine(holder.name + QStringLiteral(" holds the hosting rights: starts the "
+                                                         "game and may remove players."));
 }
 
 void SeatsView::setScore(int n, int total)

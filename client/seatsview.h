@@ -2,6 +2,7 @@
 
 #include "client/clientcontext.h"
 #include "client/seatmodel.h"
+#include "net/hostmessages.h"
 
 #include <QObject>
 #include <QString>
@@ -37,6 +38,10 @@ public:
     void onPlayerInfo(const QByteArray& data);
     // CMD_playerdisconnected.
     void onPlayerLeft(const QByteArray& data);
+    // CMD_playeraway, CMD_playerback, CMD_tablehost.
+    void onPlayerAway(const QByteArray& data);
+    void onPlayerBack(const net::SeatName& back);
+    void onRightsHolder(const net::SeatName& holder);
 
     // Who sits where; the name labels show it.
     SeatModel& model() { return *model_; }

@@ -77,6 +77,15 @@ TableEndReport describeTableEnd(TableEnd end, const QString& where, const QStrin
     return {};
 }
 
+TableEndReport describeRejoin(const QString& where)
+{
+    return {QStringLiteral("Connection Lost"),
+            QStringLiteral("The connection to the table at %1 was lost. The game is taking you "
+                           "back to your seat by itself; Reconnect tries at once. You may also %2")
+                .arg(where, kElsewhere),
+            QStringLiteral("Reconnect")};
+}
+
 QString windowTitle(const TitleFacts& facts)
 {
     QString game = QStringLiteral("Quintara");

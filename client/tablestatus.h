@@ -33,6 +33,9 @@ struct TableEndReport
 // when it is not simply that another program holds the port.
 TableEndReport describeTableEnd(TableEnd end, const QString& where, const QString& detail = {});
 
+// The connection dropped while seated, and the window is getting back to its seat by itself.
+TableEndReport describeRejoin(const QString& where);
+
 // What the window's title says about the table.
 struct TitleFacts
 {

@@ -34,6 +34,8 @@ public:
     // Sends what is queued, then closes, as a host refusing a connection does.
     void closePlayerAfterSending();
     void closePlayer();
+    // Takes no more connections: the port refuses them, as when the table's program has ended.
+    void stopListening() { server_.close(); }
 
     const QList<QByteArray>& received() const { return received_; }
     bool waitForReceived(const QByteArray& message, int timeoutMs = 10000);

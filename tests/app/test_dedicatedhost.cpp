@@ -199,8 +199,10 @@ void TestDedicatedHost::killedHostLeavesEveryWindowToGoOn()
     const QString table = QStringLiteral("127.0.0.1:%1").arg(port_);
     for (app::Program* program : {ann.get(), bob.get()}) {
         app::MainWindow& window = program->mainWindow();
+        // The windows try to get back to their seats first; nothing listens, so the table has
+        // closed.
         QTRY_VERIFY(program->tables().endDialog().isVisible());
-        QVERIFY(window.chat().toPlainText().contains(
+        QTRY_VERIFY(window.chat().toPlainText().contains(
             QStringLiteral("The table at %1 has closed").arg(table)));
         QVERIFY(window.isVisible());
         QVERIFY(!window.game().board().clockRunning());

@@ -31,6 +31,11 @@ private slots:
     void spectatorSeesArrivalsAndWinner();
     void versionNotices();
     void floodingHostIsReadInStepsAndLosesNothing();
+    void droppedConnectionGoesBackToTheSeat();
+    void tableGoneWhileReconnectingIsSaid();
+    void placementsWaitForTheTablesAnswer();
+    void silentTableIsNoticedAndItsClockFollowed();
+    void seatsShowAwayBackRightsAndRename();
 
 private:
     FakeHost* host_ = nullptr;
@@ -231,6 +236,162 @@ void TestJoinMode::floodingHostIsReadInStepsAndLosesNothing()
     QVERIFY(window().chat().document()->lastBlock().text().contains(
         QStringLiteral("line %1 ").arg(lines - 1)));
     QVERIFY(mostWaiting <= client::ClientSession::kPauseAbove + 1);
+}
+
+void TestJoinMode::droppedConnectionGoesBackToTheSeat()
+{
+    const QByteArray secret("0123456789abcdef0123456789abcdef");
+    host_->send("CMD_sendlogininfo+3");
+    QVERIFY(host_->waitForReceived("CMD_logininfo+3+" QUINTARA_VERSION_TEXT "+Ann"));
+    host_->send("CMD_seatsecret+" + secret);
+    host_->send("CMD_newplayerinfo+3+Ann");
+    host_->send("CMD_existingplayers+1+Host");
+    host_->send("CMD_startgame+Host+5+120++");
+    host_->send("CMD_nextplayer+1+1+");
+    host_->send("CMD_acard+3+30");
+    QTRY_COMPARE(window().context().state.currentPlayer, 3);
+    click(window(), "image_card11");
+    QVERIFY(host_->waitForReceived("CMD_placecard+3+11+"));
+    host_->send("CMD_placecard+3+11+25+30+8+t+1+");
+    QTRY_COMPARE(element<client::CardImage>(window(), "image_card11")->card(), 30);
+
+    // The network drops the connection; the window goes back by itself, with the secret
+    // right before its login, and says so.
+    host_->closePlayer();
+    QTRY_VERIFY(chat().contains(QStringLiteral("Reconnecting to your seat")));
+    QVERIFY(window().isVisible());
+    QCOMPARE(finished_->size(), 0);
+    QVERIFY(host_->waitForPlayers(2));
+    host_->send("CMD_sendlogininfo+4");
+    QVERIFY(host_->waitForReceived("CMD_logininfo+4+" QUINTARA_VERSION_TEXT "+Ann"));
+    const QList<QByteArray> said = host_->received();
+    const qsizetype reclaim = said.indexOf("CMD_reclaimseat+" + secret);
+    QVERIFY(reclaim >= 0);
+    QCOMPARE(said.at(reclaim + 1), QByteArray("CMD_logininfo+4+" QUINTARA_VERSION_TEXT "+Ann"));
+    // The table hands the kept seat back: same seat, grid and card, and its clock.
+    host_->send("CMD_sendlogininfo+3");
+    QVERIFY(host_->waitForReceived("CMD_logininfo+3+" QUINTARA_VERSION_TEXT "+Ann"));
+    host_->send("CMD_newplayerinfo+3+Ann");
+    host_->send("CMD_playerback+3+Ann");
+    host_->send("CMD_existingplayers+1+Host");
+    host_->send("CMD_seatsecret+fedcba9876543210fedcba9876543210");
+    host_->send("CMD_loadstats+3+5+1+120+90+1+0+3+0");
+    host_->send("CMD_loadboard+3+8+24+1+1+30");
+    host_->send("CMD_timeleft+45300+");
+    QTRY_VERIFY(chat().contains(QStringLiteral("You are back in your seat.")));
+    QVERIFY(!program_->tables().endDialog().isVisible());
+    QCOMPARE(element<client::CardImage>(window(), "image_card11")->card(), 30);
+    QTRY_COMPARE(element<client::CardImage>(window(), "image_topcard")->card(), 8);
+    QCOMPARE(textOf(window(), "label_playername3"), QStringLiteral("Ann"));
+    QCOMPARE(chat().count(QStringLiteral("You are Connected.")), 1);
+    // The clock follows the table's, not the time the window spent away.
+    QTRY_VERIFY(window().context().state.timeLeft >= 30 && window().context().state.timeLeft <= 46);
+    click(window(), "image_card12");
+    QVERIFY(host_->waitForReceived("CMD_placecard+3+12+"));
+
+    // Later drops use the newest secret.
+    host_->closePlayer();
+    QVERIFY(host_->waitForPlayers(3));
+    host_->send("CMD_sendlogininfo+4");
+    QVERIFY(host_->waitForReceived("CMD_reclaimseat+fedcba9876543210fedcba9876543210"));
+}
+
+void TestJoinMode::tableGoneWhileReconnectingIsSaid()
+{
+    host_->send("CMD_sendlogininfo+3");
+    host_->send("CMD_seatsecret+0123456789abcdef0123456789abcdef");
+    host_->send("CMD_newplayerinfo+3+Ann");
+    QTRY_COMPARE(textOf(window(), "label_playername3"), QStringLiteral("Ann"));
+    // The table's program ends: nothing listens at its port any more.
+    host_->stopListening();
+    host_->closePlayer();
+    const app::ConnectionEndedDialog& dialog = program_->tables().endDialog();
+    QTRY_VERIFY(dialog.isVisible());
+    QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Table Closed"));
+    QVERIFY(!window().game().session().rejoining());
+    QVERIFY(window().isVisible());
+}
+
+void TestJoinMode::placementsWaitForTheTablesAnswer()
+{
+    host_->send("CMD_sendlogininfo+3");
+    host_->send("CMD_newplayerinfo+3+Ann");
+    host_->send("CMD_startgame+Host+5+120++");
+    host_->send("CMD_nextplayer+1+1+");
+    host_->send("CMD_acard+3+30");
+    QTRY_COMPARE(window().context().state.currentPlayer, 3);
+    click(window(), "image_card11");
+    QVERIFY(host_->waitForReceived("CMD_placecard+3+11+"));
+    QVERIFY(window().game().board().placementWaiting());
+    // A second click while the first waits only says so.
+    click(window(), "image_card12");
+    QCOMPARE(textOf(window(), "label_status"),
+             QStringLiteral("Waiting for the table to place your card..."));
+    // The table refuses the first: it is said, and the player places again.
+    host_->send("CMD_invalid+3+");
+    QTRY_COMPARE(textOf(window(), "label_status"),
+                 QStringLiteral("That square is taken: choose another."));
+    QCOMPARE(host_->received().count(QByteArray("CMD_placecard+3+12+")), 0);
+    click(window(), "image_card13");
+    QVERIFY(host_->waitForReceived("CMD_placecard+3+13+"));
+    host_->send("CMD_placecard+3+13+25+30+8+t+1+");
+    QTRY_COMPARE(element<client::CardImage>(window(), "image_card13")->card(), 30);
+    QVERIFY(!window().game().board().placementWaiting());
+}
+
+void TestJoinMode::silentTableIsNoticedAndItsClockFollowed()
+{
+    host_->send("CMD_sendlogininfo+3");
+    host_->send("CMD_newplayerinfo+3+Ann");
+    host_->send("CMD_startgame+Host+5+120++");
+    host_->send("CMD_nextplayer+1+1+");
+    host_->send("CMD_acard+3+30");
+    host_->send("CMD_timeleft+118000+");
+    // The table stops answering: said once, however long it lasts.
+    QTRY_VERIFY(chat().contains(QStringLiteral("The table is not answering.")));
+    QVERIFY(!window().game().board().clockRunning());
+    QCOMPARE(chat().count(QStringLiteral("The table is not answering.")), 1);
+    host_->send("CMD_timeleft+30000+");
+    QTRY_VERIFY(chat().contains(QStringLiteral("The table answers again.")));
+    QVERIFY(window().context().state.timeLeft <= 30);
+    QVERIFY(window().context().state.timeLeft >= 10);
+}
+
+void TestJoinMode::seatsShowAwayBackRightsAndRename()
+{
+    host_->send("CMD_sendlogininfo+3");
+    QVERIFY(host_->waitForReceived("CMD_logininfo+3+" QUINTARA_VERSION_TEXT "+Ann"));
+    host_->send("CMD_renamed+Ann (2)");
+    host_->send("CMD_newplayerinfo+3+Ann (2)");
+    host_->send("CMD_existingplayers+1+Host");
+    host_->send("CMD_existingplayers+2+Ann");
+    host_->send("CMD_tablehost+1+Host");
+    QTRY_VERIFY(chat().contains(QStringLiteral("you play as Ann (2) here")));
+    const QString table = QStringLiteral("127.0.0.1:%1").arg(host_->port());
+    QTRY_COMPARE(window().windowTitle(), QStringLiteral("Quintara \u2014 Ann (2) at ") + table);
+    QTRY_VERIFY(chat().contains(QStringLiteral("Host holds the hosting rights")));
+    QVERIFY(!element<QWidget>(window(), "button_start")->isVisible());
+
+    host_->send("CMD_startgame+Host+5+120++");
+    host_->send("CMD_playeraway+1+120+");
+    QTRY_COMPARE(textOf(window(), "label_playername1"), QStringLiteral("Host (away)"));
+    QVERIFY(chat().contains(
+        QStringLiteral("Host lost the connection; the table keeps the seat for 2 minutes.")));
+    // The rights pass on to this window's seat in the middle of the game: the menu offers the
+    // start at once, the picture once the game is over.
+    host_->send("CMD_tablehost+3+Ann (2)");
+    QTRY_VERIFY(chat().contains(QStringLiteral("You hold the hosting rights")));
+    QVERIFY(menuItem(window(), "StartGame1")->isEnabled());
+    QVERIFY(window().context().state.hostingRights());
+    host_->send("CMD_newplayerinfo+1+Host");
+    host_->send("CMD_playerback+1+Host");
+    QTRY_VERIFY(chat().contains(QStringLiteral("Host is back.")));
+    QCOMPARE(textOf(window(), "label_playername1"), QStringLiteral("Host"));
+    QCOMPARE(chat().count(QStringLiteral("Host is Connected.")), 1);
+    // Coming back does not take the rights back.
+    QVERIFY(window().context().state.hostingRights());
+    host_->send("CMD_winner+Ann (2)+");
+    QTRY_VERIFY(element<QWidget>(window(), "button_start")->isVisible());
 }
 
 QTEST_MAIN(TestJoinMode)

@@ -230,7 +230,9 @@ void TestTableScale::clicksAndTooltipsLandWhereDrawn()
         QTest::mouseClick(square, Qt::LeftButton, {}, square->mapFrom(ground(), at({269, 156})));
         QCOMPARE(placed.size(), 1);
         QCOMPARE(placed.first().first().toInt(), 24);
-        window().context().state.currentPlayer = 1; // as if the host had answered
+        // The host's answer, which the next placement waits for.
+        feed("CMD_placecard+1+24+25+5+6+t+1+");
+        QTRY_VERIFY(!window().game().board().placementWaiting());
     }
 }
 
