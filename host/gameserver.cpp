@@ -301,10 +301,13 @@ void GameServer::onKick(const net::KickHim& kick)
         return;
     log_->removed(kick.seat, seats_[kick.seat].name);
     // A kept seat has no connection to close: removing it frees it at once.
-    if (kept_->isKept(kick.seat))
+    if (kept_->isKept(kick.seat)) {
         freeKeptSeat(kick.seat);
-    else
-        disconnectSeat(kick.seat);
+        return;
+    }
+    seats_[kick.seat].removed = true; // a removed player's seat is not kept
+    // Told first, so the window knows not to come back; the leaving steps follow at once.
+    connections_->dismiss(kick.seat, net::writeRemoved());
 }
 
 void GameServer::disconnectSeat(int seat)

@@ -3,6 +3,8 @@
 #include "net/connection.h"
 #include "net/protocol.h"
 
+#include <QTimer>
+
 namespace quintara::host {
 
 SeatConnections::SeatConnections(QObject* parent)
@@ -38,10 +40,17 @@ void SeatConnections::attach(int seat, net::Connection* connection)
 
 void SeatConnections::refuse(net::Connection* connection, const QByteArray& message)
 {
+    sendLast(connection, message);
+}
+
+void SeatConnections::sendLast(net::Connection* connection, const QByteArray& message)
+{
     connection->setParent(this);
     connect(connection, &net::Connection::closed, connection, &QObject::deleteLater);
     connection->send(message);
     connection->closeAfterSending();
+    // A peer that stops reading would keep the unsent bytes, and the connection, forever.
+    QTimer::singleShot(kLastMessageGraceMs, connection, &net::Connection::close);
 }
 
 void SeatConnections::send(int seat, const QByteArray& framedMessage)
@@ -54,6 +63,18 @@ void SeatConnections::close(int seat)
 {
     if (net::isSeat(seat) && slot(seat).connection)
         slot(seat).connection->close();
+}
+
+void SeatConnections::dismiss(int seat, const QByteArray& farewell)
+{
+    if (!net::isSeat(seat) || !slot(seat).connection)
+        return;
+    net::Connection* connection = slot(seat).connection;
+    // Nothing more it sends reaches the table, and its close no longer concerns the seat.
+    disconnect(connection, nullptr, this, nullptr);
+    slot(seat) = Slot{};
+    sendLast(connection, farewell);
+    emit seatClosed(seat);
 }
 
 void SeatConnections::move(int from, int to)

@@ -26,6 +26,8 @@ public:
     // everybody else's in the one queue: a placement waits behind at most a handful per seat.
     static constexpr int kPauseAbove = 16;
     static constexpr int kResumeBelow = 4;
+    // How long a connection that got its last message may take to read it before it is cut.
+    static constexpr int kLastMessageGraceMs = 10000;
 
     explicit SeatConnections(QObject* parent = nullptr);
 
@@ -37,6 +39,9 @@ public:
     void send(int seat, const QByteArray& framedMessage);
     // Ends the seat's connection; seatClosed follows at once.
     void close(int seat);
+    // Sends the farewell as the seat's last message and ends the seat at once (seatClosed
+    // follows before this returns); the connection itself closes once the farewell is out.
+    void dismiss(int seat, const QByteArray& farewell);
     // Hands the connection of seat `from` over to seat `to`, which must have none. What the
     // connection sent before and is still queued is dropped: it named the old seat.
     void move(int from, int to);
@@ -65,6 +70,8 @@ private:
     void received(int seat, quint64 serial, const QByteArray& message);
     void drained(const net::HostEntry& entry);
     void closed(int seat, quint64 serial, net::Connection* connection);
+    // Sends the last message on a connection that has no seat (any more) and lets it go.
+    void sendLast(net::Connection* connection, const QByteArray& message);
 
     std::array<Slot, 9> slots_;
     quint64 nextSerial_ = 1;

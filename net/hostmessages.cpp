@@ -492,6 +492,11 @@ QByteArray writeTableHost(const SeatName& holder)
     return buildMessage(cmd::tablehost, {holder.seat, wireText(holder.name)}, Closing::None);
 }
 
+QByteArray writeRemoved()
+{
+    return buildMessage(cmd::removed, {}, Closing::Plus);
+}
+
 QByteArray writeTableNotice(const QString& text)
 {
     return writeRelayedLine({0, TalkKind::Chat, {}, text, QStringLiteral("clGreen")});

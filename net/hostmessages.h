@@ -271,6 +271,10 @@ std::optional<SeatAway> readPlayerAway(QByteArrayView remainder);
 QByteArray writePlayerBack(const SeatName& player);
 QByteArray writeTableHost(const SeatName& holder);
 
+// CMD_removed, to one connection only, right before the host closes it: the holder of the
+// hosting rights removed this player. The seat is not kept, so the window does not come back.
+QByteArray writeRemoved();
+
 // A notice of the table to one window (seat 0 of CMD_chat), in the status colour.
 QByteArray writeTableNotice(const QString& text);
 

@@ -44,6 +44,7 @@ inline constexpr QByteArrayView timeleft = "CMD_timeleft";
 inline constexpr QByteArrayView playeraway = "CMD_playeraway";
 inline constexpr QByteArrayView playerback = "CMD_playerback";
 inline constexpr QByteArrayView tablehost = "CMD_tablehost";
+inline constexpr QByteArrayView removed = "CMD_removed";
 
 } // namespace quintara::net::cmd
 

@@ -26,6 +26,7 @@ private slots:
     void messagesThatMustChangeNothing_data();
     void messagesThatMustChangeNothing();
     void removalIsAnnouncedOnce();
+    void removedPlayerIsToldBeforeTheClose();
     void justWatch();
     void unterminatedFloodIsCutOff();
     void floodingClientIsSlowedNotDropped();
@@ -256,6 +257,31 @@ void TestMembership::removalIsAnnouncedOnce()
             (QList<QByteArray>{"CMD_playerdisconnected+3+Cy", "CMD_playerdisconnected+2+Bob"}));
     QVERIFY(!server.seats().inUse(2) && !server.seats().inUse(3));
     QVERIFY(server.seats()[3].name.isEmpty());
+}
+
+void TestMembership::removedPlayerIsToldBeforeTheClose()
+{
+    host::GameServer server(fastHost());
+    QVERIFY(server.listen());
+    QObject scope;
+    TestClient* ann = joined(&scope, server.serverPort(), "Ann");
+    TestClient* bob = joined(&scope, server.serverPort(), "Bob");
+    TestClient* cy = joined(&scope, server.serverPort(), "Cy");
+    QVERIFY(ann && bob && cy);
+    // The removal goes out behind what Cy was still owed, and before the connection ends.
+    ann->send(cmd::chat, {1, "bye Cy"}, net::Closing::None);
+    ann->send(cmd::kickhim, {1, 3}, net::Closing::Plus);
+    QVERIFY(cy->waitForClosed());
+    QVERIFY(!cy->messages().isEmpty());
+    QCOMPARE(cy->messages().last(), QByteArray("CMD_removed+"));
+    QCOMPARE(cy->count(cmd::removed), 1);
+    QVERIFY(cy->count(cmd::chat) >= 1);
+    // Only the removed player hears it; the others hear that Cy left.
+    QCOMPARE(bob->next(cmd::playerdisconnected).value_or(""),
+             QByteArray("CMD_playerdisconnected+3+Cy"));
+    QVERIFY(sync(*ann));
+    QCOMPARE(ann->count(cmd::removed) + bob->count(cmd::removed), 0);
+    QVERIFY(!server.seats().inUse(3));
 }
 
 void TestMembership::justWatch()

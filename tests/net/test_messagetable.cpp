@@ -190,6 +190,7 @@ void TestMessageTable::hostMessages_data()
     const SeatName holder{3, QStringLiteral("Cat")};
     QTest::newRow("tablehost") << writeTableHost(holder) << QByteArray("CMD_tablehost+3+Cat")
                                << readsBack(holder, readSeatName);
+    QTest::newRow("removed") << writeRemoved() << QByteArray("CMD_removed+") << noFields();
 }
 
 void TestMessageTable::hostMessages()
