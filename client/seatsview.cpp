@@ -119,7 +119,10 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
     }
     model_->arrive(info->seat, info->name);
     if (model_->isPlayerSeat(info->seat)) {
+        // Totals belong to people: whoever comes in starts from 0, as the table counts it.
         seat(info->seat).name->show();
+        seat(info->seat).score->setText(QStringLiteral("0"));
+        seat(info->seat).bonus->clear();
         seat(info->seat).score->show();
     } else {
         if (spies_)
@@ -141,6 +144,9 @@ void SeatsView::onPlayerLeft(const QByteArray& data)
         if (!gone.isEmpty())
             context_.statusLine(gone + QStringLiteral(" disconnected."));
         seat(info->seat).eyes->hide();
+        // The total leaves with its player; the next one in the seat starts from 0.
+        seat(info->seat).score->setText(QStringLiteral("0"));
+        seat(info->seat).bonus->clear();
         return;
     }
     if (spies_)

@@ -50,6 +50,7 @@ private slots:
     void roundEndStoresANewHighestRound();
     void lateJoinerGetsBoardBack();
     void tableTalkReachesItsViews();
+    void totalsLeaveWithTheirPlayers();
 
 private:
     void feed(const QByteArray& message) { game_->session().dispatcher().dispatch(message); }
@@ -415,6 +416,29 @@ void TestClientViews::tableTalkReachesItsViews()
     feed("CMD_startgame+You+5+120++");
     QVERIFY(!eyes->isVisibleTo(panel_));
     QCOMPARE(chat_->toPlainText().count(QStringLiteral("is just watching")), 1);
+}
+
+void TestClientViews::totalsLeaveWithTheirPlayers()
+{
+    seatMe(1, "You");
+    feed("CMD_existingplayers+3+Gus");
+    feed("CMD_existingplayers+4+Ivy");
+    feed("CMD_endround+1+10+10+2+20+20+3+64+64+4+7+7+5+0+0+6+0+0");
+    QCOMPARE(text("label_score3"), QStringLiteral("64"));
+    feed("CMD_playerdisconnected+3+Gus");
+    QCOMPARE(text("label_score3"), QStringLiteral("0"));
+    QCOMPARE(text("label_playername3"), QStringLiteral("<Waiting>"));
+    // A table that still counts the seat's old total does not hand it to the next person.
+    feed("CMD_endround+1+10+20+2+20+40+3+64+64+4+7+14+5+0+0+6+0+0");
+    feed("CMD_newplayerinfo+3+Hal");
+    QCOMPARE(text("label_score3"), QStringLiteral("0"));
+    QCOMPARE(text("label_score2"), QStringLiteral("40"));
+    // Away and back is the same person: the total stays, as does one's own on a re-announcement.
+    feed("CMD_playeraway+4+120+");
+    feed("CMD_playerback+4+Ivy");
+    feed("CMD_newplayerinfo+1+You");
+    QCOMPARE(text("label_score4"), QStringLiteral("14"));
+    QCOMPARE(text("label_score1"), QStringLiteral("20"));
 }
 
 QTEST_MAIN(TestClientViews)
