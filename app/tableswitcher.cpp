@@ -319,6 +319,7 @@ void TableSwitcher::onRejoinStarted()
         QStringLiteral("The connection to the table was lost. Reconnecting to your seat..."));
     window_.game().tableGone(QStringLiteral("Reconnecting..."));
     endDialog_->showReport(report_);
+    updateTitle();
     updateMenu();
 }
 
@@ -375,7 +376,9 @@ void TableSwitcher::updateTitle()
         facts.table = QString::number(session_.tablePort());
         break;
     case Mode::Join:
-        facts.place = ended_ ? Place::Left : Place::Joined;
+        facts.place = session_.rejoining() ? Place::Reconnecting
+                      : ended_             ? Place::Left
+                                           : Place::Joined;
         facts.table = session_.tableAddress();
         break;
     case Mode::Unconnected:

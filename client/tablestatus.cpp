@@ -99,6 +99,9 @@ QString windowTitle(const TitleFacts& facts)
         return game + dash + QStringLiteral("%1 hosting on port %2").arg(facts.player, facts.table);
     case TitleFacts::Place::Joined:
         return game + dash + QStringLiteral("%1 at %2").arg(facts.player, facts.table);
+    case TitleFacts::Place::Reconnecting:
+        return game + dash +
+               QStringLiteral("%1, reconnecting to %2").arg(facts.player, facts.table);
     case TitleFacts::Place::Left:
         return game + dash +
                QStringLiteral("%1, disconnected from %2").arg(facts.player, facts.table);

@@ -39,13 +39,14 @@ TableEndReport describeRejoin(const QString& where);
 // What the window's title says about the table.
 struct TitleFacts
 {
-    enum class Place { Nowhere, Solo, Hosting, Joined, Left };
+    enum class Place { Nowhere, Solo, Hosting, Joined, Reconnecting, Left };
     Place place = Place::Nowhere;
     QString player;
     QString table; // "192.0.2.7:7772" when joined or left, the port when hosting
 };
 // "Quintara", "Quintara — solo", "Quintara — Ann at 192.0.2.7:7772",
-// "Quintara — Ann hosting on port 7772", "Quintara — Ann, disconnected from 192.0.2.7:7772".
+// "Quintara — Ann hosting on port 7772", "Quintara — Ann, reconnecting to 192.0.2.7:7772",
+// "Quintara — Ann, disconnected from 192.0.2.7:7772".
 QString windowTitle(const TitleFacts& facts);
 
 } // namespace quintara::client

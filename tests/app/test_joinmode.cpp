@@ -261,6 +261,8 @@ void TestJoinMode::droppedConnectionGoesBackToTheSeat()
     QTRY_VERIFY(chat().contains(QStringLiteral("Reconnecting to your seat")));
     QVERIFY(window().isVisible());
     QCOMPARE(finished_->size(), 0);
+    QTRY_VERIFY(window().windowTitle().endsWith(QStringLiteral("Ann, reconnecting to ") +
+                                                window().game().session().tableAddress()));
     QVERIFY(host_->waitForPlayers(2));
     host_->send("CMD_sendlogininfo+4");
     QVERIFY(host_->waitForReceived("CMD_logininfo+4+" QUINTARA_VERSION_TEXT "+Ann"));
@@ -280,6 +282,8 @@ void TestJoinMode::droppedConnectionGoesBackToTheSeat()
     host_->send("CMD_timeleft+45300+");
     QTRY_VERIFY(chat().contains(QStringLiteral("You are back in your seat.")));
     QVERIFY(!program_->tables().endDialog().isVisible());
+    QTRY_VERIFY(window().windowTitle().endsWith(QStringLiteral("Ann at ") +
+                                                window().game().session().tableAddress()));
     QCOMPARE(element<client::CardImage>(window(), "image_card11")->card(), 30);
     QTRY_COMPARE(element<client::CardImage>(window(), "image_topcard")->card(), 8);
     QCOMPARE(textOf(window(), "label_playername3"), QStringLiteral("Ann"));

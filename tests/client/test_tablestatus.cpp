@@ -103,6 +103,9 @@ void TestTableStatus::titles_data()
     QTest::newRow("hosting") << int(Place::Hosting) << "Ann"
                              << "7772"
                              << "Quintara \u2014 Ann hosting on port 7772";
+    QTest::newRow("reconnecting") << int(Place::Reconnecting) << "Ann"
+                                  << "192.0.2.7:7772"
+                                  << "Quintara \u2014 Ann, reconnecting to 192.0.2.7:7772";
     QTest::newRow("left") << int(Place::Left) << "Ann"
                           << "192.0.2.7:7772"
                           << "Quintara \u2014 Ann, disconnected from 192.0.2.7:7772";
