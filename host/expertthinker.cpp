@@ -32,25 +32,62 @@ ExpertThinker::ExpertThinker(QObject* parent, Search search)
         search_ = [](const ExpertQuestion& q) {
             return ai::expertMove(q.board, q.card, q.replacementDue, q.seen, q.seed);
         };
-    // One search at a time: answers keep their order and a busy machine loses one core at most.
-    pool_.setMaxThreadCount(1);
 }
 
 ExpertThinker::~ExpertThinker()
 {
-    pool_.clear();
-    pool_.waitForDone();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        questions_.clear();
+    }
+    questionAsked_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 void ExpertThinker::ask(int seat, quint64 ticket, ExpertQuestion question)
 {
-    pool_.start([this, seat, ticket, q = std::move(question)] {
-        const int cell = search_(q);
-        // Queued to this object's thread; dropped if the object is gone by then.
-        QMetaObject::invokeMethod(
-            this, [this, seat, ticket, cell] { emit answered(seat, ticket, cell); },
-            Qt::QueuedConnection);
-    });
+    {
+        const std::lock_guard lock(mutex_);
+        questions_.push_back({seat, ticket, std::move(question)});
+    }
+    // One search at a time: answers keep their order and a busy machine loses one core at most.
+    if (!worker_.joinable())
+        worker_ = std::thread([this] { think(); });
+    questionAsked_.notify_one();
+}
+
+void ExpertThinker::think()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        questionAsked_.wait(lock, [this] { return stopping_ || !questions_.empty(); });
+        if (stopping_)
+            return;
+        const Question next = std::move(questions_.front());
+        questions_.pop_front();
+        lock.unlock();
+        const int cell = search_(next.question);
+        lock.lock();
+        if (stopping_)
+            return;
+        answers_.push_back({next.seat, next.ticket, cell});
+        // Queued to this object's thread; the destructor joins this thread first, and a call
+        // still queued when the object goes is dropped with it.
+        QMetaObject::invokeMethod(this, &ExpertThinker::deliverAnswers, Qt::QueuedConnection);
+    }
+}
+
+void ExpertThinker::deliverAnswers()
+{
+    std::deque<Answer> ready;
+    {
+        const std::lock_guard lock(mutex_);
+        ready.swap(answers_);
+    }
+    for (const Answer& a : ready)
+        emit answered(a.seat, a.ticket, a.cell);
 }
 
 } // namespace quintara::host
