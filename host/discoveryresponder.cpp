@@ -113,7 +113,7 @@ void DiscoveryResponder::answer(const net::TableQuery& query, const QHostAddress
         socket_->writeDatagram(datagram, sender, senderPort);
 }
 
-net::TableStatus describeTable(const SeatTable& seats, const RoundFlow& flow)
+net::TableStatus describeTable(const SeatTable& seats, const RoundFlow& flow, int rightsHolder)
 {
     net::TableStatus status;
     for (int s = 1; s <= net::kSeatCount; ++s) {
@@ -124,8 +124,8 @@ net::TableStatus describeTable(const SeatTable& seats, const RoundFlow& flow)
     status.rounds = flow.gameRunning() ? flow.roundCount() : 0;
     status.version = QString::fromLatin1(net::kVersionText);
     // Names travel one byte per character.
-    if (seats.inUse(net::kHostingSeat))
-        status.hostName = seats[net::kHostingSeat].name;
+    if (seats.inUse(rightsHolder))
+        status.hostName = seats[rightsHolder].name;
     return status;
 }
 

@@ -74,6 +74,7 @@ private:
 };
 
 // What the seats and the round flow tell a lobby.
-net::TableStatus describeTable(const SeatTable& seats, const RoundFlow& flow);
+net::TableStatus describeTable(const SeatTable& seats, const RoundFlow& flow,
+                               int rightsHolder = net::kHostingSeat);
 
 } // namespace quintara::host

@@ -14,14 +14,17 @@
 namespace quintara::host {
 
 GameServer::GameServer(HostOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), random_(options_.seed),
-      connections_(new SeatConnections(this)),
+    : QObject(parent), options_(std::move(options)),
+      rights_(options_.dedicated ? HostingRights::Table::Dedicated
+                                 : HostingRights::Table::HostedByWindow),
+      random_(options_.seed), connections_(new SeatConnections(this)),
       outbox_(seats_, [this](int seat, const QByteArray& m) { connections_->send(seat, m); }),
       flow_(new RoundFlow(seats_, outbox_, random_, options_.timeScale, options_.botSpeed,
                           options_.tickers, this)),
       kept_(new KeptSeats(seats_, options_.tickers, this)), log_(new HostLog(seats_, this)),
       listener_(new net::Listener(this)),
-      discovery_(new DiscoveryResponder([this] { return describeTable(seats_, *flow_); }, this)),
+      discovery_(new DiscoveryResponder(
+          [this] { return describeTable(seats_, *flow_, rights_.holder()); }, this)),
       relayGate_(std::make_unique<RelayGate>(
           seats_, outbox_,
           [this](int s) {
@@ -124,6 +127,7 @@ void GameServer::onSeatClosed(int s)
     // A player who drops out of a game, rather than being removed, gets the seat kept.
     if (flow_->gameRunning() && net::isPlayerSeat(s) && seats_[s].loggedIn && !seats_[s].removed) {
         keepSeat(s);
+        reviewHostingRights();
         return;
     }
     if (!seats_[s].name.isEmpty())
@@ -135,6 +139,7 @@ void GameServer::onSeatClosed(int s)
         outbox_.sendToOthers(s, net::writePlayerLeft({s, seats_[s].name}));
     seats_.release(s);
     flow_->seatLeft(s, personLeft);
+    reviewHostingRights();
 }
 
 namespace {
@@ -208,6 +213,7 @@ void GameServer::onLogin(const net::LoginInfo& login)
     for (int i = 1; i <= seats_.highestSeat(); ++i)
         if (i != s && seats_.inUse(i))
             outbox_.sendTo(s, net::writeExistingPlayer({i, seats_[i].name}));
+    tellRightsHolder(s);
     sendVersionCheck(s, login.version);
     outbox_.sendTo(s, net::writeSeatSecret(seat.secret));
     flow_->bringIntoGame(s, newcomer);
@@ -218,8 +224,46 @@ void GameServer::sendVersionCheck(int s, const QString& version)
     if (version == net::peerText(net::kVersionText))
         return;
     // Only a warning: the newcomer still plays.
-    outbox_.sendTo(net::kHostingSeat, net::writePeerWrongVersion(seats_[s].name));
+    if (rights_.holder() != s)
+        outbox_.sendTo(rights_.holder(), net::writePeerWrongVersion(seats_[s].name));
     outbox_.sendTo(s, net::writeWrongVersion());
+}
+
+bool GameServer::reviewHostingRights()
+{
+    if (!rights_.review(seats_))
+        return false;
+    const int h = rights_.holder();
+    if (h == 0)
+        return true; // nobody is left to tell
+    const QString& name = seats_[h].name;
+    log_->rightsPassed(h, name);
+    outbox_.sendToAll(net::writeTableHost({h, name}));
+    // At a window's table its own seat holds the rights from the start, as everybody expects.
+    if (!options_.dedicated)
+        return true;
+    outbox_.sendTo(h, net::writeTableNotice(QStringLiteral(
+                          "You now host this table: you can start games and remove players.")));
+    outbox_.sendToOthers(
+        h, net::writeTableNotice(
+               QStringLiteral("%1 now hosts this table: %1 can start games and remove players.")
+                   .arg(name)));
+    return true;
+}
+
+void GameServer::tellRightsHolder(int s)
+{
+    if (reviewHostingRights())
+        return;
+    const int h = rights_.holder();
+    if (h == 0)
+        return;
+    outbox_.sendTo(s, net::writeTableHost({h, seats_[h].name}));
+    if (options_.dedicated && h != s)
+        outbox_.sendTo(s, net::writeTableNotice(
+                              QStringLiteral("%1 hosts this table: %1 can start games and remove "
+                                             "players.")
+                                  .arg(seats_[h].name)));
 }
 
 void GameServer::keepSeat(int s)
@@ -245,6 +289,7 @@ void GameServer::freeKeptSeat(int s)
     outbox_.sendToOthers(s, net::writePlayerLeft({s, seats_[s].name}));
     seats_.release(s);
     flow_->seatLeft(s, true);
+    reviewHostingRights();
 }
 
 void GameServer::onReclaim(const net::ReclaimSeat& reclaim)
@@ -290,6 +335,7 @@ void GameServer::seatReturning(const net::LoginInfo& login)
         if (i != s && seats_.inUse(i))
             outbox_.sendTo(s, net::writeExistingPlayer({i, seats_[i].name}));
     outbox_.sendToAll(net::writePlayerBack({s, seat.name}));
+    tellRightsHolder(s);
     sendVersionCheck(s, login.version);
     outbox_.sendTo(s, net::writeSeatSecret(seat.secret));
     flow_->bringIntoGame(s, false);
@@ -297,9 +343,9 @@ void GameServer::seatReturning(const net::LoginInfo& login)
 
 void GameServer::onKick(const net::KickHim& kick)
 {
-    if (!seats_.inUse(kick.seat))
+    if (!rights_.mayDirect(kick.asking) || !seats_.inUse(kick.seat))
         return;
-    log_->removed(kick.seat, seats_[kick.seat].name);
+    log_->removed(kick.seat, seats_[kick.seat].name, kick.asking);
     // A kept seat has no connection to close: removing it frees it at once.
     if (kept_->isKept(kick.seat)) {
         freeKeptSeat(kick.seat);
@@ -337,6 +383,9 @@ void GameServer::onPlaySound(const net::PlayASound& sound)
 void GameServer::onJustWatch(const net::JustWatch& watch)
 {
     const int s = watch.seat;
+    // Anyone may switch their own seat; only the holder of the hosting rights another's.
+    if (s != watch.asking && !rights_.mayDirect(watch.asking))
+        return;
     if (watch.watching && !flow_->gameRunning())
         return;
     seats_[s].autoPlay = watch.watching;
@@ -345,6 +394,8 @@ void GameServer::onJustWatch(const net::JustWatch& watch)
 
 void GameServer::onStartGame(const net::StartGame& start)
 {
+    if (!rights_.mayDirect(start.asking))
+        return;
     flow_->startGame(start);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/hostingrights.h"
 #include "host/hostoptions.h"
 #include "host/outbox.h"
 #include "host/random.h"
@@ -61,6 +62,8 @@ public:
     const SeatTable& seats() const { return seats_; }
     const RoundFlow& flow() const { return *flow_; }
     const KeptSeats& keptSeats() const { return *kept_; }
+    // The seat that may start games and remove players; 0 while nobody may.
+    int rightsHolder() const { return rights_.holder(); }
     // Messages waiting in the receive queue, all seats together.
     qsizetype queuedMessages() const;
 
@@ -95,9 +98,15 @@ private:
     // The login that seats a returning player again.
     void seatReturning(const net::LoginInfo& login);
     void sendVersionCheck(int seat, const QString& version);
+    // After a seat came, left, went away or came back: tells everybody when the hosting rights
+    // changed hands. True when they did.
+    bool reviewHostingRights();
+    // Tells a player who (re)joined who holds the hosting rights, when nobody was told anew.
+    void tellRightsHolder(int seat);
 
     HostOptions options_;
     SeatTable seats_;
+    HostingRights rights_;
     RandomSource random_;
     SeatConnections* connections_;
     Outbox outbox_;

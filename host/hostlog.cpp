@@ -37,9 +37,14 @@ void HostLog::left(int seat, const QString& name)
     emit line(who(seat, name) + QStringLiteral(" left"));
 }
 
-void HostLog::removed(int seat, const QString& name)
+void HostLog::removed(int seat, const QString& name, int by)
 {
-    emit line(who(seat, name) + QStringLiteral(" removed by seat 1"));
+    emit line(who(seat, name) + QStringLiteral(" removed by seat %1").arg(by));
+}
+
+void HostLog::rightsPassed(int seat, const QString& name)
+{
+    emit line(who(seat, name) + QStringLiteral(" now holds the hosting rights"));
 }
 
 void HostLog::cutOff(int seat, const QString& name)

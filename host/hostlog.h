@@ -21,7 +21,8 @@ public:
 
     void joined(int seat, const QString& address);
     void left(int seat, const QString& name);
-    void removed(int seat, const QString& name);
+    void removed(int seat, const QString& name, int by);
+    void rightsPassed(int seat, const QString& name);
     void cutOff(int seat, const QString& name);
     void away(int seat, const QString& name, int seconds);
     void back(int seat, const QString& name, const QString& address);

@@ -55,6 +55,9 @@ struct HostOptions
     // it (a steady clock unless a test steps its own).
     RelayLimits relayLimits;
     RelayBudget::Clock relayClock;
+    // A table of its own (quintara-host): the hosting rights pass from player to player. At a
+    // table a player's window hosts, that window's seat keeps them.
+    bool dedicated = false;
 };
 
 } // namespace quintara::host

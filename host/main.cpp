@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     parser.process(app);
 
     host::HostOptions options;
+    options.dedicated = true;
     bool ok = false;
     const uint port = parser.value(portOption).toUInt(&ok);
     if (!ok || port > 65535) {

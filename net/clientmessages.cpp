@@ -110,8 +110,9 @@ std::optional<ClientMessage> readClientMessage(QByteArrayView message, int conne
         login.name = peerText(fields.rest());
         return login;
     }
+    // Who may start, remove and switch others is the host's to decide: the rights move.
     if (name == cmd::kickhim) {
-        if (s != kHostingSeat || !ownSeat(fields, s))
+        if (!ownSeat(fields, s))
             return std::nullopt;
         const auto target = fields.number();
         if (!target || !isSeat(*target))
@@ -127,9 +128,8 @@ std::optional<ClientMessage> readClientMessage(QByteArrayView message, int conne
         return ActionLine{s, std::move(text), std::move(colour)};
     }
     if (name == cmd::startgame) {
-        if (s != kHostingSeat)
-            return std::nullopt;
         StartGame start;
+        start.asking = s;
         start.starter = peerText(fields.text());
         start.rounds = fields.number();
         start.third = peerText(fields.text());
@@ -137,13 +137,13 @@ std::optional<ClientMessage> readClientMessage(QByteArrayView message, int conne
     }
     if (name == cmd::justwatch) {
         const auto seat = fields.number();
-        if (!seat || (*seat != s && s != kHostingSeat) || !isPlayerSeat(*seat))
+        if (!seat || !isPlayerSeat(*seat))
             return std::nullopt;
         // The code is compared whole: "1+" is no code at all.
         const QByteArray code = fields.rest();
         if (code != "1" && code != "2")
             return std::nullopt;
-        return JustWatch{*seat, code == "1"};
+        return JustWatch{*seat, code == "1", s};
     }
     if (name == cmd::placecard) {
         if (!ownSeat(fields, s) || !isPlayerSeat(s))

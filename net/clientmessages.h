@@ -74,11 +74,12 @@ struct JustWatch
 {
     int seat = 0;          // 1..6, the seat whose mode changes
     bool watching = false; // the code "1"; "2" plays again; any other code is dropped
+    int asking = 0;        // the sender's own seat (not on the wire)
     bool operator==(const JustWatch&) const = default;
 };
 QByteArray writeJustWatch(const JustWatch& watch);
 
-// CMD_kickhim: the hosting player removes a seat.
+// CMD_kickhim: the holder of the hosting rights removes a seat.
 struct KickHim
 {
     int asking = 0; // the sender's own seat
@@ -87,12 +88,13 @@ struct KickHim
 };
 QByteArray writeKickHim(const KickHim& kick);
 
-// CMD_startgame: the hosting player starts a game.
+// CMD_startgame: the holder of the hosting rights starts a game.
 struct StartGame
 {
     QString starter;
     std::optional<int> rounds; // nothing when the field is not a number
     QString third;             // empty from every window; the host passes it on
+    int asking = 0;            // the sender's own seat (not on the wire)
     bool operator==(const StartGame&) const = default;
 };
 QByteArray writeStartGame(const StartGame& start);

@@ -19,8 +19,8 @@
 using namespace quintara;
 using namespace quintara::test;
 
-// Windows that join a quintara-host process over loopback: whoever holds seat 1 starts the
-// games, and a table plays from start to winner.
+// Windows that join a quintara-host process over loopback: whoever holds the hosting rights
+// starts the games, and a table plays from start to winner.
 class TestDedicatedHost : public QObject
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ private slots:
     void init();
     void cleanup();
     void twoWindowsPlayAWholeGame();
-    void seatOneRightsPassToTheNextNewcomer();
+    void rightsPassToWhoeverSatLongest();
     void killedHostLeavesEveryWindowToGoOn();
 
 private:
@@ -156,7 +156,7 @@ void TestDedicatedHost::twoWindowsPlayAWholeGame()
     QVERIFY(!hasRights(bob->mainWindow()));
 }
 
-void TestDedicatedHost::seatOneRightsPassToTheNextNewcomer()
+void TestDedicatedHost::rightsPassToWhoeverSatLongest()
 {
     auto ann = join("Ann");
     QTRY_COMPARE(ann->mainWindow().context().state.ownSeat, 1);
@@ -164,19 +164,25 @@ void TestDedicatedHost::seatOneRightsPassToTheNextNewcomer()
     QTRY_COMPARE(bob->mainWindow().context().state.ownSeat, 2);
     QTRY_VERIFY(hasRights(ann->mainWindow()));
 
+    // Ann leaves: the rights pass to Bob at once, and his window says so.
     ann->mainWindow().close();
     ann.reset();
     QTRY_VERIFY(
-        bob->mainWindow().chat().toPlainText().contains(QStringLiteral("Ann disconnected.")));
-    QVERIFY(!hasRights(bob->mainWindow())); // a seat never changes hands
+        bob->mainWindow().chat().toPlainText().contains(QStringLiteral("You now host this table")));
+    QTRY_VERIFY(hasRights(bob->mainWindow()));
 
+    // A newcomer on seat 1 hears that Bob holds them, and has none of its own.
     const auto cy = join("Cy");
     QTRY_COMPARE(cy->mainWindow().context().state.ownSeat, 1);
-    QTRY_VERIFY(hasRights(cy->mainWindow()));
-    startGame(*cy, 1);
     QTRY_VERIFY(
-        bob->mainWindow().chat().toPlainText().contains(QStringLiteral("Cy has started a game.")));
-    QVERIFY(!hasRights(bob->mainWindow()));
+        cy->mainWindow().chat().toPlainText().contains(QStringLiteral("Bob hosts this table")));
+    QTRY_VERIFY(!hasRights(cy->mainWindow()));
+    startGame(*bob, 1);
+    QTRY_VERIFY(
+        cy->mainWindow().chat().toPlainText().contains(QStringLiteral("Bob has started a game.")));
+    QTRY_VERIFY(bob->mainWindow().chat().toPlainText().contains(
+        QStringLiteral("You have started a game.")));
+    QVERIFY(!hasRights(cy->mainWindow()));
 }
 
 // The table's program dies in the middle of a round: no window vanishes, each says what

@@ -77,8 +77,8 @@ void TestGame::soloGameAgainstKlot()
     const auto winner = you.next(cmd::winner);
     QVERIFY(winner);
 
-    QList<QByteArray> expected{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_seatsecret",
-                               "CMD_startgame"};
+    QList<QByteArray> expected{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_tablehost",
+                               "CMD_seatsecret", "CMD_startgame"};
     for (int round = 1; round <= 5; ++round) {
         expected << "CMD_nextplayer"
                  << "CMD_acard";

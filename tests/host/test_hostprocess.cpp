@@ -129,11 +129,9 @@ void TestHostProcess::logTellsTheStory()
         told << m.captured(1);
     }
     const QStringList expected{
-        "seat 1 (Ann) joined from 127.0.0.1",
-        "seat 2 (Bob?[2J?X) joined from 127.0.0.1",
-        "game started by Ann: 1 round",
-        "seat 2 (Bob?[2J?X) removed by seat 1",
-        "seat 2 (Bob?[2J?X) left",
+        "seat 1 (Ann) joined from 127.0.0.1",       "seat 1 (Ann) now holds the hosting rights",
+        "seat 2 (Bob?[2J?X) joined from 127.0.0.1", "game started by Ann: 1 round",
+        "seat 2 (Bob?[2J?X) removed by seat 1",     "seat 2 (Bob?[2J?X) left",
     };
     QCOMPARE(told.mid(0, expected.size()), expected);
     // Klot took seat 2 over; nobody placed for seat 1.

@@ -95,13 +95,15 @@ void TestMembership::loginIsAnnounced()
     QVERIFY(bob->waitForCount(cmd::seatsecret, 1));
     QCOMPARE(bob->names(),
              (QList<QByteArray>{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_existingplayers",
-                                "CMD_wrongversion", "CMD_seatsecret"}));
-    QCOMPARE(bob->messages().mid(0, 4),
+                                "CMD_tablehost", "CMD_wrongversion", "CMD_seatsecret"}));
+    QCOMPARE(bob->messages().mid(0, 5),
              (QList<QByteArray>{"CMD_sendlogininfo+2", "CMD_newplayerinfo+2+Bob+Jr",
-                                "CMD_existingplayers+1+Ann", "CMD_wrongversion+"}));
+                                "CMD_existingplayers+1+Ann", "CMD_tablehost+1+Ann",
+                                "CMD_wrongversion+"}));
+    // Ann's window hosts, so its seat holds the rights from its login on.
     QCOMPARE(ann->names(),
-             (QList<QByteArray>{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_seatsecret",
-                                "CMD_newplayerinfo", "CMD_havewrongversion"}));
+             (QList<QByteArray>{"CMD_sendlogininfo", "CMD_newplayerinfo", "CMD_tablehost",
+                                "CMD_seatsecret", "CMD_newplayerinfo", "CMD_havewrongversion"}));
     QCOMPARE(ann->messagesNamed(cmd::newplayerinfo).value(1),
              QByteArray("CMD_newplayerinfo+2+Bob+Jr"));
     QCOMPARE(ann->messagesNamed(cmd::havewrongversion),

@@ -164,18 +164,20 @@ void TestMessage::acceptance_data()
         << QByteArray("CMD_logininfo+1+" QUINTARA_VERSION_TEXT "+A") << 2 << false;
     QTest::newRow("passcard") << QByteArray("CMD_passcard+2+anything") << 2 << true;
     QTest::newRow("kick from seat 1") << QByteArray("CMD_kickhim+1+4+") << 1 << true;
-    QTest::newRow("kick from seat 2") << QByteArray("CMD_kickhim+2+4+") << 2 << false;
+    // Whether the sender holds the hosting rights is the host's to check; the reader only
+    // checks that a seat speaks for itself.
+    QTest::newRow("kick from seat 2") << QByteArray("CMD_kickhim+2+4+") << 2 << true;
     QTest::newRow("kick claiming seat 1 from seat 2")
         << QByteArray("CMD_kickhim+1+4+") << 2 << false;
     QTest::newRow("kick seat 10") << QByteArray("CMD_kickhim+1+10+") << 1 << false;
     QTest::newRow("kick spectator 9") << QByteArray("CMD_kickhim+1+9+") << 1 << true;
     QTest::newRow("start from seat 1") << QByteArray("CMD_startgame+You+5+") << 1 << true;
-    QTest::newRow("start from seat 3") << QByteArray("CMD_startgame+Bob+5+") << 3 << false;
+    QTest::newRow("start from seat 3") << QByteArray("CMD_startgame+Bob+5+") << 3 << true;
     QTest::newRow("own just-watch") << QByteArray("CMD_justwatch+3+1") << 3 << true;
     QTest::newRow("just-watch by seat 1 for seat 3")
         << QByteArray("CMD_justwatch+3+1") << 1 << true;
     QTest::newRow("just-watch by seat 3 for seat 1")
-        << QByteArray("CMD_justwatch+1+1") << 3 << false;
+        << QByteArray("CMD_justwatch+1+1") << 3 << true;
     QTest::newRow("just-watch for spectator seat") << QByteArray("CMD_justwatch+7+1") << 7 << false;
     QTest::newRow("reclaim with a secret")
         << QByteArray("CMD_reclaimseat+0123456789abcdef0123456789abcdef") << 5 << true;
@@ -227,6 +229,7 @@ void TestMessage::clientMessagesAreReadOnce()
     const auto watch = readClientMessage("CMD_justwatch+4+1", 1);
     QCOMPARE(std::get<JustWatch>(*watch).seat, 4);
     QCOMPARE(std::get<JustWatch>(*watch).watching, true);
+    QCOMPARE(std::get<JustWatch>(*watch).asking, 1);
     // The code is compared whole.
     QVERIFY(!readClientMessage("CMD_justwatch+4+1+", 1));
     QVERIFY(!readClientMessage("CMD_justwatch+4+3", 1));
@@ -237,6 +240,7 @@ void TestMessage::clientMessagesAreReadOnce()
     const auto start = readClientMessage("CMD_startgame+Ann+7+", 1);
     QCOMPARE(std::get<StartGame>(*start).starter, QStringLiteral("Ann"));
     QCOMPARE(std::get<StartGame>(*start).rounds, std::optional<int>(7));
+    QCOMPARE(std::get<StartGame>(*start).asking, 1);
     // Rounds that are not a number are the host's to decide, not a reason to drop the start.
     const auto odd = readClientMessage("CMD_startgame+Ann+lots+", 1);
     QVERIFY(odd);

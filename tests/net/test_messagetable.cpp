@@ -231,19 +231,19 @@ void TestMessageTable::playerMessages_data()
     const PlaceCard place{6, 45};
     QTest::newRow("placecard") << writePlaceCard(place) << QByteArray("CMD_placecard+6+45+") << 6
                                << ClientMessage(place);
-    const JustWatch on{4, true};
+    const JustWatch on{4, true, 1};
     QTest::newRow("justwatch, the hosting seat for another")
         << writeJustWatch(on) << QByteArray("CMD_justwatch+4+1") << 1 << ClientMessage(on);
-    const JustWatch off{4, false};
+    const JustWatch off{4, false, 4};
     QTest::newRow("justwatch off")
         << writeJustWatch(off) << QByteArray("CMD_justwatch+4+2") << 4 << ClientMessage(off);
     const KickHim kick{1, 9};
     QTest::newRow("kickhim") << writeKickHim(kick) << QByteArray("CMD_kickhim+1+9+") << 1
                              << ClientMessage(kick);
-    const StartGame start{QStringLiteral("Ann"), 7, {}};
+    const StartGame start{QStringLiteral("Ann"), 7, {}, 1};
     QTest::newRow("startgame") << writeStartGame(start) << QByteArray("CMD_startgame+Ann+7+") << 1
                                << ClientMessage(start);
-    const StartGame unnumbered{QStringLiteral("Ann"), std::nullopt, {}};
+    const StartGame unnumbered{QStringLiteral("Ann"), std::nullopt, {}, 1};
     QTest::newRow("startgame without rounds")
         << writeStartGame(unnumbered) << QByteArray("CMD_startgame+Ann++") << 1
         << ClientMessage(unnumbered);
