@@ -175,6 +175,13 @@ QString options()
                 "plays Klot's own fixed rules; Expert weighs every square against the cards "
                 "still to come, with values learned from many games, and is much harder to "
                 "beat. Only the host's choice counts, and it applies from the next card on.") +
+           heading("-Cards and Table") +
+           para("Options, Cards, Four-Color Deck paints diamonds blue and clubs green, so no two "
+                "suits share a colour; Card Back chooses a blue, red or green back. Options, "
+                "Table chooses a Normal, Dark or High Contrast table (plain black felt, white "
+                "edges round the squares and score boxes, bright text), and Felt the colour of "
+                "the cloth: green, blue or red. The choice shows at once, on the best-round "
+                "window too, and is kept for the next game.") +
            heading("-Sounds") +
            para("Options, Play Sounds switches the game's own sounds: a new card, placing and "
                 "replacing, the last seconds of the clock, the end of a round and the winner. "

@@ -72,6 +72,31 @@ MainMenu::MainMenu(QMenuBar* bar)
     radio(skill, {classicSkillAction, expertSkillAction});
     options->addMenu(skill);
     options->addSeparator();
+    QMenu* cards = submenu(options, "CardLook1", QStringLiteral("C&ards"));
+    fourColorDeckAction =
+        item(cards, "FourColorDeck1", QStringLiteral("&Four-Color Deck"), true, false);
+    QMenu* back = submenu(cards, "CardBack1", QStringLiteral("Card &Back"));
+    blueBackAction = item(back, "BlueBack1", QStringLiteral("&Blue"), true, true);
+    redBackAction = item(back, "RedBack1", QStringLiteral("&Red"), true, false);
+    greenBackAction = item(back, "GreenBack1", QStringLiteral("&Green"), true, false);
+    radio(back, {blueBackAction, redBackAction, greenBackAction});
+    cards->addMenu(back);
+    options->addMenu(cards);
+    QMenu* table = submenu(options, "TableLook1", QStringLiteral("Tab&le"));
+    normalTableAction = item(table, "NormalTable1", QStringLiteral("&Normal"), true, true);
+    darkTableAction = item(table, "DarkTable1", QStringLiteral("&Dark"), true, false);
+    highContrastAction =
+        item(table, "HighContrast1", QStringLiteral("&High Contrast"), true, false);
+    radio(table, {normalTableAction, darkTableAction, highContrastAction});
+    table->addSeparator();
+    QMenu* felt = submenu(table, "Felt1", QStringLiteral("&Felt"));
+    greenFeltAction = item(felt, "GreenFelt1", QStringLiteral("&Green"), true, true);
+    blueFeltAction = item(felt, "BlueFelt1", QStringLiteral("&Blue"), true, false);
+    redFeltAction = item(felt, "RedFelt1", QStringLiteral("&Red"), true, false);
+    radio(felt, {greenFeltAction, blueFeltAction, redFeltAction});
+    table->addMenu(felt);
+    options->addMenu(table);
+    options->addSeparator();
     textColourAction = item(options, "TextColor1", QStringLiteral("Text C&olor"));
     QMenu* size = submenu(options, "TextSize1", QStringLiteral("Text Si&ze"));
     textSize8Action = item(size, "N8", QStringLiteral("&8"), true);

@@ -27,6 +27,16 @@ struct MainMenu
     QAction* fastBotAction;
     QAction* classicSkillAction;
     QAction* expertSkillAction;
+    QAction* fourColorDeckAction;
+    QAction* blueBackAction;
+    QAction* redBackAction;
+    QAction* greenBackAction;
+    QAction* normalTableAction;
+    QAction* darkTableAction;
+    QAction* highContrastAction;
+    QAction* greenFeltAction;
+    QAction* blueFeltAction;
+    QAction* redFeltAction;
     QAction* textColourAction;
     QAction* textSize8Action;
     QAction* textSize10Action;

@@ -4,6 +4,7 @@
 #include "app/mainmenu.h"
 #include "app/preferences.h"
 #include "app/quitquestion.h"
+#include "app/tablelookcontrol.h"
 #include "app/weblink.h"
 #include "app/windowplacer.h"
 #include "assets/badges.h"
@@ -20,6 +21,7 @@
 #include "client/quietcursor.h"
 #include "client/scaledpanel.h"
 #include "client/seatsview.h"
+#include "client/tablelookview.h"
 #include "client/tallywindow.h"
 #include "rules/grid.h"
 #include "talk/chatcontroller.h"
@@ -51,7 +53,8 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
-        p.drawTiledPixmap(event->rect(), assets::feltTile(devicePixelRatioF()),
+        p.drawTiledPixmap(event->rect(),
+                          assets::feltTile(devicePixelRatioF(), client::lookOf(this)),
                           event->rect().topLeft());
     }
 };
@@ -136,6 +139,7 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     buildMenus();
     preferences_ = std::make_unique<Preferences>(*this, *menu_);
     context_.setSettings(preferences_.get());
+    looks_ = new TableLookControl(this, *menu_, *preferences_);
     connect(phrases_, &talk::PhraseController::phrasesSaved, this,
             [this](const QStringList& texts) { preferences_->savePhrases(texts); });
     orderTabStops(panel_);

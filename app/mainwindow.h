@@ -30,6 +30,7 @@ struct MainMenu;
 class Preferences;
 class QuitQuestion;
 class WindowPlacer;
+class TableLookControl;
 
 // The main window: a frame around the board panel, the chat and the menus. The client, the
 // board, the seats and the chat are parts of their own; this window lays them out, carries the
@@ -90,6 +91,8 @@ public:
     Preferences& preferences() { return *preferences_; }
     // What closing asks while a game is in progress.
     QuitQuestion& quitQuestion() { return *quitQuestion_; }
+    // The look of the table and its side windows.
+    TableLookControl& looks() { return *looks_; }
 
     // The window's outer bounds, frame included; set before the frame is known, they are made
     // exact once it is.
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<Preferences> preferences_;
     WindowPlacer* placer_;
+    TableLookControl* looks_;
     QWidget* panel_;
     client::GameClient* game_;
     talk::ChatController* chat_;

@@ -13,6 +13,7 @@
 #include "client/gameoptionsdialog.h"
 #include "client/gameresults.h"
 #include "client/picturewidgets.h"
+#include "client/tablelookview.h"
 #include "client/tallywindow.h"
 #include "host/gameserver.h"
 #include "host/hostoptions.h"
@@ -26,16 +27,6 @@
 namespace quintara::app {
 
 namespace {
-
-// Side windows share the main window's felt.
-void useFelt(QWidget* window)
-{
-    QPalette p = window->palette();
-    p.setBrush(QPalette::Window, QBrush(assets::feltTile(window->devicePixelRatioF())));
-    p.setColor(QPalette::WindowText, assets::palette::color(assets::palette::kFeltText));
-    window->setPalette(p);
-    window->setAutoFillBackground(true);
-}
 
 // The game's sounds as the client asks for them. The sound system, its back end and the
 // sounds themselves load with the first sound asked for, so a game that is never heard (sounds
@@ -129,7 +120,7 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
     bestRoundWindow_ = new client::BestRoundWindow(main);
     for (QWidget* w : std::initializer_list<QWidget*>{about_, spyListWindow_, help_, optionsDialog_,
                                                       phrases_, tallyWindow_, bestRoundWindow_})
-        useFelt(w);
+        client::useFelt(w); // side windows share the main window's felt
 
     sounds_ = std::make_unique<PlayedSounds>();
     mainWindow_->context().setSounds(sounds_.get());

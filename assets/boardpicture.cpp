@@ -24,9 +24,15 @@ QPainterPath rounded(const QRectF& rect, qreal radius)
 
 // An empty place for a card, pressed into the cloth: darker inside, shadowed along the top
 // and left inner edges, caught by the light along the bottom outer edge.
-void paintSlot(QPainter& painter, const QRectF& rect, qreal radius)
+void paintSlot(QPainter& painter, const QRectF& rect, qreal radius, const TableLook& look)
 {
     const QPainterPath slot = rounded(rect, radius);
+    if (look.highContrast()) {
+        painter.setPen(QPen(QColor(0xe8, 0xe8, 0xe8), 1.5));
+        painter.setBrush(Qt::black);
+        painter.drawPath(rounded(rect.adjusted(0.75, 0.75, -0.75, -0.75), radius));
+        return;
+    }
     painter.setPen(QPen(QColor(255, 255, 255, 38), 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(rounded(rect.translated(0, 1.0), radius));
@@ -50,9 +56,15 @@ void paintSlot(QPainter& painter, const QRectF& rect, qreal radius)
     painter.drawPath(rounded(rect.adjusted(4, 4, -4, -4), radius * 0.6));
 }
 
-void paintScoreBox(QPainter& painter, const QRectF& rect)
+void paintScoreBox(QPainter& painter, const QRectF& rect, const TableLook& look)
 {
     const qreal radius = 5.0;
+    if (look.highContrast()) {
+        painter.setPen(QPen(highlightTextColour(look), 1.5));
+        painter.setBrush(Qt::black);
+        painter.drawPath(rounded(rect.adjusted(0.75, 0.75, -0.75, -0.75), radius));
+        return;
+    }
     painter.setPen(QPen(QColor(255, 255, 255, 30), 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(rounded(rect.adjusted(0.5, 1.5, -0.5, 0.5), radius));
@@ -65,9 +77,9 @@ void paintScoreBox(QPainter& painter, const QRectF& rect)
     painter.drawPath(rounded(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius));
 }
 
-void paintTotalBox(QPainter& painter, const QRectF& box, const QRectF& value)
+void paintTotalBox(QPainter& painter, const QRectF& box, const QRectF& value, const TableLook& look)
 {
-    paintScoreBox(painter, box);
+    paintScoreBox(painter, box, look);
     const QRectF caption(box.left() + 1, box.top() + 1, box.width() - 2,
                          value.top() - box.top() - 1);
     QPainterPath strip =
@@ -100,8 +112,10 @@ QPainterPath bedOutline(qreal inset, qreal radius)
 
 // A slightly darker bed under the grid and the scores, edged with a stitched gold seam. It
 // leaves the top right free for the clock.
-void paintBed(QPainter& painter)
+void paintBed(QPainter& painter, const TableLook& look)
 {
+    if (look.highContrast())
+        return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 34));
     painter.drawPath(bedOutline(0.0, 9.0));
@@ -116,34 +130,50 @@ void paintBed(QPainter& painter)
 
 QImage paintMainBoard(qreal devicePixelRatio)
 {
+    return paintMainBoard(devicePixelRatio, TableLook());
+}
+
+QImage paintMainBoard(qreal devicePixelRatio, const TableLook& look)
+{
     QImage image = makeCanvas(mainboard::kPictureRect.size(), devicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-mainboard::kPictureRect.topLeft());
 
-    paintBed(painter);
+    paintBed(painter, look);
     for (int row = 1; row <= 5; ++row)
         for (int column = 1; column <= 5; ++column)
-            paintSlot(painter, mainboard::squareRect(row, column), 5.0);
+            paintSlot(painter, mainboard::squareRect(row, column), 5.0, look);
     for (int line = 1; line <= 5; ++line) {
-        paintScoreBox(painter, mainboard::rowScoreRect(line));
-        paintScoreBox(painter, mainboard::columnScoreRect(line));
+        paintScoreBox(painter, mainboard::rowScoreRect(line), look);
+        paintScoreBox(painter, mainboard::columnScoreRect(line), look);
     }
-    paintTotalBox(painter, mainboard::kTotalBoxRect, mainboard::kTotalValueRect);
+    paintTotalBox(painter, mainboard::kTotalBoxRect, mainboard::kTotalValueRect, look);
     return image;
 }
 
 QPixmap mainBoard(qreal devicePixelRatio)
 {
-    return cachedPicture(QStringLiteral("mainboard"), devicePixelRatio, paintMainBoard);
+    return mainBoard(devicePixelRatio, TableLook());
+}
+
+QPixmap mainBoard(qreal devicePixelRatio, const TableLook& look)
+{
+    return cachedPicture(QStringLiteral("mainboard/") + look.tableKey(), devicePixelRatio,
+                         [&look](qreal ratio) { return paintMainBoard(ratio, look); });
 }
 
 QImage paintBestRoundBoard(qreal devicePixelRatio)
 {
+    return paintBestRoundBoard(devicePixelRatio, TableLook());
+}
+
+QImage paintBestRoundBoard(qreal devicePixelRatio, const TableLook& look)
+{
     QImage image = makeCanvas(bestboard::kWindowSize, devicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintFelt(painter, QRect(QPoint(0, 0), bestboard::kWindowSize), devicePixelRatio);
+    paintFelt(painter, QRect(QPoint(0, 0), bestboard::kWindowSize), devicePixelRatio, look);
 
     const QRectF plate = QRectF(bestboard::kNameRect).adjusted(-2, -1, 2, 1);
     painter.setPen(QPen(palette::withAlpha(palette::kGold, 120), 1.0));
@@ -152,17 +182,23 @@ QImage paintBestRoundBoard(qreal devicePixelRatio)
 
     for (int row = 1; row <= 5; ++row)
         for (int column = 1; column <= 5; ++column)
-            paintSlot(painter, bestboard::cardRect(row, column), 4.0);
+            paintSlot(painter, bestboard::cardRect(row, column), 4.0, look);
     for (int line = 1; line <= 5; ++line) {
-        paintScoreBox(painter, bestboard::rowScoreRect(line));
-        paintScoreBox(painter, bestboard::columnScoreRect(line));
+        paintScoreBox(painter, bestboard::rowScoreRect(line), look);
+        paintScoreBox(painter, bestboard::columnScoreRect(line), look);
     }
     return image;
 }
 
 QPixmap bestRoundBoard(qreal devicePixelRatio)
 {
-    return cachedPicture(QStringLiteral("bestboard"), devicePixelRatio, paintBestRoundBoard);
+    return bestRoundBoard(devicePixelRatio, TableLook());
+}
+
+QPixmap bestRoundBoard(qreal devicePixelRatio, const TableLook& look)
+{
+    return cachedPicture(QStringLiteral("bestboard/") + look.tableKey(), devicePixelRatio,
+                         [&look](qreal ratio) { return paintBestRoundBoard(ratio, look); });
 }
 
 } // namespace quintara::assets

@@ -12,10 +12,37 @@ namespace quintara::assets {
 
 namespace {
 
-void paintLattice(QPainter& painter, const QRectF& area)
+// The colours of one back: the field from light to deep, its threads, beads and medallion glow.
+struct BackColours
+{
+    QColor field;
+    QColor fieldDeep;
+    QColor thread;
+    QColor bead;
+    QColor glow;
+};
+
+BackColours coloursOf(CardBack back)
+{
+    switch (back) {
+    case CardBack::Red:
+        return {QColor(0x9a, 0x22, 0x2e), QColor(0x4a, 0x0b, 0x12), QColor(0xe0, 0x78, 0x84, 150),
+                QColor(0xf6, 0xb8, 0xbe, 170), QColor(0xb0, 0x34, 0x40)};
+    case CardBack::Green:
+        return {QColor(0x1f, 0x6e, 0x3c), QColor(0x0a, 0x33, 0x1a), QColor(0x6c, 0xc4, 0x8a, 150),
+                QColor(0xb4, 0xea, 0xc4, 170), QColor(0x2a, 0x86, 0x4c)};
+    case CardBack::Blue:
+        break;
+    }
+    return {QColor(0x20, 0x42, 0x8c), palette::color(palette::kBackNavyDeep),
+            palette::withAlpha(palette::kBackLattice, 150), palette::withAlpha(0xffa9c1f0, 170),
+            QColor(0x2a, 0x4d, 0x9e)};
+}
+
+void paintLattice(QPainter& painter, const QRectF& area, const BackColours& colours)
 {
     const qreal step = qMax(4.0, area.width() / 9.0);
-    QPen thread(palette::withAlpha(palette::kBackLattice, 150), qMax(0.6, step / 7.0));
+    QPen thread(colours.thread, qMax(0.6, step / 7.0));
     painter.setPen(thread);
     // Threads and beads stay inside `area` by themselves; the caller's clip only rounds the
     // corners, so the SVG icon, whose writer ignores clipping, looks the same.
@@ -31,7 +58,7 @@ void paintLattice(QPainter& painter, const QRectF& area)
     }
     // A small bead where threads cross makes the lattice read as woven, not ruled.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::withAlpha(0xffa9c1f0, 170));
+    painter.setBrush(colours.bead);
     const qreal bead = qMax(0.5, step / 7.0);
     const QRectF beadCentres = area.adjusted(bead, bead, -bead, -bead);
     for (qreal y = area.top(); y <= area.bottom() + step; y += step / 2) {
@@ -44,14 +71,14 @@ void paintLattice(QPainter& painter, const QRectF& area)
     }
 }
 
-void paintMedallion(QPainter& painter, const QRectF& inner)
+void paintMedallion(QPainter& painter, const QRectF& inner, const BackColours& colours)
 {
     const qreal rx = inner.width() * 0.30;
     const qreal ry = inner.height() * 0.22;
     const QPointF centre = inner.center();
     QRadialGradient glow(centre, qMax(rx, ry));
-    glow.setColorAt(0.0, QColor(0x2a, 0x4d, 0x9e));
-    glow.setColorAt(1.0, palette::color(palette::kBackNavyDeep));
+    glow.setColorAt(0.0, colours.glow);
+    glow.setColorAt(1.0, colours.fieldDeep);
     painter.setBrush(glow);
     painter.setPen(QPen(palette::color(palette::kGold), qMax(0.8, rx / 9.0)));
     painter.drawEllipse(centre, rx, ry);
@@ -75,20 +102,21 @@ void paintMedallion(QPainter& painter, const QRectF& inner)
 
 } // namespace
 
-void paintCardBack(QPainter& painter, const QRectF& inner, qreal radius)
+void paintCardBack(QPainter& painter, const QRectF& inner, qreal radius, CardBack back)
 {
+    const BackColours colours = coloursOf(back);
     painter.save();
     QPainterPath field;
     field.addRoundedRect(inner, radius * 0.6, radius * 0.6);
     QLinearGradient navy(inner.topLeft(), inner.bottomRight());
-    navy.setColorAt(0.0, QColor(0x20, 0x42, 0x8c));
-    navy.setColorAt(1.0, palette::color(palette::kBackNavyDeep));
+    navy.setColorAt(0.0, colours.field);
+    navy.setColorAt(1.0, colours.fieldDeep);
     painter.setPen(Qt::NoPen);
     painter.setBrush(navy);
     painter.drawPath(field);
 
     painter.setClipPath(field);
-    paintLattice(painter, inner);
+    paintLattice(painter, inner, colours);
     painter.setClipping(false);
 
     const qreal line = qMax(0.8, inner.width() / 40.0);
@@ -97,7 +125,7 @@ void paintCardBack(QPainter& painter, const QRectF& inner, qreal radius)
     painter.setPen(QPen(palette::color(palette::kGold), line));
     painter.drawRoundedRect(inner.adjusted(inset, inset, -inset, -inset), radius * 0.4,
                             radius * 0.4);
-    paintMedallion(painter, inner);
+    paintMedallion(painter, inner, colours);
     painter.restore();
 }
 

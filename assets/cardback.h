@@ -1,6 +1,9 @@
 #pragma once
 
-// The back of a card: a deep blue lattice inside a white margin, with a medallion in the middle.
+// The back of a card: a deep lattice inside a white margin, with a medallion in the middle, in
+// blue, red or green.
+
+#include "assets/tablelook.h"
 
 #include <QRectF>
 
@@ -9,6 +12,7 @@ class QPainter;
 namespace quintara::assets {
 
 // `inner` is the card's area inside its white margin; `radius` the card's corner radius.
-void paintCardBack(QPainter& painter, const QRectF& inner, qreal radius);
+void paintCardBack(QPainter& painter, const QRectF& inner, qreal radius,
+                   CardBack colour = CardBack::Blue);
 
 } // namespace quintara::assets

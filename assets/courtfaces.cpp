@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
+#include <cmath>
 
 namespace quintara::assets {
 
@@ -17,8 +18,10 @@ namespace {
 constexpr qreal kHalfWidth = 100.0;
 constexpr qreal kHalfHeight = 124.0;
 
-// The figure's clothes: red suits dress in red, black suits in black, both with gold and blue
-// as real court cards have. No pure red on a black suit, so the suit colour is never in doubt.
+// The figure's clothes: the robe in the suit's own ink (red, black, or in a four-colour deck
+// blue and green), with gold and a second colour as real court cards have. Never the ink of
+// another suit, so the suit is never in doubt. Each suit has its own second colour and its own
+// pattern on the robe, so two figures of one rank and one ink still differ.
 struct Garb
 {
     QColor robe;
@@ -27,13 +30,28 @@ struct Garb
     QColor ink;
 };
 
-Garb garbOf(Suit suit)
+Garb garbOf(Suit suit, const TableLook& look)
 {
-    if (isRed(suit))
-        return {palette::color(palette::kCardRed), palette::color(palette::kCardRedDeep),
-                QColor(0x1d, 0x3f, 0x8a), palette::color(palette::kCardRed)};
-    return {QColor(0x2a, 0x2d, 0x36), palette::color(palette::kCardBlack), QColor(0x2b, 0x5c, 0xb8),
-            palette::color(palette::kCardBlack)};
+    const SuitInk ink = suitInk(suit, look);
+    QColor robe = ink.light;
+    if (!isRed(suit) && !look.fourColourDeck)
+        robe = QColor(0x2a, 0x2d, 0x36);
+    QColor tunic;
+    switch (suit) {
+    case Suit::Clubs:
+        tunic = look.fourColourDeck ? QColor(0xc8, 0x9b, 0x2c) : QColor(0x2e, 0x7d, 0x4f);
+        break;
+    case Suit::Diamonds:
+        tunic = look.fourColourDeck ? QColor(0x8a, 0x1d, 0x5e) : QColor(0xc8, 0x9b, 0x2c);
+        break;
+    case Suit::Hearts:
+        tunic = QColor(0x1d, 0x3f, 0x8a);
+        break;
+    case Suit::Spades:
+        tunic = QColor(0x2b, 0x5c, 0xb8);
+        break;
+    }
+    return {robe, ink.deep, tunic, ink.deep};
 }
 
 const QColor kSkin(0xf6, 0xd9, 0xbc);
@@ -85,7 +103,39 @@ void jewel(QPainter& painter, QPointF centre, qreal radius, const QColor& colour
 
 // Shoulders and chest down to the waist: the robe, a tunic in the second colour down the
 // middle and gold trim along the opening.
-void paintBody(QPainter& painter, int rank, const Garb& garb)
+// The robe's pattern: spades plain, clubs with gold stripes, hearts with pale dots, diamonds
+// with a gold lattice.
+void paintRobePattern(QPainter& painter, const QPainterPath& robe, Suit suit)
+{
+    painter.save();
+    painter.setClipPath(robe);
+    switch (suit) {
+    case Suit::Spades:
+        break;
+    case Suit::Clubs:
+        painter.setPen(QPen(palette::withAlpha(palette::kGold, 210), 2.2));
+        for (qreal x = 8; x < kHalfWidth; x += 9)
+            painter.drawLine(QPointF(x, 70), QPointF(x, kHalfHeight));
+        break;
+    case Suit::Hearts:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xfb, 0xf2, 0xe6, 220));
+        for (qreal y = 82; y < kHalfHeight; y += 10)
+            for (qreal x = 6 + (int(y) % 20 == 2 ? 5 : 0); x < kHalfWidth; x += 10)
+                painter.drawEllipse(QPointF(x, y), 1.9, 1.9);
+        break;
+    case Suit::Diamonds:
+        painter.setPen(QPen(palette::withAlpha(palette::kGold, 220), 1.6));
+        for (qreal d = -60; d < 120; d += 11) {
+            painter.drawLine(QPointF(d, kHalfHeight), QPointF(d + 60, 64));
+            painter.drawLine(QPointF(d, 64), QPointF(d + 60, kHalfHeight));
+        }
+        break;
+    }
+    painter.restore();
+}
+
+void paintBody(QPainter& painter, int rank, Suit suit, const Garb& garb)
 {
     QPainterPath robe;
     robe.moveTo(36, 72);
@@ -101,6 +151,7 @@ void paintBody(QPainter& painter, int rank, const Garb& garb)
     painter.setPen(outline());
     painter.setBrush(shade);
     painter.drawPath(robe);
+    paintRobePattern(painter, robe, suit);
 
     // Sleeves in the second colour break the robe into shoulders and arms.
     for (const bool right : {false, true}) {
@@ -314,14 +365,47 @@ void paintHeadgear(QPainter& painter, int rank, const Garb& garb)
     }
 }
 
-// What each figure holds up at its side: the king a sceptre, the queen a flower, the jack a
-// spear.
-void paintAttribute(QPainter& painter, int rank, const Garb& garb)
+// What each figure holds up at its side; no two of the twelve hold the same thing.
+enum class Attribute {
+    Sceptre,
+    Sword,
+    Axe,
+    Orb,
+    Flower,
+    Fan,
+    Mirror,
+    Sprig,
+    Spear,
+    Bow,
+    Torch,
+    Halberd
+};
+
+Attribute attributeOf(int rank, Suit suit)
 {
-    if (rank == kKing) {
-        painter.setPen(QPen(palette::color(palette::kGoldDeep), 4.6, Qt::SolidLine, Qt::RoundCap));
+    static constexpr Attribute kings[] = {Attribute::Sword, Attribute::Orb, Attribute::Axe,
+                                          Attribute::Sceptre};
+    static constexpr Attribute queens[] = {Attribute::Sprig, Attribute::Mirror, Attribute::Flower,
+                                           Attribute::Fan};
+    static constexpr Attribute jacks[] = {Attribute::Bow, Attribute::Halberd, Attribute::Torch,
+                                          Attribute::Spear};
+    const auto index = static_cast<unsigned>(suit);
+    return rank == kKing ? kings[index] : rank == kQueen ? queens[index] : jacks[index];
+}
+
+const QColor kWood(0x6b, 0x45, 0x1f);
+const QColor kSteel(0xc9, 0xcf, 0xd8);
+const QColor kSteelEdge(0x4a, 0x4f, 0x5a);
+
+void paintAttribute(QPainter& painter, Attribute attribute, const Garb& garb)
+{
+    const QPen gold(palette::color(palette::kGold), 2.6, Qt::SolidLine, Qt::RoundCap);
+    const QPen goldDeep(palette::color(palette::kGoldDeep), 4.6, Qt::SolidLine, Qt::RoundCap);
+    switch (attribute) {
+    case Attribute::Sceptre: {
+        painter.setPen(goldDeep);
         painter.drawLine(QPointF(84, 40), QPointF(80, kHalfHeight - 6));
-        painter.setPen(QPen(palette::color(palette::kGold), 2.6, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(gold);
         painter.drawLine(QPointF(84, 40), QPointF(80, kHalfHeight - 6));
         QPainterPath orb;
         orb.addEllipse(QPointF(84.5, 36), 6, 6);
@@ -329,7 +413,52 @@ void paintAttribute(QPainter& painter, int rank, const Garb& garb)
         painter.setPen(QPen(palette::color(palette::kGoldDeep), 1.6, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(84.5, 30), QPointF(84.5, 24));
         painter.drawLine(QPointF(81.5, 26.5), QPointF(87.5, 26.5));
-    } else if (rank == kQueen) {
+        break;
+    }
+    case Attribute::Sword: {
+        QPainterPath blade;
+        blade.moveTo(84, 8);
+        blade.lineTo(88, 16);
+        blade.lineTo(88, 88);
+        blade.lineTo(80, 88);
+        blade.lineTo(80, 16);
+        blade.closeSubpath();
+        painter.setPen(QPen(kSteelEdge, 1.0));
+        painter.setBrush(kSteel);
+        painter.drawPath(blade);
+        painter.drawLine(QPointF(84, 14), QPointF(84, 86));
+        QPainterPath guard;
+        guard.addRoundedRect(QRectF(72, 88, 24, 5), 2, 2);
+        fillGold(painter, guard);
+        painter.setPen(QPen(kWood, 4.0, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(84, 94), QPointF(84, 112));
+        break;
+    }
+    case Attribute::Axe: {
+        painter.setPen(QPen(kWood, 3.4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(82, 16), QPointF(82, kHalfHeight - 4));
+        QPainterPath head;
+        head.moveTo(82, 22);
+        head.cubicTo(92, 18, 99, 26, 98, 40);
+        head.cubicTo(94, 34, 88, 36, 82, 40);
+        head.closeSubpath();
+        painter.setPen(QPen(kSteelEdge, 1.0));
+        painter.setBrush(kSteel);
+        painter.drawPath(head);
+        break;
+    }
+    case Attribute::Orb: {
+        QPainterPath orb;
+        orb.addEllipse(QPointF(85, 84), 10, 10);
+        fillGold(painter, orb);
+        painter.setPen(QPen(palette::color(palette::kGoldDeep), 1.6));
+        painter.drawLine(QPointF(75, 84), QPointF(95, 84));
+        painter.drawLine(QPointF(85, 74), QPointF(85, 64));
+        painter.drawLine(QPointF(80.5, 68), QPointF(89.5, 68));
+        jewel(painter, QPointF(85, 84), 2.6, garb.tunic);
+        break;
+    }
+    case Attribute::Flower: {
         painter.setPen(QPen(QColor(0x2f, 0x6b, 0x2f), 2.4, Qt::SolidLine, Qt::RoundCap));
         painter.setBrush(Qt::NoBrush);
         QPainterPath stem;
@@ -355,8 +484,49 @@ void paintAttribute(QPainter& painter, int rank, const Garb& garb)
         painter.setPen(outline(1.0));
         painter.setBrush(garb.robe);
         painter.drawPath(bloom);
-    } else {
-        painter.setPen(QPen(QColor(0x6b, 0x45, 0x1f), 3.0, Qt::SolidLine, Qt::RoundCap));
+        break;
+    }
+    case Attribute::Fan: {
+        QPainterPath fan;
+        fan.moveTo(84, 100);
+        fan.arcTo(QRectF(62, 56, 44, 44), 40, 100);
+        fan.closeSubpath();
+        painter.setPen(outline(1.0));
+        painter.setBrush(garb.tunic.lighter(140));
+        painter.drawPath(fan);
+        painter.setPen(QPen(palette::color(palette::kGoldDeep), 1.0));
+        for (int i = 0; i <= 5; ++i) {
+            const qreal a = (40 + i * 20) * 3.14159265358979 / 180;
+            painter.drawLine(QPointF(84, 100),
+                             QPointF(84 + 22 * std::cos(a), 78 - 22 * std::sin(a)));
+        }
+        break;
+    }
+    case Attribute::Mirror: {
+        painter.setPen(QPen(palette::color(palette::kGoldDeep), 3.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(85, 100), QPointF(85, 72));
+        QPainterPath frame;
+        frame.addEllipse(QPointF(85, 58), 10, 13);
+        fillGold(painter, frame);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xcf, 0xe4, 0xf2));
+        painter.drawEllipse(QPointF(85, 58), 6.5, 9.5);
+        painter.setBrush(QColor(255, 255, 255, 200));
+        painter.drawEllipse(QPointF(82.5, 54), 2, 3.5);
+        break;
+    }
+    case Attribute::Sprig: {
+        painter.setPen(QPen(QColor(0x2f, 0x6b, 0x2f), 2.2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(84, kHalfHeight - 12), QPointF(86, 40));
+        painter.setPen(outline(0.8));
+        painter.setBrush(QColor(0x3e, 0x8a, 0x3a));
+        for (const QPointF at :
+             {QPointF(86, 34), QPointF(79, 44), QPointF(93, 44), QPointF(79, 60), QPointF(92, 66)})
+            painter.drawEllipse(at, 5, 5);
+        break;
+    }
+    case Attribute::Spear: {
+        painter.setPen(QPen(kWood, 3.0, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(86, 30), QPointF(86, kHalfHeight - 4));
         QPainterPath head;
         head.moveTo(86, 8);
@@ -364,43 +534,101 @@ void paintAttribute(QPainter& painter, int rank, const Garb& garb)
         head.lineTo(86, 30);
         head.lineTo(81, 24);
         head.closeSubpath();
-        painter.setPen(QPen(QColor(0x4a, 0x4f, 0x5a), 1.0));
-        painter.setBrush(QColor(0xc9, 0xcf, 0xd8));
+        painter.setPen(QPen(kSteelEdge, 1.0));
+        painter.setBrush(kSteel);
         painter.drawPath(head);
         painter.setPen(QPen(palette::color(palette::kGold), 2.0, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(81, 31), QPointF(91, 31));
+        break;
+    }
+    case Attribute::Bow: {
+        painter.setPen(QPen(kWood, 3.2, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(70, 14, 26, 92), -80 * 16, 160 * 16);
+        painter.setPen(QPen(QColor(0xee, 0xe6, 0xd0), 1.0));
+        painter.drawLine(QPointF(85.5, 15.5), QPointF(85.5, 104.5));
+        break;
+    }
+    case Attribute::Torch: {
+        painter.setPen(QPen(kWood, 4.0, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(84, 42), QPointF(82, kHalfHeight - 6));
+        QPainterPath flame;
+        flame.moveTo(84, 12);
+        flame.cubicTo(94, 24, 94, 36, 84, 42);
+        flame.cubicTo(74, 36, 76, 26, 84, 12);
+        flame.closeSubpath();
+        painter.setPen(QPen(QColor(0xb0, 0x3a, 0x0c), 1.0));
+        painter.setBrush(QColor(0xf5, 0x8a, 0x1c));
+        painter.drawPath(flame);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xfd, 0xe0, 0x4a));
+        painter.drawEllipse(QPointF(84, 32), 3.5, 6);
+        break;
+    }
+    case Attribute::Halberd: {
+        painter.setPen(QPen(kWood, 3.0, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(84, 10), QPointF(84, kHalfHeight - 4));
+        QPainterPath blade;
+        blade.moveTo(84, 18);
+        blade.lineTo(96, 14);
+        blade.quadTo(99, 26, 96, 38);
+        blade.lineTo(84, 32);
+        blade.closeSubpath();
+        blade.moveTo(84, 22);
+        blade.lineTo(74, 26);
+        blade.lineTo(84, 29);
+        blade.closeSubpath();
+        painter.setPen(QPen(kSteelEdge, 1.0));
+        painter.setBrush(kSteel);
+        painter.drawPath(blade);
+        break;
+    }
     }
 }
 
 // The hand that holds the attribute.
-void paintHand(QPainter& painter, int rank)
+void paintHand(QPainter& painter, Attribute attribute)
 {
     painter.setPen(outline(1.0));
     painter.setBrush(kSkin);
-    const QPointF at = rank == kJack    ? QPointF(86, 102)
-                       : rank == kQueen ? QPointF(82, 100)
-                                        : QPointF(81.5, 104);
+    QPointF at(84, 102);
+    switch (attribute) {
+    case Attribute::Orb:
+        at = QPointF(85, 96);
+        break;
+    case Attribute::Fan:
+    case Attribute::Mirror:
+        at = QPointF(85, 101);
+        break;
+    case Attribute::Bow:
+        at = QPointF(85.5, 62);
+        break;
+    default:
+        break;
+    }
     painter.drawEllipse(at, 5.5, 4.8);
 }
 
-void paintHalfFigure(QPainter& painter, Suit suit, int rank)
+void paintHalfFigure(QPainter& painter, Suit suit, int rank, const TableLook& look)
 {
-    const Garb garb = garbOf(suit);
+    const Garb garb = garbOf(suit, look);
+    const Attribute attribute = attributeOf(rank, suit);
     paintHairBehind(painter, rank);
-    paintBody(painter, rank, garb);
-    paintAttribute(painter, rank, garb);
-    paintHand(painter, rank);
+    paintBody(painter, rank, suit, garb);
+    paintAttribute(painter, attribute, garb);
+    paintHand(painter, attribute);
     paintFace(painter);
     paintFacialHair(painter, rank);
     paintHeadgear(painter, rank, garb);
-    paintSuit(painter, suit, QRectF(5, 5, 17, 17));
+    paintSuit(painter, suit, QRectF(5, 5, 17, 17), false, look);
 }
 
 } // namespace
 
-void paintCourtPanel(QPainter& painter, Suit suit, int rank, const QRectF& panel)
+void paintCourtPanel(QPainter& painter, Suit suit, int rank, const QRectF& panel,
+                     const TableLook& look)
 {
-    const QColor ink = garbOf(suit).ink;
+    const QColor ink = garbOf(suit, look).ink;
     const qreal line = qMax(0.7, panel.width() / 40.0);
     const qreal radius = panel.width() / 12.0;
     QPainterPath frame;
@@ -424,7 +652,7 @@ void paintCourtPanel(QPainter& painter, Suit suit, int rank, const QRectF& panel
         }
         painter.translate(half.topLeft());
         painter.scale(half.width() / kHalfWidth, half.height() / kHalfHeight);
-        paintHalfFigure(painter, suit, rank);
+        paintHalfFigure(painter, suit, rank, look);
         painter.restore();
     }
     painter.setClipping(false);

@@ -65,12 +65,22 @@ int clampChannel(double v)
 
 QImage paintFeltTile(qreal devicePixelRatio)
 {
+    return paintFeltTile(devicePixelRatio, TableLook());
+}
+
+QImage paintFeltTile(qreal devicePixelRatio, const TableLook& look)
+{
     QImage tile = makeCanvas(kFeltTileSize, devicePixelRatio);
     std::mt19937 random(kFeltSeed);
     const WrappingNoise broad(4, random);
     const WrappingNoise medium(8, random);
     const WrappingNoise fine(32, random);
-    const QColor base = palette::color(palette::kFelt);
+    const QColor base = feltColour(look);
+    // A high-contrast table is one flat colour: nothing on it competes with what lies on it.
+    if (look.highContrast()) {
+        tile.fill(base);
+        return tile;
+    }
 
     const int width = tile.width();
     const int height = tile.height();
@@ -92,12 +102,18 @@ QImage paintFeltTile(qreal devicePixelRatio)
 
 QPixmap feltTile(qreal devicePixelRatio)
 {
-    return cachedPicture(QStringLiteral("felt"), devicePixelRatio, paintFeltTile);
+    return feltTile(devicePixelRatio, TableLook());
 }
 
-void paintFelt(QPainter& painter, const QRect& area, qreal devicePixelRatio)
+QPixmap feltTile(qreal devicePixelRatio, const TableLook& look)
 {
-    const QImage tile = paintFeltTile(devicePixelRatio);
+    return cachedPicture(QStringLiteral("felt/") + look.tableKey(), devicePixelRatio,
+                         [&look](qreal ratio) { return paintFeltTile(ratio, look); });
+}
+
+void paintFelt(QPainter& painter, const QRect& area, qreal devicePixelRatio, const TableLook& look)
+{
+    const QImage tile = paintFeltTile(devicePixelRatio, look);
     const int w = kFeltTileSize.width();
     const int h = kFeltTileSize.height();
     const int firstX = area.left() - ((area.left() % w) + w) % w;

@@ -76,20 +76,21 @@ std::vector<PipSpot> pipSpots(int value)
     return spots;
 }
 
-void paintPips(QPainter& painter, Suit suit, int value, const QRectF& field, QSizeF pipSize)
+void paintPips(QPainter& painter, Suit suit, int value, const QRectF& field, QSizeF pipSize,
+               const TableLook& look)
 {
     for (const PipSpot& spot : pipSpots(value)) {
         const QPointF centre(field.left() + spot.centre.x() * field.width(),
                              field.top() + spot.centre.y() * field.height());
         const QRectF box(centre.x() - pipSize.width() / 2, centre.y() - pipSize.height() / 2,
                          pipSize.width(), pipSize.height());
-        paintSuit(painter, suit, box, spot.upsideDown);
+        paintSuit(painter, suit, box, spot.upsideDown, look);
     }
 }
 
-void paintAce(QPainter& painter, Suit suit, const QRectF& box)
+void paintAce(QPainter& painter, Suit suit, const QRectF& box, const TableLook& look)
 {
-    const QColor ink = palette::color(isRed(suit) ? palette::kCardRed : palette::kCardBlack);
+    const QColor ink = suitInk(suit, look).deep;
     const qreal ringWidth = qMax(0.6, box.width() / 60.0);
     const QRectF ring = box.adjusted(-box.width() * 0.12, -box.height() * 0.08, box.width() * 0.12,
                                      box.height() * 0.08);
@@ -100,7 +101,7 @@ void paintAce(QPainter& painter, Suit suit, const QRectF& box)
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(ring);
     painter.restore();
-    paintSuit(painter, suit, box);
+    paintSuit(painter, suit, box, false, look);
 }
 
 } // namespace quintara::assets

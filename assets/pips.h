@@ -4,6 +4,7 @@
 // one large symbol for the ace.
 
 #include "assets/cardidentity.h"
+#include "assets/tablelook.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -24,9 +25,10 @@ struct PipSpot
 std::vector<PipSpot> pipSpots(int value);
 
 // `field` is the rectangle the pip centres span; each pip is `pipSize` large.
-void paintPips(QPainter& painter, Suit suit, int value, const QRectF& field, QSizeF pipSize);
+void paintPips(QPainter& painter, Suit suit, int value, const QRectF& field, QSizeF pipSize,
+               const TableLook& look = {});
 
 // The ace's single symbol filling `box`, with a thin ring of the suit colour around it.
-void paintAce(QPainter& painter, Suit suit, const QRectF& box);
+void paintAce(QPainter& painter, Suit suit, const QRectF& box, const TableLook& look = {});
 
 } // namespace quintara::assets

@@ -125,7 +125,8 @@ QPainterPath suitPath(Suit suit, const QRectF& box)
     return toTarget.map(unitSuit(suit));
 }
 
-void paintSuit(QPainter& painter, Suit suit, const QRectF& box, bool upsideDown)
+void paintSuit(QPainter& painter, Suit suit, const QRectF& box, bool upsideDown,
+               const TableLook& look)
 {
     painter.save();
     if (upsideDown) {
@@ -136,13 +137,9 @@ void paintSuit(QPainter& painter, Suit suit, const QRectF& box, bool upsideDown)
     const QPainterPath path = suitPath(suit, box);
     const QRectF bounds = path.boundingRect();
     QLinearGradient shade(bounds.topLeft(), bounds.bottomRight());
-    if (isRed(suit)) {
-        shade.setColorAt(0.0, QColor(0xe0, 0x2a, 0x3e));
-        shade.setColorAt(1.0, palette::color(palette::kCardRedDeep));
-    } else {
-        shade.setColorAt(0.0, palette::color(palette::kCardBlackSoft));
-        shade.setColorAt(1.0, palette::color(palette::kCardBlack));
-    }
+    const SuitInk ink = suitInk(suit, look);
+    shade.setColorAt(0.0, ink.light);
+    shade.setColorAt(1.0, ink.deep);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
     painter.drawPath(path);

@@ -6,6 +6,7 @@
 #include "assets/palette.h"
 #include "client/labels.h"
 #include "client/picturewidgets.h"
+#include "client/tablelookview.h"
 #include "rules/cards.h"
 #include "rules/grid.h"
 
@@ -103,7 +104,7 @@ void BestRoundWindow::setPlace(int top, int left)
 void BestRoundWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, assets::bestRoundBoard(devicePixelRatioF()));
+    painter.drawPixmap(0, 0, assets::bestRoundBoard(devicePixelRatioF(), lookOf(this)));
 }
 
 // Where the player leaves the window is where it opens next time.

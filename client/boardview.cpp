@@ -70,7 +70,8 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, Announcer& announ
     auto* board = new PictureBox(panel);
     board->setObjectName(QStringLiteral("image_board"));
     board->setGeometry(assets::mainboard::kPictureRect);
-    board->setSource(assets::mainBoard);
+    board->setLookSource(
+        [](qreal dpr, const assets::TableLook& look) { return assets::mainBoard(dpr, look); });
     board->setAccessibleName(QStringLiteral("Board"));
 
     std::array<PictureBox*, std::size_t{kGridSize} * kGridSize> squares{};

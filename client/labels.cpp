@@ -1,5 +1,7 @@
 #include "client/labels.h"
 
+#include "assets/palette.h"
+#include "client/tablelookview.h"
 #include "rules/cards.h"
 
 #include <QLabel>
@@ -21,6 +23,14 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QRect& geometry, 
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
+    // Texts written on the felt in one of its colours follow the table's look.
+    namespace palette = assets::palette;
+    if (colour == palette::color(palette::kFeltText))
+        setFeltInk(label, FeltInk::Text);
+    else if (colour == palette::color(palette::kHighlightText))
+        setFeltInk(label, FeltInk::Highlight);
+    else if (colour == palette::color(palette::kScoreText))
+        setFeltInk(label, FeltInk::Score);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/badges.h"
 #include "client/scaledpanel.h"
+#include "client/tablelookview.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -91,6 +92,16 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 
 void PictureBox::setSource(Source source)
 {
+    if (!source) {
+        clearPicture();
+        return;
+    }
+    setLookSource(
+        [source = std::move(source)](qreal dpr, const assets::TableLook&) { return source(dpr); });
+}
+
+void PictureBox::setLookSource(LookSource source)
+{
     source_ = std::move(source);
     shown_ = QPixmap();
     update();
@@ -113,9 +124,11 @@ void PictureBox::paintEvent(QPaintEvent*)
         // Painted for this scale and screen, and kept: a large table's pictures may not all fit
         // the shared pixmap cache, and repainting them on every update would cost.
         const qreal ratio = devicePixelRatioF() * scale;
-        if (shown_.isNull() || shownRatio_ != ratio) {
-            shown_ = source_(ratio);
+        const assets::TableLook look = lookOf(this);
+        if (shown_.isNull() || shownRatio_ != ratio || !(shownLook_ == look)) {
+            shown_ = source_(ratio, look);
             shownRatio_ = ratio;
+            shownLook_ = look;
         }
         if (scale == 1.0) {
             p.drawPixmap(0, 0, shown_);
@@ -170,7 +183,9 @@ void CardImage::setCard(int code)
         setSource(assets::timeUpMark);
         return;
     }
-    setSource([code, size = size_](qreal dpr) { return assets::card(code, size, dpr); });
+    setLookSource([code, size = size_](qreal dpr, const assets::TableLook& look) {
+        return assets::card(code, size, dpr, look);
+    });
 }
 
 PictureButton::PictureButton(Source source, QWidget* parent)

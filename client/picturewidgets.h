@@ -22,10 +22,13 @@ class PictureBox : public QWidget
 
 public:
     using Source = std::function<QPixmap(qreal dpr)>;
+    // A picture that depends on the table's look (cards, the board).
+    using LookSource = std::function<QPixmap(qreal dpr, const assets::TableLook& look)>;
 
     explicit PictureBox(QWidget* parent = nullptr);
 
     void setSource(Source source);
+    void setLookSource(LookSource source);
     void clearPicture();
     bool hasPicture() const { return bool(source_); }
 
@@ -44,9 +47,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Source source_;
+    LookSource source_;
     QPixmap shown_;
     qreal shownRatio_ = 0;
+    assets::TableLook shownLook_;
     bool pressed_ = false;
     bool pressable_ = false;
 };

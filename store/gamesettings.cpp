@@ -19,6 +19,13 @@ QString switchText(bool on)
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// A choice among `count` numbered ones; anything else is the first.
+int readChoice(const IniFile& file, QStringView section, QStringView key, int count)
+{
+    const auto n = readProfileInteger(file.value(section, key, QStringLiteral("0")));
+    return n && *n >= 0 && *n < count ? *n : 0;
+}
+
 QString phraseKey(int n)
 {
     return QStringLiteral("Phrase%1").arg(n);
@@ -51,6 +58,10 @@ GameSettings GameSettings::read(const IniFile& file, QStringView section)
     s.botSpeed = speed == QLatin1String("2000") ? 2000 : speed == QLatin1String("500") ? 500 : 1000;
     s.turnSound = file.value(section, u"Turnsound", QStringLiteral("0")) == QLatin1String("1");
     s.botSkill = file.value(section, u"Botskill", QStringLiteral("0")) == QLatin1String("1");
+    s.fourColourDeck = readChoice(file, section, u"Fourcolordeck", 2);
+    s.cardBack = readChoice(file, section, u"Cardback", 3);
+    s.tableStyle = readChoice(file, section, u"Tablestyle", 3);
+    s.felt = readChoice(file, section, u"Felt", 3);
     for (int n = 1; n <= kPhraseCount; ++n)
         s.phrases[n - 1] = file.value(section, phraseKey(n), {});
     s.playSounds = readSwitch(file, section, u"Playsounds");
@@ -76,6 +87,10 @@ void GameSettings::write(IniFile& file, QStringView section) const
     file.setValue(section, u"Playerphrasesounds", switchText(playerPhraseSounds));
     file.setValue(section, u"Botskill", QString::number(botSkill));
     file.setValue(section, u"Speakchat", switchText(speakChat));
+    file.setValue(section, u"Fourcolordeck", QString::number(fourColourDeck));
+    file.setValue(section, u"Cardback", QString::number(cardBack));
+    file.setValue(section, u"Tablestyle", QString::number(tableStyle));
+    file.setValue(section, u"Felt", QString::number(felt));
 }
 
 void writePhrases(IniFile& file, QStringView section,

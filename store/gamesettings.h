@@ -38,6 +38,12 @@ struct GameSettings
     int botSpeed = 1000; // 2000, 1000 or 500 milliseconds
     int turnSound = 0;   // 0 Classic, 1 New
     int botSkill = 0;    // 0 Classic, 1 the expert player
+    // How the table looks: a four-colour deck (0 or 1), the card back (0 blue, 1 red, 2 green),
+    // the table (0 normal, 1 dark, 2 high contrast) and the felt (0 green, 1 blue, 2 red).
+    int fourColourDeck = 0;
+    int cardBack = 0;
+    int tableStyle = 0;
+    int felt = 0;
     bool playSounds = true;
     bool playerPhraseSounds = true;
     // Chat lines are read out to screen readers as they come.

@@ -172,8 +172,9 @@ void TestHelpAbout::optionsPageHasEveryHeading()
     const QStringList lines =
         element<QTextBrowser>(help, "memo7")->toPlainText().split(QLatin1Char('\n'));
     for (const char* heading :
-         {"-Game Start", "-Just Watch", "-Bot Speed", "-Bot Skill", "-Sounds", "-Chat/Action Text",
-          "-Screen Location", "-Phrase Buttons", "-Tally List", "-Spy List", "-Phrase List"})
+         {"-Game Start", "-Just Watch", "-Bot Speed", "-Bot Skill", "-Cards and Table", "-Sounds",
+          "-Chat/Action Text", "-Screen Location", "-Phrase Buttons", "-Tally List", "-Spy List",
+          "-Phrase List"})
         QVERIFY2(lines.contains(QString::fromLatin1(heading)), heading);
 }
 

@@ -239,6 +239,18 @@ void TestSettings::menuChangesSaveAtOnce_data()
     QTest::newRow("Play Chatter Sounds off") << "PlayerPhraseSounds1"
                                              << "Playerphrasesounds"
                                              << "false";
+    QTest::newRow("four-color deck") << "FourColorDeck1"
+                                     << "Fourcolordeck"
+                                     << "1";
+    QTest::newRow("green card back") << "GreenBack1"
+                                     << "Cardback"
+                                     << "2";
+    QTest::newRow("high contrast") << "HighContrast1"
+                                   << "Tablestyle"
+                                   << "2";
+    QTest::newRow("red felt") << "RedFelt1"
+                              << "Felt"
+                              << "2";
 }
 
 void TestSettings::menuChangesSaveAtOnce()

@@ -1,4 +1,9 @@
+#include "app/preferences.h"
+#include "app/tablelookcontrol.h"
+#include "assets/boardpicture.h"
 #include "assets/cardpainter.h"
+#include "assets/tablelook.h"
+#include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/clientsession.h"
 #include "client/gameclient.h"
@@ -8,6 +13,7 @@
 
 #include <QMap>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace quintara;
 using namespace quintara::test;
@@ -30,6 +36,8 @@ private slots:
     void clicksAndTooltipsLandWhereDrawn();
     void picturesArePaintedForTheScale();
     void resetScreenLocationShrinksTheTableBack();
+    void lookReachesEveryPicture_data();
+    void lookReachesEveryPicture();
 
 private:
     app::MainWindow& window() { return program_->mainWindow(); }
@@ -271,6 +279,117 @@ void TestTableScale::resetScreenLocationShrinksTheTableBack()
     QCOMPARE(window().bounds(),
              QRect(3, 3, app::MainWindow::kDefaultWidth, app::MainWindow::kDefaultHeight));
     QCOMPARE(pieces(), design);
+}
+
+void TestTableScale::lookReachesEveryPicture_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("fourColours");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("felt");
+    using assets::CardBack;
+    using assets::Felt;
+    using assets::TableStyle;
+    QTest::newRow("as it comes") << QStringList{} << false << int(CardBack::Blue)
+                                 << int(TableStyle::Normal) << int(Felt::Green);
+    QTest::newRow("four colours on blue felt")
+        << QStringList{"FourColorDeck1", "BlueFelt1"} << true << int(CardBack::Blue)
+        << int(TableStyle::Normal) << int(Felt::Blue);
+    QTest::newRow("a dark table, red backs")
+        << QStringList{"DarkTable1", "RedBack1"} << false << int(CardBack::Red)
+        << int(TableStyle::Dark) << int(Felt::Green);
+    QTest::newRow("high contrast, green backs, red felt")
+        << QStringList{"RedFelt1", "GreenBack1", "HighContrast1"} << false << int(CardBack::Green)
+        << int(TableStyle::HighContrast) << int(Felt::Red);
+    QTest::newRow("back to normal")
+        << QStringList{"HighContrast1", "NormalTable1"} << false << int(CardBack::Blue)
+        << int(TableStyle::Normal) << int(Felt::Green);
+}
+
+// A look chosen in the menu reaches the cards on the grid, the waiting card's back, the board,
+// the felt, the texts on it and the best-round window.
+void TestTableScale::lookReachesEveryPicture()
+{
+    QFETCH(QStringList, items);
+    QFETCH(bool, fourColours);
+    QFETCH(int, back);
+    QFETCH(int, style);
+    QFETCH(int, felt);
+    assets::TableLook look;
+    look.fourColourDeck = fourColours;
+    look.back = assets::CardBack(back);
+    look.style = assets::TableStyle(style);
+    look.felt = assets::Felt(felt);
+
+    // A settings file of this test's own: the choices are saved at once.
+    QTemporaryDir data;
+    window().preferences().setPath(data.filePath(QStringLiteral("vorbellobby.ini")));
+    feed("CMD_sendlogininfo+1");
+    feed("CMD_newplayerinfo+1+Ann");
+    feed("CMD_startgame+Ann+5+120++");
+    feed("CMD_nextplayer+1+1+");
+    feed("CMD_acard+1+14+");
+    feed("CMD_placecard+1+23+25+14+0+f+1+");
+    for (const QString& item : items)
+        menuItem(window(), item)->trigger();
+    QVERIFY(window().looks().look() == look);
+    QApplication::processEvents();
+
+    const auto grabbed = [](QWidget* w) {
+        QImage image = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    const auto painted = [](QImage image) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    const qreal ratio = panel()->devicePixelRatioF() * panel()->scale();
+    auto* square = element<QWidget>(window(), "image_card23");
+    const QRect inside = QRect(QPoint(0, 0), square->size()).adjusted(8, 8, -8, -8);
+    // Text is anti-aliased a level or two differently from one painting to the next; another
+    // look differs by far more.
+    const auto alike = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                if (qAbs(p.red() - q.red()) > 8 || qAbs(p.green() - q.green()) > 8 ||
+                    qAbs(p.blue() - q.blue()) > 8 || qAbs(p.alpha() - q.alpha()) > 8)
+                    return false;
+            }
+        return true;
+    };
+    QVERIFY(alike(grabbed(square).copy(inside),
+                  painted(assets::paintCard(14, assets::CardSize::Big, ratio, look)).copy(inside)));
+    auto* waiting = element<QWidget>(window(), "image_topcard");
+    QVERIFY(alike(grabbed(waiting).copy(inside),
+                  painted(assets::paintCard(0, assets::CardSize::Big, ratio, look)).copy(inside)));
+    QCOMPARE(element(window(), "label_status")->palette().color(QPalette::WindowText),
+             assets::highlightTextColour(look));
+    QCOMPARE(element(window(), "label_playername1")->palette().color(QPalette::WindowText),
+             assets::feltTextColour(look));
+    // The felt shows between the pieces; its cloth is the look's colour, give or take its grain.
+    const QColor cloth =
+        grabbed(ground()).pixelColor(ground()->width() - 3, ground()->height() - 3);
+    const QColor want = assets::feltColour(look);
+    QVERIFY2(qAbs(cloth.red() - want.red()) + qAbs(cloth.green() - want.green()) +
+                     qAbs(cloth.blue() - want.blue()) <
+                 60,
+             qPrintable(cloth.name() + " for " + want.name()));
+    // The best-round window's board is the look's too.
+    feed("CMD_endround+1+0+0+2+0+0+3+0+0+4+0+0+5+0+0+6+0+0");
+    feed("CMD_thebestround+1+0+c+11+14");
+    client::BestRoundWindow& best = program_->bestRoundWindow();
+    QVERIFY(best.isVisible());
+    const QImage board = grabbed(&best);
+    const QImage expected = painted(assets::paintBestRoundBoard(best.devicePixelRatioF(), look));
+    QCOMPARE(board.pixelColor(4, board.height() - 4),
+             expected.pixelColor(4, expected.height() - 4));
 }
 
 QTEST_MAIN(TestTableScale)

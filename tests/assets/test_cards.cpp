@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 
 using namespace quintara;
 using namespace quintara::assets;
@@ -51,6 +52,66 @@ QImage inkMask(const QImage& image, const QRect& area)
     return mask;
 }
 
+// The colour family of the ink in `area` of a picture: "red", "blue", "green", "black" or "".
+QString inkFamily(const QImage& image, const QRect& area)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = QColor::fromRgba(argb.pixel(x, y));
+            // Paper and its shade are light; only what is drawn on them counts.
+            if (c.alpha() < 200 || c.lightness() > 200)
+                continue;
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    if (n == 0)
+        return {};
+    r /= n;
+    g /= n;
+    b /= n;
+    // Dark and without a hue: the small index's anti-aliased edges lighten black ink to a grey.
+    if (std::max({r, g, b}) < 110 && std::max({r, g, b}) - std::min({r, g, b}) < 30)
+        return QStringLiteral("black");
+    if (r > g + 60 && r > b + 60)
+        return QStringLiteral("red");
+    if (b > r + 40 && b > g)
+        return QStringLiteral("blue");
+    if (g > r + 30 && g > b)
+        return QStringLiteral("green");
+    return QStringLiteral("mixed");
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QColor p = QColor::fromRgba(x.pixel(column, row));
+            const QColor q = QColor::fromRgba(y.pixel(column, row));
+            if (qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue()) +
+                    qAbs(p.alpha() - q.alpha()) >
+                96)
+                ++differing;
+        }
+    return differing;
+}
+
+QImage centreOf(int code, CardSize size, const TableLook& look = {})
+{
+    QImage centre = makeCanvas(cardLogicalSize(size), 1.0);
+    QPainter painter(&centre);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawCardCentre(painter, code, size, look);
+    return centre;
+}
+
 } // namespace
 
 class TestCards : public QObject
@@ -83,6 +144,14 @@ private slots:
     void cardPicturesFollowTheRatio();
     void highRatioPaintsFinerDetail_data();
     void highRatioPaintsFinerDetail();
+    void twelveDistinctCourtFigures_data();
+    void twelveDistinctCourtFigures();
+    void deckColours_data();
+    void deckColours();
+    void smallSuitSignsTellClubsFromSpades();
+    void backColours_data();
+    void backColours();
+    void highContrastCards();
 };
 
 void TestCards::identity_data()
@@ -422,6 +491,130 @@ void TestCards::highRatioPaintsFinerDetail()
         for (int x = 0; x < a.width(); ++x)
             differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
     QVERIFY2(differing > a.width() * a.height() / 20, qPrintable(QString::number(differing)));
+}
+
+void TestCards::twelveDistinctCourtFigures_data()
+{
+    QTest::addColumn<CardSize>("size");
+    QTest::newRow("big") << CardSize::Big;
+    QTest::newRow("small") << CardSize::Small;
+}
+
+// Every jack, queen and king has a figure of its own: any two of the twelve differ in a good part
+// of the picture, not only in the small suit signs (two of one colour and rank once did).
+void TestCards::twelveDistinctCourtFigures()
+{
+    QFETCH(CardSize, size);
+    QList<int> courts;
+    for (int suit = 0; suit < 4; ++suit)
+        for (const int rank : {kJack, kQueen, kKing})
+            courts.append(suit * 13 + rank + 1);
+    QList<QImage> figures;
+    for (int code : courts)
+        figures.append(centreOf(code, size));
+    const QSize logical = cardLogicalSize(size);
+    const int area = logical.width() * logical.height();
+    for (int i = 0; i < courts.size(); ++i)
+        for (int j = i + 1; j < courts.size(); ++j) {
+            const int differing = differingPixels(figures[i], figures[j]);
+            QVERIFY2(differing * 100 >= area * 6,
+                     qPrintable(QStringLiteral("%1 and %2 differ in %3 of %4 pixels")
+                                    .arg(cardName(courts[i]), cardName(courts[j]))
+                                    .arg(differing)
+                                    .arg(area)));
+        }
+}
+
+void TestCards::deckColours_data()
+{
+    QTest::addColumn<int>("suit");
+    QTest::addColumn<bool>("fourColours");
+    QTest::addColumn<QString>("family");
+    const char* const names[] = {"clubs", "diamonds", "hearts", "spades"};
+    const char* const two[] = {"black", "red", "red", "black"};
+    const char* const four[] = {"green", "blue", "red", "black"};
+    for (int suit = 0; suit < 4; ++suit) {
+        QTest::addRow("%s, two colours", names[suit]) << suit << false << two[suit];
+        QTest::addRow("%s, four colours", names[suit]) << suit << true << four[suit];
+    }
+}
+
+// A four-colour deck prints diamonds blue and clubs green, at both sizes and in both the index
+// and the middle of the card.
+void TestCards::deckColours()
+{
+    QFETCH(int, suit);
+    QFETCH(bool, fourColours);
+    QFETCH(QString, family);
+    TableLook look;
+    look.fourColourDeck = fourColours;
+    for (const CardSize size : {CardSize::Big, CardSize::Small}) {
+        for (const int rank : {kTwo + 3, kAce}) {
+            const int code = suit * 13 + rank + 1;
+            const QImage card = paintCard(code, size, 1.0, look);
+            QCOMPARE(inkFamily(card, cardIndexSuitBox(size).toAlignedRect()), family);
+            const QImage centre = centreOf(code, size, look);
+            QCOMPARE(inkFamily(centre, centre.rect()), family);
+        }
+    }
+}
+
+// At the best-round window's size the index's suit sign is large, and a club's and a spade's
+// differ plainly in shape.
+void TestCards::smallSuitSignsTellClubsFromSpades()
+{
+    const QRectF box = cardIndexSuitBox(CardSize::Small);
+    QVERIFY(box.height() >= 10.5 && box.width() >= 10.5);
+    const QRect area = box.toAlignedRect();
+    const QImage clubs = paintCard(13, CardSize::Small).copy(area);
+    const QImage spades = paintCard(52, CardSize::Small).copy(area);
+    const int differing = differingPixels(clubs, spades);
+    QVERIFY2(differing * 100 >= area.width() * area.height() * 12,
+             qPrintable(QString::number(differing)));
+}
+
+void TestCards::backColours_data()
+{
+    QTest::addColumn<int>("back");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("blue") << int(CardBack::Blue) << "blue";
+    QTest::newRow("red") << int(CardBack::Red) << "red";
+    QTest::newRow("green") << int(CardBack::Green) << "green";
+}
+
+void TestCards::backColours()
+{
+    QFETCH(int, back);
+    QFETCH(QString, family);
+    TableLook look;
+    look.back = CardBack(back);
+    for (const CardSize size : {CardSize::Big, CardSize::Small}) {
+        const QImage picture = paintCard(kCardBack, size, 1.0, look);
+        const QSize s = cardLogicalSize(size);
+        // The lattice between the margin and the medallion.
+        const QRect field(6, 6, s.width() - 12, s.height() / 4);
+        QCOMPARE(inkFamily(picture, field), family);
+        // The look's back is the pixmap the game draws.
+        QVERIFY(samePixels(card(kCardBack, size, 1.0, look).toImage(), picture));
+    }
+}
+
+// A high-contrast card: even white paper, a black rim; its pictures are cached apart from the
+// normal ones.
+void TestCards::highContrastCards()
+{
+    TableLook sharp;
+    sharp.style = TableStyle::HighContrast;
+    const QImage normal = paintCard(44, CardSize::Big, 1.0).convertToFormat(QImage::Format_ARGB32);
+    const QImage strong =
+        paintCard(44, CardSize::Big, 1.0, sharp).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!samePixels(normal, strong));
+    // The rim along the bottom edge, and the paper between the pips of a six.
+    QVERIFY(QColor::fromRgba(strong.pixel(35, 95)).lightness() < 60);
+    QVERIFY(QColor::fromRgba(normal.pixel(35, 95)).lightness() > 100);
+    QVERIFY(QColor::fromRgba(strong.pixel(35, 30)).lightness() >= 250);
+    QVERIFY(!samePixels(card(44, CardSize::Big, 1.0, sharp).toImage(),
+                        card(44, CardSize::Big, 1.0).toImage()));
 }
 
 QTEST_MAIN(TestCards)

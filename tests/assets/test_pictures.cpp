@@ -9,7 +9,9 @@
 #include "imagechecks.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace quintara::assets;
@@ -38,9 +40,12 @@ std::vector<Picture> everyPicture()
         };
     };
     return {
-        {"main board", mainboard::kPictureRect.size(), paintMainBoard, mainBoard},
-        {"best-round board", bestboard::kWindowSize, paintBestRoundBoard, bestRoundBoard},
-        {"felt tile", kFeltTileSize, paintFeltTile, feltTile},
+        {"main board", mainboard::kPictureRect.size(), [](qreal r) { return paintMainBoard(r); },
+         [](qreal r) { return mainBoard(r); }},
+        {"best-round board", bestboard::kWindowSize, [](qreal r) { return paintBestRoundBoard(r); },
+         [](qreal r) { return bestRoundBoard(r); }},
+        {"felt tile", kFeltTileSize, [](qreal r) { return paintFeltTile(r); },
+         [](qreal r) { return feltTile(r); }},
         {"logo", kLogoSize, paintLogo, logo},
         {"players heading", kPlayersHeadingSize, paintPlayersHeading, playersHeading},
         {"replacement marker", kReplacementMarkerSize, paintReplacementMarker, replacementMarker},
@@ -151,6 +156,9 @@ private slots:
     void smallLettersStayReadable();
     void sheet_data();
     void sheet();
+    void feltFollowsTheLook_data();
+    void feltFollowsTheLook();
+    void highContrastBoards();
 };
 
 void TestPictures::sizeAndRatio_data()
@@ -378,7 +386,7 @@ void TestPictures::buttonStatesDiffer()
 void TestPictures::picturesOnTransparentGround_data()
 {
     QTest::addColumn<Painter>("paint");
-    QTest::newRow("main board") << Painter(paintMainBoard);
+    QTest::newRow("main board") << Painter([](qreal r) { return paintMainBoard(r); });
     QTest::newRow("logo") << Painter(paintLogo);
     QTest::newRow("players heading") << Painter(paintPlayersHeading);
     QTest::newRow("replacement marker") << Painter(paintReplacementMarker);
@@ -456,6 +464,69 @@ void TestPictures::sheet()
                info.suffix();
     }
     QVERIFY2(sheet.save(path), qPrintable(path));
+}
+
+void TestPictures::feltFollowsTheLook_data()
+{
+    QTest::addColumn<int>("felt");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("green") << int(Felt::Green) << int(TableStyle::Normal) << "green";
+    QTest::newRow("blue") << int(Felt::Blue) << int(TableStyle::Normal) << "blue";
+    QTest::newRow("red") << int(Felt::Red) << int(TableStyle::Normal) << "red";
+    QTest::newRow("dark green") << int(Felt::Green) << int(TableStyle::Dark) << "dark green";
+    QTest::newRow("high contrast") << int(Felt::Red) << int(TableStyle::HighContrast) << "black";
+}
+
+// The cloth is the chosen colour on average, darker on a dark table, one flat near-black on a
+// high-contrast one, and cached apart for each look.
+void TestPictures::feltFollowsTheLook()
+{
+    QFETCH(int, felt);
+    QFETCH(int, style);
+    QFETCH(QString, family);
+    TableLook look;
+    look.felt = Felt(felt);
+    look.style = TableStyle(style);
+    const QImage tile = paintFeltTile(1.0, look).convertToFormat(QImage::Format_ARGB32);
+    double r = 0, g = 0, b = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
+            const QRgb p = tile.pixel(x, y);
+            r += qRed(p);
+            g += qGreen(p);
+            b += qBlue(p);
+            colours.insert(p);
+        }
+    const double n = tile.width() * tile.height();
+    r /= n;
+    g /= n;
+    b /= n;
+    const double brightest = std::max({r, g, b});
+    QString seen = brightest < 12   ? QStringLiteral("black")
+                   : g == brightest ? QStringLiteral("green")
+                   : b == brightest ? QStringLiteral("blue")
+                                    : QStringLiteral("red");
+    if (seen == QLatin1String("green") && brightest < 60)
+        seen = QStringLiteral("dark green");
+    QCOMPARE(seen, family);
+    QCOMPARE(colours.size() == 1, look.highContrast());
+    QVERIFY(samePixels(feltTile(1.0, look).toImage(), paintFeltTile(1.0, look)));
+}
+
+// On a high-contrast table the empty squares and the score boxes have bright, plain edges.
+void TestPictures::highContrastBoards()
+{
+    TableLook sharp;
+    sharp.style = TableStyle::HighContrast;
+    for (const bool best : {false, true}) {
+        const QImage normal = best ? paintBestRoundBoard(1.0) : paintMainBoard(1.0);
+        const QImage strong = best ? paintBestRoundBoard(1.0, sharp) : paintMainBoard(1.0, sharp);
+        QVERIFY(!samePixels(normal, strong));
+        const auto bright = [](QColor c) { return c.alpha() > 200 && c.lightness() > 200; };
+        QVERIFY(countPixels(strong, bright) > 4 * countPixels(normal, bright));
+    }
 }
 
 QTEST_MAIN(TestPictures)

@@ -128,6 +128,17 @@ void TestGameSettings::reading_data()
     row("Turnsound 2 is Classic", "Turnsound=2", [](GameSettings&) {});
     row("Botskill 1", "Botskill=1", [](GameSettings& s) { s.botSkill = 1; });
     row("Botskill other is Classic", "Botskill=yes", [](GameSettings&) {});
+    row("a four-colour deck", "Fourcolordeck=1", [](GameSettings& s) { s.fourColourDeck = 1; });
+    row("Fourcolordeck 2 is two colours", "Fourcolordeck=2", [](GameSettings&) {});
+    row("a green back on a dark, red table", "Cardback=2\r\nTablestyle=1\r\nFelt=2",
+        [](GameSettings& s) {
+            s.cardBack = 2;
+            s.tableStyle = 1;
+            s.felt = 2;
+        });
+    row("a high-contrast table", "Tablestyle=2", [](GameSettings& s) { s.tableStyle = 2; });
+    row("looks out of range are the first", "Cardback=3\r\nTablestyle=-1\r\nFelt=blue",
+        [](GameSettings&) {});
     row("Playsounds false", "Playsounds=false", [](GameSettings& s) { s.playSounds = false; });
     row("Playsounds False stays on", "Playsounds=False", [](GameSettings&) {});
     row("Playsounds 0 stays on", "Playsounds=0", [](GameSettings&) {});
@@ -182,7 +193,11 @@ void TestGameSettings::writingOrderAndForms()
                                         "Playsounds=true\r\n"
                                         "Playerphrasesounds=true\r\n"
                                         "Botskill=0\r\n"
-                                        "Speakchat=true\r\n"));
+                                        "Speakchat=true\r\n"
+                                        "Fourcolordeck=0\r\n"
+                                        "Cardback=0\r\n"
+                                        "Tablestyle=0\r\n"
+                                        "Felt=0\r\n"));
 }
 
 // What a load reads is what the next save writes: the forms are normalised on the way.
@@ -247,7 +262,8 @@ void TestGameSettings::otherSectionsSurviveASave()
     const QByteArray after = file.content();
     QVERIFY(after.startsWith("[Lobby]\r\nTop=100\r\nTextsize=30\r\n\r\n[Quintara]\r\nTop=41\r\n"
                              "Phrase2=hi\r\nTextsize=8\r\n"));
-    QVERIFY(after.endsWith("Botskill=0\r\nSpeakchat=true\r\n\r\n[Zed]\nx=1\n"));
+    QVERIFY(after.endsWith("Speakchat=true\r\nFourcolordeck=0\r\nCardback=0\r\nTablestyle=0\r\n"
+                           "Felt=0\r\n\r\n[Zed]\nx=1\n"));
     QCOMPARE(IniFile(after).value(u"Lobby", u"Textsize"), QStringLiteral("30"));
 }
 
