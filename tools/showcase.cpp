@@ -22,6 +22,9 @@ void Showcase::send(QByteArray message)
 
 void Showcase::seatAndStart()
 {
+    // The window is detached from its host and has left its seat: it takes seat 1 again.
+    send(net::writeLoginRequest(net::kHostingSeat));
+    send(net::writeNewPlayer({net::kHostingSeat, QStringLiteral("You")}));
     send(net::writeGameStart({QStringLiteral("You"), 5, 120, {}}));
 }
 

@@ -22,7 +22,7 @@ class Showcase
 public:
     Showcase(client::Dispatcher& dispatcher, unsigned seed = 7);
 
-    // A five-round game starts, for seat 1 "You" against Klot.
+    // The window takes seat 1 as "You" and a five-round game against Klot starts.
     void seatAndStart();
     // The next round starts and the first `placements` cards are placed.
     void playRound(int round, int placements);

@@ -38,7 +38,8 @@ void TestShots::writesEveryPicture()
     QVERIFY(shots.waitForFinished(120000));
     QCOMPARE(shots.exitStatus(), QProcess::NormalExit);
     QCOMPARE(shots.exitCode(), 0);
-    for (const char* name : {"start.png", "round.png", "gameover.png"}) {
+    for (const char* name : {"start.png", "round.png", "round-fourcolor.png", "round-dark.png",
+                             "round-highcontrast.png", "gameover.png"}) {
         const QImage image(dir.filePath(QLatin1String(name)));
         QVERIFY2(!image.isNull(), name);
         QVERIFY(image.width() >= 779 * scale);
@@ -48,7 +49,13 @@ void TestShots::writesEveryPicture()
             QVERIFY(image.height() >= client.height() * scale);
         }
     }
-    QVERIFY(!QImage(dir.filePath(QStringLiteral("gamestart.png"))).isNull());
+    for (const char* name : {"gamestart.png", "summary.png", "lobby.png", "help-scoring.png",
+                             "help-play.png", "courts.png", "backs.png"})
+        QVERIFY2(!QImage(dir.filePath(QLatin1String(name))).isNull(), name);
+    // The looks differ from the table as it comes.
+    const QImage round(dir.filePath(QStringLiteral("round.png")));
+    for (const char* name : {"round-fourcolor.png", "round-dark.png", "round-highcontrast.png"})
+        QVERIFY2(QImage(dir.filePath(QLatin1String(name))) != round, name);
     const QImage best(dir.filePath(QStringLiteral("bestround.png")));
     QCOMPARE(best.size(), QSize(360, 447) * scale);
     // Start and game over differ: the game shows.
