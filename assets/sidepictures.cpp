@@ -194,7 +194,7 @@ QImage paintLobbyPoster(qreal devicePixelRatio)
     lamp.setColorAt(1.0, QColor(255, 230, 160, 0));
     painter.fillRect(all, lamp);
 
-    paintGoldWord(painter, QStringLiteral("THE VORBEL LOBBY"), QRectF(28, 18, 380, 30), 0.12);
+    paintGoldWord(painter, QStringLiteral("QUINTARA LOBBY"), QRectF(28, 18, 380, 30), 0.12);
     painter.setPen(QPen(palette::withAlpha(palette::kGold, 200), 1.0));
     painter.drawLine(QPointF(60, 60.5), QPointF(376, 60.5));
     paintCreamWord(painter, QStringLiteral("FIND A TABLE  -  TAKE A SEAT  -  PLAY"),
