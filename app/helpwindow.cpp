@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quintara::app {
 
@@ -146,6 +147,12 @@ HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
     QPushButton* done = sideButton(QStringLiteral("Done"), "button_done", side);
     sideLayout->addWidget(done);
     connect(done, &QPushButton::clicked, this, &HelpWindow::onDoneClicked);
+
+    // As wide as the longest caption needs, in whatever font the desktop gives; the page keeps
+    // its width beside it.
+    const int sideWidth = std::max(kSidePanelWidth, sideLayout->sizeHint().width());
+    side->setFixedWidth(sideWidth);
+    resize(width() + sideWidth - kSidePanelWidth, height());
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

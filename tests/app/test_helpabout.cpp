@@ -122,6 +122,9 @@ void TestHelpAbout::pages()
     help.show();
     QPushButton* b = pageButton(help, button);
     QCOMPARE(b->property("tag").toInt(), box);
+    // The whole caption shows.
+    QVERIFY2(b->width() >= b->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 < %2").arg(b->width()).arg(b->sizeHint().width())));
     QTest::mouseClick(b, Qt::LeftButton);
     QTextBrowser* page = help.currentPage();
     QCOMPARE(page->objectName(), QStringLiteral("memo%1").arg(box));
