@@ -22,7 +22,8 @@ constexpr std::uint32_t kFeltSeed = 0x51a7e5u;
 class WrappingNoise
 {
 public:
-    WrappingNoise(int cells, std::mt19937& random) : cells_(cells), values_(cells * cells)
+    WrappingNoise(int cells, std::mt19937& random)
+        : cells_(cells), values_(static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells))
     {
         for (float& v : values_)
             v = static_cast<float>(random()) / 4294967295.0f * 2.0f - 1.0f;
@@ -49,7 +50,8 @@ private:
     {
         const int wx = ((x % cells_) + cells_) % cells_;
         const int wy = ((y % cells_) + cells_) % cells_;
-        return values_[static_cast<std::size_t>(wy * cells_ + wx)];
+        return values_[static_cast<std::size_t>(wy) * static_cast<std::size_t>(cells_) +
+                       static_cast<std::size_t>(wx)];
     }
 
     int cells_;

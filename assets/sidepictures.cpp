@@ -75,7 +75,7 @@ void paintTurnedCard(QPainter& painter, int code, QPointF foot, qreal width, qre
 void paintFan(QPainter& painter, const std::initializer_list<int>& codes, QPointF foot, qreal width,
               qreal spread, qreal ratio)
 {
-    const qreal step = codes.size() > 1 ? spread / (codes.size() - 1) : 0;
+    const qreal step = codes.size() > 1 ? spread / static_cast<qreal>(codes.size() - 1) : 0;
     qreal angle = -spread / 2;
     for (const int code : codes) {
         paintTurnedCard(painter, code, foot, width, angle, ratio);
