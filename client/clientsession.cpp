@@ -383,6 +383,12 @@ void ClientSession::onFull()
     endWith(TableEnd::Full);
 }
 
+void ClientSession::onRemoved()
+{
+    seatSecret_.clear();
+    endWith(TableEnd::Removed);
+}
+
 void ClientSession::onSeatSecret(const QByteArray& data)
 {
     const auto secret = net::readSeatSecret(data);

@@ -102,6 +102,9 @@ public:
     void onPeerWrongVersion(const QByteArray& data);
     void onWrongVersion();
     void onFull();
+    // CMD_removed: the holder of the hosting rights removed this player. The table keeps no
+    // seat for a removed player, so the window forgets its secret and does not come back.
+    void onRemoved();
     // CMD_seatsecret: what proves on a new connection that the seat kept for this window is
     // its own. Held in memory only: never shown, logged or saved.
     void onSeatSecret(const QByteArray& data);

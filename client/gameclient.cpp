@@ -59,6 +59,7 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
         emit startOffered(offered);
     });
     connect(session_, &ClientSession::heard, watch_, &TableWatch::heard);
+    connect(session_, &ClientSession::rejoinStarted, seats_, &SeatsView::startRecount);
     connect(watch_, &TableWatch::silenceNoticed, this, [this] {
         context_.statusLine(QStringLiteral(
             "The table is not answering. Your placements wait for it; if it stays silent, "
@@ -252,6 +253,7 @@ void GameClient::fillDispatchTable()
     d.add(cmd::existingplayers, [this](const QByteArray& data) { seats_->onPlayerInfo(data); });
     d.add(cmd::playerdisconnected, [this](const QByteArray& data) { seats_->onPlayerLeft(data); });
     d.add(cmd::full, [this](const QByteArray&) { session_->onFull(); });
+    d.add(cmd::removed, [this](const QByteArray&) { session_->onRemoved(); });
     d.add(cmd::justwatching, [this](const QByteArray& data) {
         const auto watching = net::readJustWatching(data);
         if (!watching || watching->seat > context_.state.playerSeats)
@@ -287,7 +289,11 @@ void GameClient::fillDispatchTable()
             phrases_->showChatterSound(*sound);
     });
     d.add(cmd::invalid, [this](const QByteArray& data) { board_->onRefused(data); });
-    d.add(cmd::seatsecret, [this](const QByteArray& data) { session_->onSeatSecret(data); });
+    d.add(cmd::seatsecret, [this](const QByteArray& data) {
+        session_->onSeatSecret(data);
+        // The table names everybody before it hands over the secret of a seating.
+        seats_->finishRecount();
+    });
     d.add(cmd::renamed, [this](const QByteArray& data) { onRenamed(data); });
     d.add(cmd::timeleft, [this](const QByteArray& data) {
         const auto left = net::readTimeLeft(data);

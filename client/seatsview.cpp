@@ -104,6 +104,15 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
     if (!info)
         return;
     const bool mine = info->seat == context_.state.ownSeat;
+    if (recounting_ && info->seat >= 1 && info->seat <= net::kSeatCount) {
+        announced_[static_cast<unsigned>(info->seat)] = true;
+        // Still there since before the window was away: nothing to say.
+        const bool known = model_->isPlayerSeat(info->seat)
+                               ? model_->knownName(info->seat) == info->name
+                               : model_->spectator(info->seat) == info->name;
+        if (known && !mine)
+            return;
+    }
     // A player taking back a kept seat is announced as back, not as new.
     if (model_->isPlayerSeat(info->seat) && model_->knownName(info->seat) == info->name &&
         (model_->away(info->seat) || mine)) {
@@ -136,22 +145,50 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
 void SeatsView::onPlayerLeft(const QByteArray& data)
 {
     const auto info = net::readSeatName(data);
-    if (!info)
+    if (info)
+        seatLeft(info->seat, info->name, false);
+}
+
+void SeatsView::startRecount()
+{
+    recounting_ = true;
+    announced_.fill(false);
+}
+
+void SeatsView::finishRecount()
+{
+    if (!recounting_)
         return;
-    const bool seated = model_->isPlayerSeat(info->seat);
-    const QString gone = model_->leave(info->seat, info->name);
+    recounting_ = false;
+    for (int n = 1; n <= net::kSeatCount; ++n) {
+        if (announced_[static_cast<unsigned>(n)] || n == context_.state.ownSeat)
+            continue;
+        const bool player =
+            model_->isPlayerSeat(n) && model_->occupant(n) == SeatModel::Occupant::Player;
+        const QString name = player ? model_->knownName(n) : model_->spectator(n);
+        if (name.isEmpty())
+            continue;
+        // The seat this window had before, at a table that did not keep it, is let go quietly.
+        seatLeft(n, name, player && name == context_.state.playerName);
+    }
+}
+
+void SeatsView::seatLeft(int n, const QString& name, bool quietly)
+{
+    const bool seated = model_->isPlayerSeat(n);
+    const QString gone = model_->leave(n, name);
     if (seated) {
-        if (!gone.isEmpty())
+        if (!gone.isEmpty() && !quietly)
             context_.statusLine(gone + QStringLiteral(" disconnected."));
-        seat(info->seat).eyes->hide();
+        seat(n).eyes->hide();
         // The total leaves with its player; the next one in the seat starts from 0.
-        seat(info->seat).score->setText(QStringLiteral("0"));
-        seat(info->seat).bonus->clear();
+        seat(n).score->setText(QStringLiteral("0"));
+        seat(n).bonus->clear();
         return;
     }
     if (spies_)
-        spies_->removeSpectator(QStringLiteral("%1: %2").arg(info->seat).arg(info->name));
-    if (!gone.isEmpty())
+        spies_->removeSpectator(QStringLiteral("%1: %2").arg(n).arg(name));
+    if (!gone.isEmpty() && !quietly)
         context_.statusLine(gone + QStringLiteral(" has left."));
 }
 
@@ -231,6 +268,7 @@ void SeatsView::resetScores()
 
 void SeatsView::clearTable()
 {
+    recounting_ = false;
     for (const auto& [number, name] : model_->clear())
         if (spies_)
             spies_->removeSpectator(QStringLiteral("%1: %2").arg(number).arg(name));

@@ -57,6 +57,13 @@ public:
     // The window has left its table: empty seats, no spectators, no eyes, no winner, scores 0.
     void clearTable();
 
+    // Back at the table after a dropped connection, the table names everybody again: those
+    // the window already shows are not announced twice, and those it no longer names left
+    // while the window was away. The recount ends when the table has named everybody (the
+    // seating's secret comes last); without a recount under way, finishing does nothing.
+    void startRecount();
+    void finishRecount();
+
     void hideAllEyes();
     // The just-watch eyes beside player seat 1..6.
     void setWatching(int seat, bool watching);
@@ -77,11 +84,16 @@ private:
     const Seat& seat(int n) const { return seats_[static_cast<unsigned>(n - 1)]; }
 
     void showSeat(int seat);
+    // Seat 1..9 is empty now: the name label or the spectator list shows it, and the chat
+    // says so unless `quietly`.
+    void seatLeft(int seat, const QString& name, bool quietly);
 
     ClientContext& context_;
     SeatModel* model_;
     talk::SpectatorRoll* spies_ = nullptr;
     std::array<Seat, kSeats> seats_;
+    bool recounting_ = false;
+    std::array<bool, net::kSeatCount + 1> announced_{}; // by seat, during a recount
     QFrame* winnerPanel_;
     QLabel* winnerText_;
     QLabel* winnerShadow_;

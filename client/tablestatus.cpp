@@ -27,7 +27,7 @@ TableEndReport describeTableEnd(TableEnd end, const QString& where, const QStrin
                 reconnect};
     case TableEnd::Removed:
         return {QStringLiteral("Removed from the Table"),
-                QStringLiteral("The host of the table at %1 removed you from it. You may %2")
+                QStringLiteral("You were removed from the table at %1 by its host. You may %2")
                     .arg(where, kElsewhere),
                 {}};
     case TableEnd::Full:

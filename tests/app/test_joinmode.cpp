@@ -33,6 +33,7 @@ private slots:
     void floodingHostIsReadInStepsAndLosesNothing();
     void droppedConnectionGoesBackToTheSeat();
     void tableGoneWhileReconnectingIsSaid();
+    void removedPlayerDoesNotComeBack();
     void placementsWaitForTheTablesAnswer();
     void silentTableIsNoticedAndItsClockFollowed();
     void seatsShowAwayBackRightsAndRename();
@@ -246,6 +247,7 @@ void TestJoinMode::droppedConnectionGoesBackToTheSeat()
     host_->send("CMD_seatsecret+" + secret);
     host_->send("CMD_newplayerinfo+3+Ann");
     host_->send("CMD_existingplayers+1+Host");
+    host_->send("CMD_existingplayers+5+Cat");
     host_->send("CMD_startgame+Host+5+120++");
     host_->send("CMD_nextplayer+1+1+");
     host_->send("CMD_acard+3+30");
@@ -288,6 +290,11 @@ void TestJoinMode::droppedConnectionGoesBackToTheSeat()
     QTRY_COMPARE(element<client::CardImage>(window(), "image_topcard")->card(), 8);
     QCOMPARE(textOf(window(), "label_playername3"), QStringLiteral("Ann"));
     QCOMPARE(chat().count(QStringLiteral("You are Connected.")), 1);
+    // The table names everybody again: Host, still there, is not announced twice; Cat, who
+    // left while the window was away, is gone from the seats.
+    QCOMPARE(chat().count(QStringLiteral("Host is Connected.")), 1);
+    QCOMPARE(textOf(window(), "label_playername5"), QStringLiteral("<Waiting>"));
+    QVERIFY(chat().contains(QStringLiteral("Cat disconnected.")));
     // The clock follows the table's, not the time the window spent away.
     QTRY_VERIFY(window().context().state.timeLeft >= 30 && window().context().state.timeLeft <= 46);
     click(window(), "image_card12");
@@ -298,6 +305,30 @@ void TestJoinMode::droppedConnectionGoesBackToTheSeat()
     QVERIFY(host_->waitForPlayers(3));
     host_->send("CMD_sendlogininfo+4");
     QVERIFY(host_->waitForReceived("CMD_reclaimseat+fedcba9876543210fedcba9876543210"));
+}
+
+void TestJoinMode::removedPlayerDoesNotComeBack()
+{
+    host_->send("CMD_sendlogininfo+3");
+    host_->send("CMD_seatsecret+0123456789abcdef0123456789abcdef");
+    host_->send("CMD_newplayerinfo+3+Ann");
+    host_->send("CMD_startgame+Host+5+120++");
+    host_->send("CMD_nextplayer+1+1+");
+    host_->send("CMD_acard+3+30");
+    QTRY_COMPARE(window().context().state.currentPlayer, 3);
+    // Removed in the middle of a game: the table's word comes right before the close.
+    host_->send("CMD_removed+");
+    host_->closePlayerAfterSending();
+    const app::ConnectionEndedDialog& dialog = program_->tables().endDialog();
+    QTRY_VERIFY(dialog.isVisible());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Removed from the Table"));
+    QVERIFY(chat().contains(QStringLiteral("You were removed from the table")));
+    QVERIFY(window().isVisible());
+    QCOMPARE(finished_->size(), 0);
+    // No seat is kept for a removed player: nothing to reconnect to, by itself or on request.
+    QVERIFY(!window().game().session().rejoining());
+    QVERIFY(!window().game().session().rejoinNow());
+    QVERIFY(!chat().contains(QStringLiteral("Reconnecting to your seat")));
 }
 
 void TestJoinMode::tableGoneWhileReconnectingIsSaid()
@@ -391,6 +422,7 @@ void TestJoinMode::seatsShowAwayBackRightsAndRename()
     host_->send("CMD_playerback+1+Host");
     QTRY_VERIFY(chat().contains(QStringLiteral("Host is back.")));
     QCOMPARE(textOf(window(), "label_playername1"), QStringLiteral("Host"));
+    qWarning().noquote() << chat();
     QCOMPARE(chat().count(QStringLiteral("Host is Connected.")), 1);
     // Coming back does not take the rights back.
     QVERIFY(window().context().state.hostingRights());

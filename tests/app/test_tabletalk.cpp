@@ -115,6 +115,7 @@ void TestTableTalk::playersTalkAndTheHostRemovesASpy()
     ann.spyListWindow().removeItem()->trigger();
     // Eve's window stays, says that her connection has ended and offers the ways on.
     QTRY_VERIFY_WITH_TIMEOUT(eve.tables().endDialog().isVisible(), kWait);
+    QCOMPARE(eve.tables().endDialog().windowTitle(), QStringLiteral("Removed from the Table"));
     QVERIFY(eve.mainWindow().isVisible());
     QCOMPARE(eveGone.size(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(ann.spyListWindow().entries().isEmpty(), kWait);

@@ -29,7 +29,7 @@ void TestTableStatus::endsSayWhatToDo_data()
     QTest::newRow("lost") << int(TableEnd::Lost) << ""
                           << "was lost" << elsewhere << "Reconnect";
     QTest::newRow("removed") << int(TableEnd::Removed) << ""
-                             << "removed you" << elsewhere << "";
+                             << "You were removed from the table" << elsewhere << "";
     QTest::newRow("full") << int(TableEnd::Full) << ""
                           << "is full: six players and three spectators" << elsewhere
                           << "Try Again";
