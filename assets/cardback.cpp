@@ -42,8 +42,8 @@ BackColours coloursOf(CardBack back)
 void paintLattice(QPainter& painter, const QRectF& area, const BackColours& colours)
 {
     const qreal step = qMax(4.0, area.width() / 9.0);
-    QPen thread(colours.thread, qMax(0.6, step / 7.0));
-    painter.setPen(thread);
+    const QPen threadPen(colours.thread, qMax(0.6, step / 7.0));
+    painter.setPen(threadPen);
     // Threads and beads stay inside `area` by themselves; the caller's clip only rounds the
     // corners, so the SVG icon, whose writer ignores clipping, looks the same.
     const qreal span = area.width() + area.height();

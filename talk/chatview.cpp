@@ -369,9 +369,9 @@ QVariant ChatView::loadResource(int type, const QUrl& name)
 
 QMimeData* ChatView::createMimeDataFromSelection() const
 {
-    auto* data = new QMimeData;
-    data->setText(selectedPlainText());
-    return data;
+    auto* copied = new QMimeData;
+    copied->setText(selectedPlainText());
+    return copied;
 }
 
 } // namespace quintara::talk
