@@ -159,6 +159,9 @@ void GameClient::leaveTable()
         optionsDialog_->hide();
     if (bestRoundWindow_)
         bestRoundWindow_->hide();
+    // The last game's summary belongs to the table left behind.
+    if (summary_)
+        summary_->close();
 }
 
 void GameClient::tableGone(const QString& status)

@@ -37,6 +37,8 @@ private slots:
     void summaryAtGameOver();
     void summaryCloses_data();
     void summaryCloses();
+    void leavingClearsTheTable_data();
+    void leavingClearsTheTable();
 
 private:
     void feed(const QByteArray& message) { game_->session().dispatcher().dispatch(message); }
@@ -295,6 +297,32 @@ void TestTableStates::summaryCloses()
         summary->findChild<QPushButton*>(button)->click();
     QVERIFY(!summary->isVisible());
     QCOMPARE(asked.size(), asksForANewGame ? 1 : 0);
+}
+
+void TestTableStates::leavingClearsTheTable_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::newRow("time up with an unfinished grid")
+        << soloRound() + threePlacements() + Script{"CMD_timeup+"};
+    QTest::newRow("round over with marks")
+        << soloRound() + threePlacements() + Script{"CMD_timeup+", kRoundEnd};
+    QTest::newRow("game over with its summary")
+        << soloRound() + threePlacements() + Script{"CMD_timeup+", kRoundEnd, "CMD_winner+Klot+"};
+}
+
+// Leaving a table leaves nothing of its game behind: no time's-up marks, no status of its own,
+// no summary.
+void TestTableStates::leavingClearsTheTable()
+{
+    QFETCH(Script, script);
+    feed(script);
+    game_->leaveTable();
+    QCOMPARE(timeUpMarks(), 0);
+    QCOMPARE(text("label_status"), QStringLiteral("Welcome to Quintara"));
+    QVERIFY(!find<QWidget>(QStringLiteral("image_replace"))->isVisibleTo(panel_));
+    if (GameSummaryWindow* summary = game_->summaryWindow())
+        QVERIFY(!summary->isVisible());
+    QVERIFY(!best_->isVisible());
 }
 
 QTEST_MAIN(TestTableStates)
