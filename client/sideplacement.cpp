@@ -1,5 +1,7 @@
 #include "client/sideplacement.h"
 
+#include "client/screenchoice.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -12,21 +14,6 @@ constexpr int kGap = 6;
 qint64 area(const QRect& r)
 {
     return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
-}
-
-// The screen that shows most of `r`; the first one when it shows on none.
-const QRect* screenOf(const QRect& r, const QList<QRect>& screens)
-{
-    const QRect* best = screens.isEmpty() ? nullptr : &screens.front();
-    qint64 most = 0;
-    for (const QRect& s : screens) {
-        const qint64 seen = area(s.intersected(r));
-        if (seen > most) {
-            most = seen;
-            best = &s;
-        }
-    }
-    return best;
 }
 
 bool whollyOnAScreen(const QRect& r, const QList<QRect>& screens)
@@ -71,7 +58,7 @@ QPoint placeClearOf(const QRect& keepClear, const QRect& owner, QSize size,
         if (!there.intersects(keepClear) && whollyOnAScreen(there, screens))
             return at;
     }
-    const QRect* home = screenOf(owner, screens);
+    const QRect* home = homeScreen(owner, screens);
     QRect least;
     qint64 leastCovered = std::numeric_limits<qint64>::max();
     for (const QPoint& at : beside) {

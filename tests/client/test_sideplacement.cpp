@@ -1,3 +1,4 @@
+#include "client/screenchoice.h"
 #include "client/sideplacement.h"
 
 #include <QTest>
@@ -14,6 +15,8 @@ class TestSidePlacement : public QObject
     Q_OBJECT
 
 private slots:
+    void homeScreen_data();
+    void homeScreen();
     void placesClearOfTheGrid_data();
     void placesClearOfTheGrid();
 };
@@ -27,6 +30,37 @@ const QRect kTable(3, 3, 785, 587);
 const QRect kGrid(14, 60, 371, 496);
 
 } // namespace
+
+// The screen a window belongs to, which both the main window's place and the side windows'
+// are brought onto. -1: no screen.
+void TestSidePlacement::homeScreen_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<Screens>("screens");
+    QTest::addColumn<int>("expected");
+
+    const Screens two{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    QTest::newRow("wholly on the only screen") << kTable << Screens{kWide} << 0;
+    QTest::newRow("wholly on the second") << QRect(2000, 100, 785, 587) << two << 1;
+    QTest::newRow("across two, more on the second") << QRect(1800, 100, 785, 587) << two << 1;
+    QTest::newRow("across two, more on the first") << QRect(1500, 100, 785, 587) << two << 0;
+    QTest::newRow("on none, nearest the second") << QRect(3500, 2000, 785, 587) << two << 1;
+    QTest::newRow("on none, above the first") << QRect(100, -5000, 785, 587) << two << 0;
+    QTest::newRow("on none, numbers far off")
+        << QRect(-16777216, 16777216, 65536, 65536) << two << 0;
+    QTest::newRow("on a screen's last pixel") << QRect(1919, 1079, 785, 587) << two << 0;
+    QTest::newRow("no screens known") << kTable << Screens{} << -1;
+}
+
+void TestSidePlacement::homeScreen()
+{
+    QFETCH(QRect, window);
+    QFETCH(Screens, screens);
+    QFETCH(int, expected);
+
+    const QRect* home = quintara::client::homeScreen(window, screens);
+    QCOMPARE(home ? int(home - screens.constData()) : -1, expected);
+}
 
 void TestSidePlacement::placesClearOfTheGrid_data()
 {
