@@ -4,8 +4,8 @@
 // and table talk behind it (offscreen, no network, no sounds or files).
 //
 // Checked after every message: the window stands, its own seat and the seat on turn are seat
-// numbers, and every square of the board and of the best round shows a card, the back or
-// nothing.
+// numbers, and every square of the board and of the best round shows a card, the back, the
+// time-up mark or nothing.
 
 #include "client/bestroundwindow.h"
 #include "client/clientcontext.h"
@@ -47,6 +47,7 @@ void requireCards(const QWidget& panel)
 {
     for (const CardImage* square : panel.findChildren<CardImage*>())
         require(square->card() == CardImage::kNoPicture ||
+                square->card() == CardImage::kTimeUpMark ||
                 (square->card() >= kNoCard && square->card() <= kCardCount));
 }
 
