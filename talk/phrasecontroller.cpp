@@ -105,7 +105,7 @@ void PhraseController::setEditor(PhraseEditor* editor)
 {
     editor_ = editor;
     if (editor) {
-        connect(editor, &PhraseEditor::done, this, [this](const QStringList& edited) {
+        connect(editor, &PhraseEditor::phrasesEdited, this, [this](const QStringList& edited) {
             setPhrases(edited);
             emit phrasesSaved(phrases());
         });

@@ -58,7 +58,7 @@ QStringList PhraseEditor::fields() const
 
 void PhraseEditor::onDoneClicked()
 {
-    emit done(fields());
+    emit phrasesEdited(fields());
     hide();
 }
 

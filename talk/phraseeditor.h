@@ -24,7 +24,8 @@ public:
     void onDoneClicked();
 
 signals:
-    void done(const QStringList& phrases);
+    // Not called done: that would hide QDialog::done(int), which closing the dialog goes through.
+    void phrasesEdited(const QStringList& phrases);
 
 private:
     std::array<QLineEdit*, 9> fields_{};
