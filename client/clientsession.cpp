@@ -4,6 +4,7 @@
 #include "net/connection.h"
 #include "net/hostaddress.h"
 #include "net/hostmessages.h"
+#include "net/plaintext.h"
 #include "net/protocol.h"
 
 namespace quintara::client {
@@ -71,7 +72,8 @@ StartPlan hostPlan(const QString& name, std::optional<quint16> port)
     StartPlan plan;
     plan.mode = StartPlan::Mode::Host;
     plan.chatLine = kMultiLine;
-    plan.playerName = name;
+    // As every table will show it, so the window knows itself by the same name.
+    plan.playerName = net::cleanName(name);
     plan.hostAddress = QStringLiteral("127.0.0.1");
     plan.port = port;
     plan.setsNames = true;
@@ -84,7 +86,7 @@ StartPlan joinPlan(const QString& name, const QString& host, std::optional<quint
     StartPlan plan;
     plan.mode = StartPlan::Mode::Join;
     plan.chatLine = kMultiLine;
-    plan.playerName = name;
+    plan.playerName = net::cleanName(name);
     plan.hostAddress = host;
     plan.port = port;
     plan.setsNames = true;

@@ -9,6 +9,7 @@
 #include "fuzzcheck.h"
 #include "net/hostmessages.h"
 #include "net/message.h"
+#include "net/plaintext.h"
 #include "net/protocol.h"
 #include "talk/chatcolour.h"
 #include "talk/chatline.h"
@@ -116,12 +117,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The lead-in comes first as it stands; the body after it is searched for smilies and links.
     const QString joint =
         kind == net::TalkKind::Chat ? QStringLiteral(" chats: ") : QStringLiteral(" ");
-    const QString whole = line->speaker.isEmpty() ? line->text : line->speaker + joint + line->text;
+    // A name that runs right to left is set apart where it stands.
+    const QString speaker = net::isolated(line->speaker);
+    const QString whole = line->speaker.isEmpty() ? line->text : speaker + joint + line->text;
     const QString leadIn = shown->leadIn.chopped(1);
     // Compared, not startsWith(): to Qt a null text does not start with an empty one.
     require(whole.left(leadIn.size()) == leadIn);
     if (kind == net::TalkKind::Chat && !line->speaker.isEmpty())
-        require(leadIn == line->speaker + QStringLiteral(" chats:"));
+        require(leadIn == speaker + QStringLiteral(" chats:"));
+    // Nothing a player sent can open or close a stretch of direction of its own.
+    for (const QChar ch : line->speaker + line->text) {
+        require(ch.category() != QChar::Other_Control);
+        for (const QChar::Direction stretch :
+             {QChar::DirLRE, QChar::DirRLE, QChar::DirLRO, QChar::DirRLO, QChar::DirPDF,
+              QChar::DirLRI, QChar::DirRLI, QChar::DirFSI, QChar::DirPDI})
+            require(ch.direction() != stretch);
+    }
     const QString body = whole.mid(leadIn.size());
 
     QString pieces;

@@ -116,6 +116,8 @@ void GameServer::onConnectionAccepted(net::Connection* connection)
         connections_->refuse(connection, net::writeTableFull());
         return;
     }
+    // Before the login request, so the window's name already travels in UTF-8.
+    connection->offerUtf8();
     connections_->attach(*seat, connection);
     outbox_.sendTo(*seat, net::writeLoginRequest(*seat));
 }

@@ -3,16 +3,30 @@
 #include "host/seattable.h"
 #include "net/protocol.h"
 
+#include <QList>
+
 namespace quintara::host {
 
 HostLog::HostLog(const SeatTable& seats, QObject* parent) : QObject(parent), seats_(seats) {}
 
 QString HostLog::printable(const QString& text)
 {
-    QString out = text;
-    for (QChar& ch : out)
-        if (ch.category() == QChar::Other_Control)
-            ch = QLatin1Char('?');
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            out += QStringLiteral("<U+%1>").arg(
+                QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
+            break;
+        default:
+            out += QString::fromUcs4(&c, 1);
+        }
+    }
     return out;
 }
 

@@ -10,8 +10,8 @@ class SeatTable;
 
 // The story of a table in one line per event, for the dedicated host's output: who came (seat,
 // name, address) and went, removals, game starts, each round's scores and the winner. Names
-// come from the players, so anything in them that could start a new line or steer a terminal
-// is shown as "?".
+// come from the players, so anything in them that could start a new line, steer a terminal or
+// turn the line around is shown as its code ("<U+001B>"); every script prints as it is.
 class HostLog : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "net/clientmessages.h"
 
 #include "net/message.h"
+#include "net/plaintext.h"
 #include "net/protocol.h"
 #include "rules/grid.h"
 
@@ -20,8 +21,8 @@ std::pair<QString, std::optional<QString>> splitColour(QByteArrayView line)
 {
     const qsizetype bar = line.indexOf('|');
     if (bar < 0)
-        return {peerText(line), std::nullopt};
-    return {peerText(line.first(bar)), peerText(line.sliced(bar + 1))};
+        return {cleanLine(peerText(line)), std::nullopt};
+    return {cleanLine(peerText(line.first(bar))), peerText(line.sliced(bar + 1))};
 }
 
 // The seat field that must name the connection's own seat.
@@ -107,7 +108,7 @@ std::optional<ClientMessage> readClientMessage(QByteArrayView message, int conne
         if (!ownSeat(fields, s))
             return std::nullopt;
         LoginInfo login{s, peerText(fields.text()), {}};
-        login.name = peerText(fields.rest());
+        login.name = cleanName(peerText(fields.rest()));
         return login;
     }
     // Who may start, remove and switch others is the host's to decide: the rights move.
@@ -130,7 +131,7 @@ std::optional<ClientMessage> readClientMessage(QByteArrayView message, int conne
     if (name == cmd::startgame) {
         StartGame start;
         start.asking = s;
-        start.starter = peerText(fields.text());
+        start.starter = cleanName(peerText(fields.text()));
         start.rounds = fields.number();
         start.third = peerText(fields.text());
         return start;

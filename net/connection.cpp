@@ -56,9 +56,15 @@ void Connection::send(const QByteArray& framedMessage)
 {
     if (closed_)
         return;
-    socket_->write(framedMessage);
+    socket_->write(codec_.toWire(framedMessage));
     if (socket_->bytesToWrite() > kMaxWriteBacklog)
         close();
+}
+
+void Connection::offerUtf8()
+{
+    if (!closed_)
+        socket_->write(codec_.offer());
 }
 
 void Connection::close()
@@ -112,8 +118,13 @@ void Connection::readAvailable()
 bool Connection::deliverBuffered()
 {
     QByteArray message;
-    while (!paused_ && !closed_ && splitter_.next(&message))
-        emit messageReceived(message);
+    while (!paused_ && !closed_ && splitter_.next(&message)) {
+        WireCodec::Arrival arrival = codec_.receive(message);
+        if (!arrival.answer.isEmpty())
+            socket_->write(arrival.answer);
+        if (arrival.message)
+            emit messageReceived(*arrival.message);
+    }
     if (closed_)
         return false;
     // A pause can stop delivery with whole messages still buffered; they are no flood.

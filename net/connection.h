@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/framesplitter.h"
+#include "net/wirecodec.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -40,8 +41,14 @@ public:
     static Connection* connectTo(const QString& host, quint16 port, QObject* parent = nullptr,
                                  std::chrono::milliseconds timeout = {});
 
-    // Sends one framed message (terminator included) in one write. Does nothing once closed.
+    // Sends one framed message (terminator included, UTF-8 text) in one write, in the text the
+    // peer speaks. Does nothing once closed.
     void send(const QByteArray& framedMessage);
+
+    // The host's side of the text agreement: tells the peer, before anything else, that this
+    // end speaks UTF-8 (see WireCodec). A window's connection answers such an offer by itself.
+    void offerUtf8();
+    const WireCodec& codec() const { return codec_; }
 
     // Closes the connection at once, dropping anything not yet sent; closed() follows once.
     void close();
@@ -60,8 +67,8 @@ public:
     qint64 bytesHeld() const;
 
 signals:
-    // One message, without its terminator. An empty message (two terminators in a row) is
-    // delivered too; the dispatcher ignores it.
+    // One message, without its terminator, its text in UTF-8. An empty message (two terminators in
+    // a row) is delivered too; the dispatcher ignores it.
     void messageReceived(const QByteArray& message);
     // The connection ended, whoever ended it. Emitted once. A connect attempt that fails never
     // stood, so it reports connectFailed() instead, with the reason.
@@ -77,6 +84,7 @@ private:
 
     QTcpSocket* socket_;
     FrameSplitter splitter_;
+    WireCodec codec_;
     QTimer* connectTimer_ = nullptr;
     bool timedOut_ = false;
     bool paused_ = false;

@@ -1,6 +1,7 @@
 #include "net/hostmessages.h"
 
 #include "net/message.h"
+#include "net/plaintext.h"
 #include "net/protocol.h"
 #include "rules/cards.h"
 #include "rules/grid.h"
@@ -56,7 +57,7 @@ QByteArray writePeerWrongVersion(const QString& name)
 
 QString readPeerWrongVersion(QByteArrayView remainder)
 {
-    return peerText(remainder);
+    return cleanName(peerText(remainder));
 }
 
 QByteArray writeWrongVersion()
@@ -70,7 +71,7 @@ std::optional<SeatName> readSeatName(QByteArrayView remainder)
     const auto seat = inRange(r.number(), isSeat);
     if (!seat)
         return std::nullopt;
-    return SeatName{*seat, peerText(r.rest())};
+    return SeatName{*seat, cleanName(peerText(r.rest()))};
 }
 
 std::optional<int> readLoginSeat(QByteArrayView remainder)
@@ -189,7 +190,7 @@ std::optional<GameStart> readGameStart(QByteArrayView remainder)
 {
     FieldReader r(remainder);
     GameStart g;
-    g.starter = peerText(r.text());
+    g.starter = cleanName(peerText(r.text()));
     g.rounds = r.number().value_or(10);
     const auto limit = r.number();
     if (!limit)
@@ -342,7 +343,7 @@ QByteArray writeWinner(const QString& name)
 QString readWinner(QByteArrayView remainder)
 {
     FieldReader r(remainder);
-    return peerText(r.text());
+    return cleanName(peerText(r.text()));
 }
 
 QByteArray writeJustWatching(const JustWatching& w)
@@ -410,7 +411,7 @@ std::optional<RelayedLine> readRelayedLine(TalkKind kind, QByteArrayView remaind
     }
     const QString whole = peerText(line);
     if (out.seat == 0) {
-        out.text = whole;
+        out.text = cleanLine(whole);
         return out;
     }
     const QString joint = peerText(jointOf(kind));
@@ -424,6 +425,8 @@ std::optional<RelayedLine> readRelayedLine(TalkKind kind, QByteArrayView remaind
     } else {
         out.text = whole;
     }
+    out.speaker = cleanName(out.speaker);
+    out.text = cleanLine(out.text);
     return out;
 }
 
@@ -448,9 +451,10 @@ QByteArray writeRenamed(const QString& name)
 
 std::optional<QString> readRenamed(QByteArrayView remainder)
 {
-    if (remainder.isEmpty())
+    QString name = cleanName(peerText(remainder));
+    if (name.isEmpty())
         return std::nullopt;
-    return peerText(remainder);
+    return name;
 }
 
 QByteArray writeTimeLeft(int milliseconds)

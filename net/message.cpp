@@ -68,19 +68,19 @@ QByteArray FieldReader::rest()
     return all;
 }
 
+// Text travels as UTF-8 inside the program: a connection translates a Latin-1 peer's bytes on
+// arrival and ours on the way out (see WireCodec). Malformed bytes read as U+FFFD.
 QString peerText(QByteArrayView bytes)
 {
-    return QString::fromLatin1(bytes);
+    return QString::fromUtf8(bytes);
 }
 
+// Accents are composed, so every peer gets one spelling of a name. UTF-8 never holds the
+// terminator byte; NUL becomes "?".
 QByteArray wireText(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        out.append(u > 0 && u < 0xFF ? static_cast<char>(u) : '?');
-    }
+    QByteArray out = text.normalized(QString::NormalizationForm_C).toUtf8();
+    out.replace('\0', '?');
     return out;
 }
 

@@ -33,6 +33,15 @@ QString decodeLine(QByteArrayView bytes)
     return text;
 }
 
+// A held cell as the file stores it: its Latin-1 bytes, unless those would read back as UTF-8
+// (which decodeLine tries first), as they do for a name such as "Ã©"; such a name is stored in
+// UTF-8, so that every name reads back as itself.
+QByteArray fileText(const QString& held)
+{
+    const QByteArray latin1 = held.toLatin1();
+    return decodeLine(latin1) == held ? latin1 : held.toUtf8();
+}
+
 // Reads lines ended by CR LF, LF or CR alone, one after the other; past the end every line is
 // empty.
 class LineReader
@@ -136,11 +145,20 @@ QStringList Tally::names() const
 
 std::optional<int> Tally::find(const QString& name) const
 {
+    const QString held = heldName(name);
     for (int r = 1; r < rowCount(); ++r) {
-        if (rows_[r][0].compare(name, Qt::CaseInsensitive) == 0)
+        if (rows_[r][0].compare(held, Qt::CaseInsensitive) == 0)
             return r;
     }
     return std::nullopt;
+}
+
+QString Tally::heldName(const QString& name)
+{
+    QString held;
+    for (const char32_t c : name.normalized(QString::NormalizationForm_C).toUcs4())
+        held += c <= 0xFF ? QChar(static_cast<char16_t>(c)) : QChar(u'?');
+    return held;
 }
 
 Tally::Counted Tally::addOne(int column, int row)
@@ -189,9 +207,9 @@ std::optional<Tally::Error> Tally::countGame(const QStringList& seatedOthers, bo
                 put(c, r, kZero);
         }
         // The winner's name is compared exactly: a followed "Bob" is not the "bob" who won.
-        const int outcome = localWon                ? kYourWinsColumn
-                            : rows_[r][0] == winner ? kHisWinsColumn
-                                                    : kNeitherColumn;
+        const int outcome = localWon                          ? kYourWinsColumn
+                            : rows_[r][0] == heldName(winner) ? kHisWinsColumn
+                                                              : kNeitherColumn;
         for (int column :
              {kGamesColumn, kGamesColumn + kSessionOffset, outcome, outcome + kSessionOffset}) {
             if (auto e = failed(addOne(column, r)))
@@ -206,7 +224,7 @@ bool Tally::follow(const QString& name)
     if (find(name) || !hasRoomFor(name))
         return false;
     Row row = zeroRow();
-    row[0] = name;
+    row[0] = heldName(name);
     textBound_ += rowBound(row);
     rows_.append(row);
     return true;
@@ -253,7 +271,7 @@ QByteArray Tally::toText() const
         for (const Row& row : rows_) {
             QString cellText = row[c];
             cellText.replace(u'\r', u' ').replace(u'\n', u' ');
-            text += cellText.toUtf8() + kLineEnd;
+            text += fileText(heldName(cellText)) + kLineEnd;
         }
     }
     return text;
@@ -295,7 +313,7 @@ std::variant<Tally, Tally::Error> Tally::fromText(const QByteArray& text)
             const QByteArrayView bytes = lines.next();
             if (bytes.size() > kMaxCellSize)
                 return damaged(QStringLiteral("a line is longer than any name"));
-            tally.rows_[r][c] = decodeLine(bytes);
+            tally.rows_[r][c] = heldName(decodeLine(bytes));
         }
     }
     tally.textBound_ = kCountsBound;

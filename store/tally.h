@@ -55,8 +55,16 @@ public:
     void setCell(int column, int row, const QString& text);
     // The followed opponents, in row order (row = index + 1).
     QStringList names() const;
-    // The row of a followed name, matched whole and without regard to case.
+    // The row of a followed name, matched whole and without regard to case, as the tally
+    // holds it (see heldName): "Łukasz" is found on the row "?ukasz".
     std::optional<int> find(const QString& name) const;
+
+    // A name as the tally holds it. The tally file is Latin-1 text, one byte per character, as
+    // it has always been; a character it has no byte for is held as "?" (accents typed apart
+    // are composed first, so "é" is held whole). Names are held, found and counted in this
+    // form only, so a game with "Łukasz 李" counts on the row "?ukasz ?", and two names that
+    // differ only in such characters share one row.
+    static QString heldName(const QString& name);
 
     // An error text when a counted cell holds no integer; counting stops there.
     using Error = QString;
@@ -84,9 +92,12 @@ public:
     void startSession();
 
     // The tally text: the column count "9", the row count, then every cell, column by column,
-    // each line ended by CR LF. Line breaks inside a cell become blanks.
+    // each line ended by CR LF, in Latin-1. Line breaks inside a cell become blanks.
     QByteArray toText() const;
-    // Reads a tally text. Lines missing at the end read as empty cells; counts that are not
+    // Reads a tally text. A line that is valid UTF-8 is read as UTF-8 (earlier versions of the
+    // game wrote names so, and toText writes so the rare name whose Latin-1 bytes would read as
+    // UTF-8), any other as Latin-1; names come out as the tally holds them.
+    // Lines missing at the end read as empty cells; counts that are not
     // integers, or that no tally could have (a column count other than 9, no row, more than
     // kMaxOpponents opponents, more rows than the text has lines for names), and cells longer
     // than kMaxCellSize are errors. Memory follows the lines that are there, never a count.

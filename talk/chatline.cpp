@@ -1,5 +1,7 @@
 #include "talk/chatline.h"
 
+#include "net/plaintext.h"
+
 namespace quintara::talk {
 
 namespace {
@@ -58,12 +60,21 @@ LeadIn splitLeadIn(const QString& line)
 std::optional<ChatLine> formatSpokenLine(int seat, net::TalkKind kind, const QString& speaker,
                                          const QString& text)
 {
-    if (kind == net::TalkKind::Chat && !speaker.isEmpty())
-        return formatChatLine(seat, speaker + QStringLiteral(" chats:"), QLatin1Char(' ') + text);
-    const QString joint =
-        kind == net::TalkKind::Chat ? QStringLiteral(" chats: ") : QStringLiteral(" ");
-    const LeadIn split = splitLeadIn(speaker.isEmpty() ? text : speaker + joint + text);
-    return formatChatLine(seat, split.leadIn, split.body);
+    // A name written right to left stays in its place before "chats:".
+    const QString who = net::isolated(speaker);
+    std::optional<ChatLine> line;
+    if (kind == net::TalkKind::Chat && !speaker.isEmpty()) {
+        line = formatChatLine(seat, who + QStringLiteral(" chats:"), QLatin1Char(' ') + text);
+    } else {
+        const QString joint =
+            kind == net::TalkKind::Chat ? QStringLiteral(" chats: ") : QStringLiteral(" ");
+        const LeadIn split = splitLeadIn(speaker.isEmpty() ? text : who + joint + text);
+        line = formatChatLine(seat, split.leadIn, split.body);
+    }
+    if (line && seat != 0)
+        for (const ChatPiece& piece : line->pieces)
+            line->isolatedBody = line->isolatedBody || net::needsIsolation(piece.text);
+    return line;
 }
 
 std::optional<ChatLine> formatChatLine(int seat, const QString& leadIn, const QString& text)

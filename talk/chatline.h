@@ -36,6 +36,10 @@ struct ChatLine
     int style = 0;
     QString leadIn; // with the blank that follows it
     QList<ChatPiece> pieces;
+    // The pieces are a player's words that run right to left or steer direction: they are
+    // shown set apart (between an isolate and its end), so they cannot move the lead-in or
+    // anything after them.
+    bool isolatedBody = false;
 };
 
 // Status lines use style 0, seat n style n + 5; nullopt for a seat that has no style.

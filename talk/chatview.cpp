@@ -1,6 +1,7 @@
 #include "talk/chatview.h"
 
 #include "assets/smilies.h"
+#include "net/plaintext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
@@ -123,7 +124,8 @@ void ChatView::addStatusLine(const QString& text, const QColor& colour)
 
 void ChatView::addStatusLineAbout(const QString& name, const QString& text, const QColor& colour)
 {
-    if (const auto line = formatChatLine(0, name + QLatin1Char(':'), QLatin1Char(' ') + text))
+    if (const auto line =
+            formatChatLine(0, net::isolated(name) + QLatin1Char(':'), QLatin1Char(' ') + text))
         addLine(*line, colour);
 }
 
@@ -142,10 +144,19 @@ void ChatView::addLine(const ChatLine& line, const QColor& colour)
 
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
+    // Each line runs the way the window does, whatever script its first letter is in.
+    QTextBlockFormat block;
+    block.setLayoutDirection(layoutDirection());
     if (lineCount_ > 0)
-        cursor.insertBlock();
+        cursor.insertBlock(block);
+    else
+        cursor.setBlockFormat(block);
     cursor.insertText(line.leadIn, format);
+    if (line.isolatedBody)
+        cursor.insertText(QString(QChar(net::kFirstStrongIsolate)), format);
     addPieces(cursor, line);
+    if (line.isolatedBody)
+        cursor.insertText(QString(QChar(net::kPopDirectionalIsolate)), format);
     ++lineCount_;
     lastStatusLine_ = QString();
     trim();

@@ -105,8 +105,21 @@ void TestHostProcess::logTellsTheStory()
         TestClient ann;
         QVERIFY(ann.join(port, "Ann"));
         TestClient bob;
-        // A name that would start a line of its own and steer a terminal.
-        QVERIFY(bob.join(port, "Bob\x1b[2J\nX"));
+        // A name that would start a line of its own and steer a terminal: the table knows it
+        // without what does so.
+        QVERIFY(bob.connectTo(port));
+        bob.login("Bob\x1b[2J\nX");
+        QCOMPARE(bob.next(cmd::newplayerinfo).value_or(QByteArray()),
+                 QByteArray("CMD_newplayerinfo+2+Bob[2J X"));
+        {
+            // Another script, and a character that would turn the rest of the line around.
+            TestClient cy;
+            QVERIFY(cy.connectTo(port));
+            cy.login(QStringLiteral("\u0141ukasz \u674E\u202E").toUtf8());
+            QCOMPARE(cy.next(cmd::newplayerinfo).value_or(QByteArray()),
+                     QStringLiteral("CMD_newplayerinfo+3+\u0141ukasz \u674E").toUtf8());
+        }
+        QVERIFY(ann.next(cmd::playerdisconnected));
         ann.send(cmd::startgame, {"Ann", 1}, net::Closing::Plus);
         QVERIFY(ann.next(cmd::acard));
         ann.send(cmd::kickhim, {1, 2}, net::Closing::Plus);
@@ -129,9 +142,14 @@ void TestHostProcess::logTellsTheStory()
         told << m.captured(1);
     }
     const QStringList expected{
-        "seat 1 (Ann) joined from 127.0.0.1",       "seat 1 (Ann) now holds the hosting rights",
-        "seat 2 (Bob?[2J?X) joined from 127.0.0.1", "game started by Ann: 1 round",
-        "seat 2 (Bob?[2J?X) removed by seat 1",     "seat 2 (Bob?[2J?X) left",
+        "seat 1 (Ann) joined from 127.0.0.1",
+        "seat 1 (Ann) now holds the hosting rights",
+        "seat 2 (Bob[2J X) joined from 127.0.0.1",
+        QStringLiteral("seat 3 (\u0141ukasz \u674E) joined from 127.0.0.1"),
+        QStringLiteral("seat 3 (\u0141ukasz \u674E) left"),
+        "game started by Ann: 1 round",
+        "seat 2 (Bob[2J X) removed by seat 1",
+        "seat 2 (Bob[2J X) left",
     };
     QCOMPARE(told.mid(0, expected.size()), expected);
     // Klot took seat 2 over; nobody placed for seat 1.

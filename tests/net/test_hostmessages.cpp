@@ -164,9 +164,11 @@ void TestHostMessages::startGameFallsBackToTenRounds()
 
 void TestHostMessages::wireTextNeverCarriesTheTerminator()
 {
-    QCOMPARE(wireText(QStringLiteral("J\u00fcrgen")), QByteArray("J\xfcrgen"));
-    QCOMPARE(wireText(QStringLiteral("y\u00ff\u20ac")), QByteArray("y??"));
-    QCOMPARE(peerText(QByteArray("J\xfcrgen")), QStringLiteral("J\u00fcrgen"));
+    QCOMPARE(wireText(QStringLiteral("J\u00fcrgen")), QByteArray("J\xc3\xbcrgen"));
+    const QByteArray wide = wireText(QStringLiteral("y\u00ff\u20ac"));
+    QCOMPARE(wide, QByteArray("y\xc3\xbf\xe2\x82\xac"));
+    QVERIFY(!wide.contains('\xFF'));
+    QCOMPARE(peerText(QByteArray("J\xc3\xbcrgen")), QStringLiteral("J\u00fcrgen"));
 }
 
 QTEST_GUILESS_MAIN(TestHostMessages)

@@ -91,6 +91,7 @@ private slots:
     void followingStopsWhereTheFileWould();
     void resetAndNewSession();
     void textForm();
+    void namesLatin1CannotHold();
     void readingText_data();
     void readingText();
     void fileRoundTrip();
@@ -288,7 +289,7 @@ void TestTally::textForm()
     QVERIFY(!t.countGame({"Ann"}, true, "Me"));
     const QByteArray text = t.toText();
     QCOMPARE(text, QByteArray("9\r\n3\r\n"
-                              "0\r\nAnn\r\nZo\xc3\xab\r\n"
+                              "0\r\nAnn\r\nZo\xeb\r\n"
                               "1\r\n1\r\n0\r\n"
                               "1\r\n0\r\n0\r\n"
                               "0\r\n1\r\n0\r\n"
@@ -304,6 +305,40 @@ void TestTally::textForm()
     Tally broken = following({"a\r\nb"});
     const auto back = Tally::fromText(broken.toText());
     QCOMPARE(std::get<Tally>(back).names(), QStringList{"a  b"});
+}
+
+void TestTally::namesLatin1CannotHold()
+{
+    // Held as the file can hold them, whichever way they were typed.
+    Tally t = following(
+        {QStringLiteral("Łukasz 李"), QStringLiteral("Rene\u0301"), QStringLiteral("Zoë 😀")});
+    QCOMPARE(t.names(), (QStringList{"?ukasz ?", QStringLiteral("René"), "Zo\u00eb ?"}));
+    QCOMPARE(t.find(QStringLiteral("łukasz 李")), 1);
+    QCOMPARE(t.find(QStringLiteral("René")), 2);
+    // Another name that differs only where the file has no byte shares the row.
+    QCOMPARE(t.find(QStringLiteral("Żukasz 王")), 1);
+    QVERIFY(!t.follow(QStringLiteral("Żukasz 王")));
+
+    // A game with them counts on their rows, and the winner is told by the same rule.
+    QVERIFY(!t.countGame({QStringLiteral("Łukasz 李"), QStringLiteral("Zoë 😀")}, false,
+                         QStringLiteral("Łukasz 李")));
+    QCOMPARE(figures(t, 1), QStringLiteral("1,1,0,0,1,1,0,0"));
+    QCOMPARE(figures(t, 3), QStringLiteral("1,0,0,1,1,0,0,1"));
+
+    const QByteArray text = t.toText();
+    QVERIFY(text.contains("\r\n?ukasz ?\r\nRen\xe9\r\nZo\xeb ?\r\n"));
+    QCOMPARE(std::get<Tally>(Tally::fromText(text)), t);
+
+    // A name whose Latin-1 bytes would read as UTF-8 reads back as itself all the same.
+    Tally odd = following({QStringLiteral("\u00c3\u00a9 \u00c2\u00a9")});
+    QCOMPARE(std::get<Tally>(Tally::fromText(odd.toText())), odd);
+
+    // A tally an earlier version wrote in UTF-8 reads back held the same way, and goes on
+    // counting on the same rows.
+    const QByteArray earlier = "9\r\n2\r\n0\r\n\xc5\x81ukasz \xe6\x9d\x8e\r\n";
+    Tally old = std::get<Tally>(Tally::fromText(earlier));
+    QCOMPARE(old.names(), QStringList{"?ukasz ?"});
+    QCOMPARE(old.find(QStringLiteral("Łukasz 李")), 1);
 }
 
 void TestTally::readingText_data()

@@ -97,8 +97,10 @@ void TestTalkControllers::sendingRules_data()
     QTest::newRow("empty line") << true << "" << QByteArray() << "";
     QTest::newRow("plus and bar travel as typed")
         << true << "a+b|c" << framed("CMD_chat+3+a+b|c|clBlack") << "";
-    QTest::newRow("terminator byte cannot cut the message")
-        << true << QString::fromLatin1("x\xFFy") << framed("CMD_chat+3+x?y|clBlack") << "";
+    QTest::newRow("the character of the terminator byte travels as UTF-8")
+        << true << QString::fromLatin1("x\xFFy") << framed("CMD_chat+3+x\xC3\xBFy|clBlack") << "";
+    QTest::newRow("a NUL cannot cut the message")
+        << true << QStringLiteral("x\0y") << framed("CMD_chat+3+x?y|clBlack") << "";
     QTest::newRow("before login the text stays") << false << "hello" << QByteArray() << "hello";
 }
 
