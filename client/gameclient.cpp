@@ -267,6 +267,7 @@ void GameClient::fillDispatchTable()
     d.add(cmd::startgame, [this](const QByteArray& data) { results_->onGameStart(data); });
     d.add(cmd::nextplayer, [this](const QByteArray& data) { board_->onNextPlayer(data); });
     d.add(cmd::winner, [this](const QByteArray& data) { results_->onWinner(data); });
+    d.add(cmd::nowinner, [this](const QByteArray&) { results_->onNoWinner(); });
     d.add(cmd::acard, [this](const QByteArray& data) { board_->onFirstCard(data); });
     d.add(cmd::placecard, [this](const QByteArray& data) { board_->onPlacement(data); });
     d.add(cmd::myscore, [this](const QByteArray& data) { board_->onOwnScore(data); });

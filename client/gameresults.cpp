@@ -75,20 +75,30 @@ void GameResults::onTie()
 void GameResults::onWinner(const QByteArray& data)
 {
     const QString name = net::readWinner(data);
+    const bool won = seats_.model().winnerIsLocal(name);
+    endGame(won ? QStringLiteral("You have Won the Game!")
+                : name + QStringLiteral(" has Won the Game!"),
+            QStringLiteral("winner"));
+    if (context_.state.seated())
+        context_.tally().countGame(won, name);
+}
+
+void GameResults::onNoWinner()
+{
+    // Nothing to count: a game nobody played is neither won nor lost.
+    endGame(QStringLiteral("Nobody has Won the Game."), QStringLiteral("roundover"));
+}
+
+void GameResults::endGame(const QString& winnerText, const QString& sound)
+{
     board_.endGame();
     running_ = false;
-    context_.playSound(QStringLiteral("winner"));
-    const ClientState& me = context_.state;
-    const bool won = seats_.model().winnerIsLocal(name);
-    const QString text = won ? QStringLiteral("You have Won the Game!")
-                             : name + QStringLiteral(" has Won the Game!");
-    seats_.showWinner(text);
+    context_.playSound(sound);
+    seats_.showWinner(winnerText);
     board_.setStatus(QStringLiteral("Game Over!"));
-    context_.statusLine(text);
-    emit winnerShown(text);
-    emit gameOver(text);
-    if (me.seated())
-        context_.tally().countGame(won, name);
+    context_.statusLine(winnerText);
+    emit winnerShown(winnerText);
+    emit gameOver(winnerText);
 }
 
 void GameResults::onGameStats(const QByteArray& data)

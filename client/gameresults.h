@@ -25,12 +25,14 @@ public:
 
     void setBestRoundWindow(BestRoundWindow* window);
 
-    // CMD_startgame, CMD_endround, CMD_tie, CMD_winner, CMD_loadstats, CMD_loadboard,
-    // CMD_thebestround.
+    // CMD_startgame, CMD_endround, CMD_tie, CMD_winner, CMD_nowinner, CMD_loadstats,
+    // CMD_loadboard, CMD_thebestround.
     void onGameStart(const QByteArray& data);
     void onRoundEnd(const QByteArray& data);
     void onTie();
     void onWinner(const QByteArray& data);
+    // The game is over and nobody won it: nobody placed a card in its last round.
+    void onNoWinner();
     void onGameStats(const QByteArray& data);
     void onSavedBoard(const QByteArray& data);
     void onBestRound(const QByteArray& data);
@@ -46,7 +48,7 @@ signals:
     void gameStarted();
     // This window came to a table in the middle of a game.
     void gameJoined();
-    // `winnerText` as the winner panel shows it.
+    // `winnerText` as the winner panel shows it ("Nobody has Won the Game." when nobody did).
     void gameOver(const QString& winnerText);
     // Each seat's points of the round just scored and its game total.
     void roundScored(const std::vector<net::SeatResult>& results);
@@ -56,6 +58,8 @@ signals:
     void winnerShown(const QString& text);
 
 private:
+    // What every window does when a game ends; the player's tally is counted apart.
+    void endGame(const QString& winnerText, const QString& sound);
     void recordResult(int seat, int points, int total);
 
     ClientContext& context_;

@@ -45,6 +45,7 @@ GameServer::GameServer(HostOptions options, QObject* parent)
     connect(flow_, &RoundFlow::roundEnded, log_, &HostLog::roundEnded);
     connect(flow_, &RoundFlow::tied, log_, &HostLog::tie);
     connect(flow_, &RoundFlow::gameWon, log_, &HostLog::won);
+    connect(flow_, &RoundFlow::endedWithoutWinner, log_, &HostLog::noWinner);
 }
 
 // The round's timers must stop before the seat table they read goes away.

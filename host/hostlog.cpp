@@ -117,4 +117,10 @@ void HostLog::won(const QString& name)
     emit line(QStringLiteral("%1 won the game").arg(printable(name)));
 }
 
+void HostLog::noWinner(int round)
+{
+    emit line(QStringLiteral("nobody placed a card in round %1: the game ends without a winner")
+                  .arg(round));
+}
+
 } // namespace quintara::host

@@ -30,6 +30,7 @@ public:
     void roundEnded(int round, int rounds);
     void tie(int round);
     void won(const QString& name);
+    void noWinner(int round);
 
     // A peer's bytes as one printable line.
     static QString printable(const QString& text);

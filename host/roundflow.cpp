@@ -72,6 +72,7 @@ void RoundFlow::startRound()
     if (checkForWinner())
         return;
     ++roundSerial_;
+    placedThisRound_ = false;
     for (int s = 1; s <= net::kPlayerSeats; ++s) {
         SeatRecord& p = seats_[s];
         p.finishTime = 0;
@@ -133,6 +134,7 @@ void RoundFlow::placeCard(int s, int n)
     const int placed = deckAt(p.deckPosition);
     p.board.set(r, c, placed);
     p.placedThisGame = true;
+    placedThisRound_ = true;
     const bool finished = isGridFinished(p.board, p.replacementDue);
     ++p.deckPosition;
     outbox_.sendTo(
@@ -228,7 +230,9 @@ bool RoundFlow::checkForWinner()
     if (roundNumber_ <= roundCount_)
         return false;
     // Only those who placed a card in this game may win it: not an empty seat, nor a newcomer
-    // who has not played yet. While nobody has, the lead is shared and another round follows.
+    // who has not played yet. While nobody has, the lead is shared and another round follows,
+    // unless nobody at all placed a card in the round just played: then the next would end the
+    // same way, for ever.
     const auto mayWin = [this](int k) { return seats_[k].placedThisGame; };
     int best = 0;
     for (int k = 1; k <= net::kPlayerSeats; ++k)
@@ -236,6 +240,10 @@ bool RoundFlow::checkForWinner()
             best = k;
     for (int k = 1; k <= net::kPlayerSeats; ++k) {
         if (best == 0 || (k != best && mayWin(k) && seats_[k].total == seats_[best].total)) {
+            if (!placedThisRound_) {
+                endWithoutWinner();
+                return true;
+            }
             outbox_.sendToAll(net::writeTie());
             emit tied(roundNumber_);
             return false;
@@ -247,6 +255,18 @@ bool RoundFlow::checkForWinner()
     stopClocks();
     emit gameWon(winner);
     return true;
+}
+
+void RoundFlow::endWithoutWinner()
+{
+    const int round = roundNumber_ - 1; // the one just played
+    outbox_.sendToAll(net::writeNoWinner());
+    outbox_.sendToAll(net::writeTableNotice(
+        QStringLiteral("Nobody placed a card in round %1, so the game ends without a winner.")
+            .arg(round)));
+    gameRunning_ = false;
+    stopClocks();
+    emit endedWithoutWinner(round);
 }
 
 void RoundFlow::onComputerTick()

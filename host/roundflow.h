@@ -99,11 +99,15 @@ signals:
     // The lead is shared after the last round, so this round is played on top.
     void tied(int round);
     void gameWon(const QString& winner);
+    // The lead was shared after the last round and nobody placed a card in `round`: the game
+    // ends without a winner rather than going on for ever.
+    void endedWithoutWinner(int round);
 
 private:
     void restartRoundClock(Phase phase, int countdown);
     void restartComputer();
     void stopClocks();
+    void endWithoutWinner();
     void endCheck();
     void scoreSeat(int seat);
     // The seat's grid in the running round and the card it places next.
@@ -133,7 +137,8 @@ private:
     int roundNumber_ = 0;
     int timeLimit_ = kTimeLimit;
     int countdown_ = 0;
-    std::array<int, 53> deck_{}; // positions 1..52; 0 unused
+    bool placedThisRound_ = false; // somebody, the computer included, placed a card
+    std::array<int, 53> deck_{};   // positions 1..52; 0 unused
     Ticker* roundClock_;
     Ticker* computerClock_;
 

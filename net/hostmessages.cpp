@@ -335,6 +335,11 @@ QByteArray writeTie()
     return buildMessage(cmd::tie, {}, Closing::Plus);
 }
 
+QByteArray writeNoWinner()
+{
+    return buildMessage(cmd::nowinner, {}, Closing::Plus);
+}
+
 QByteArray writeWinner(const QString& name)
 {
     return buildMessage(cmd::winner, {wireText(name)}, Closing::Plus);

@@ -194,6 +194,10 @@ std::optional<BestRound> readBestRound(QByteArrayView remainder);
 // CMD_tie: the lead is shared after the last round; another round follows.
 QByteArray writeTie();
 
+// CMD_nowinner: after the last round nobody placed a card in the round just played, so the
+// game ends without a winner. Peers that do not know it ignore it.
+QByteArray writeNoWinner();
+
 // CMD_winner: the winner's name, the first field.
 QByteArray writeWinner(const QString& name);
 QString readWinner(QByteArrayView remainder);

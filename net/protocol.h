@@ -45,6 +45,7 @@ inline constexpr QByteArrayView playeraway = "CMD_playeraway";
 inline constexpr QByteArrayView playerback = "CMD_playerback";
 inline constexpr QByteArrayView tablehost = "CMD_tablehost";
 inline constexpr QByteArrayView removed = "CMD_removed";
+inline constexpr QByteArrayView nowinner = "CMD_nowinner";
 
 } // namespace quintara::net::cmd
 

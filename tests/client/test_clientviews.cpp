@@ -4,6 +4,7 @@
 #include "client/gameclient.h"
 #include "client/picturewidgets.h"
 #include "client/seatsview.h"
+#include "net/hostmessages.h"
 #include "talk/chatcontroller.h"
 #include "talk/chatview.h"
 #include "talk/phrasecontroller.h"
@@ -40,6 +41,7 @@ private slots:
     void cleanup();
     void arrivalsAndDepartures();
     void spectatorArrivesAndSeesTheWinnerByName();
+    void gameEndsWithoutAWinner();
     void roundOnTheBoard();
     void clicksThatDoNothing();
     void outOfRangeMessagesChangeNothing_data();
@@ -160,6 +162,35 @@ void TestClientViews::spectatorArrivesAndSeesTheWinnerByName()
     QCOMPARE(text("label_winner1"), QStringLiteral("You has Won the Game!"));
     QCOMPARE(text("label_winner2"), QStringLiteral("You has Won the Game!"));
     QVERIFY(tally_.games.isEmpty());
+}
+
+void TestClientViews::gameEndsWithoutAWinner()
+{
+    seatMe(1, "You");
+    feed("CMD_existingplayers+2+Bob");
+    feed("CMD_startgame+You+1+120++");
+    feed("CMD_nextplayer+1+1+");
+    feed("CMD_acard+1+14+");
+    feed("CMD_timeup+");
+    feed("CMD_endround+1+0+0+2+0+0+3+0+0+4+0+0+5+0+0+6+0+0");
+    QVERIFY(game_->gameRunning());
+    feed("CMD_nowinner+");
+    feed(net::writeTableNotice(QStringLiteral("Nobody placed a card in round 1, so the game ends "
+                                              "without a winner."))
+             .chopped(1));
+    QVERIFY(!game_->gameRunning());
+    QCOMPARE(text("label_status"), QStringLiteral("Game Over!"));
+    QCOMPARE(text("label_winner1"), QStringLiteral("Nobody has Won the Game."));
+    const QString chat = chat_->toPlainText();
+    QVERIFY(chat.contains(QStringLiteral("Nobody has Won the Game.")));
+    QVERIFY(chat.contains(QStringLiteral("so the game ends without a winner.")));
+    // Neither won nor lost: the tally does not count it.
+    QVERIFY(tally_.games.isEmpty());
+    QVERIFY(!sounds_.played.contains(QStringLiteral("winner")));
+    // A new game starts as after any other.
+    feed("CMD_startgame+You+1+120++");
+    QVERIFY(game_->gameRunning());
+    QVERIFY(!find<QWidget>(QStringLiteral("label_winner1"))->isVisibleTo(panel_));
 }
 
 void TestClientViews::roundOnTheBoard()

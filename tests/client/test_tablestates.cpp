@@ -232,6 +232,12 @@ void TestTableStates::summaryAtGameOver_data()
                                      "CMD_winner+Klot+"}
         << "Klot has Won the Game!"
         << QStringList{"1st|Klot|-|10|0|48", "2nd|You|-|5|0|45", "3rd|Dan|-|0|7|7"} << false;
+    QTest::newRow("nobody placed a card: no winner, and New Game for the hosting player")
+        << seated(1, "You") + Script{"CMD_existingplayers+2+Bob", "CMD_startgame+You+1+120++",
+                                     "CMD_nextplayer+1+1+",
+                                     "CMD_endround+1+0+0+2+0+0+3+0+0+4+0+0+5+0+0+6+0+0",
+                                     "CMD_nowinner+"}
+        << "Nobody has Won the Game." << QStringList{"1st|You|0|0", "1st|Bob|0|0"} << true;
 }
 
 void TestTableStates::summaryAtGameOver()

@@ -415,30 +415,39 @@ void TestRoundFlow::endOfGame_data()
 {
     QTest::addColumn<QList<int>>("inUse");
     QTest::addColumn<QList<int>>("totals");
-    QTest::addColumn<QList<int>>("placed"); // seats that placed a card in the game
+    QTest::addColumn<QList<int>>("placed");      // seats that placed a card in the game
+    QTest::addColumn<bool>("placedInLastRound"); // somebody placed a card in the round just played
     QTest::addColumn<QByteArray>("announced");
     const QList<int> oneAndKlot{1, 2};
     QTest::newRow("player on seat 1 wins") << QList<int>{1} << QList<int>{50, 20, 0, 0, 0, 0}
-                                           << oneAndKlot << QByteArray("CMD_winner+P1+");
+                                           << oneAndKlot << true << QByteArray("CMD_winner+P1+");
     QTest::newRow("computer on empty seat 2 wins")
-        << QList<int>{1} << QList<int>{20, 50, 0, 0, 0, 0} << oneAndKlot
+        << QList<int>{1} << QList<int>{20, 50, 0, 0, 0, 0} << oneAndKlot << true
         << QByteArray("CMD_winner+Klot+");
     QTest::newRow("player on seat 2 wins") << QList<int>{1, 2} << QList<int>{20, 50, 0, 0, 0, 0}
-                                           << oneAndKlot << QByteArray("CMD_winner+P2+");
+                                           << oneAndKlot << true << QByteArray("CMD_winner+P2+");
     QTest::newRow("a total without a card placed does not win")
-        << QList<int>{1, 4} << QList<int>{20, 10, 0, 60, 0, 0} << oneAndKlot
+        << QList<int>{1, 4} << QList<int>{20, 10, 0, 60, 0, 0} << oneAndKlot << true
         << QByteArray("CMD_winner+P1+");
-    QTest::newRow("two share the lead")
-        << QList<int>{1} << QList<int>{30, 30, 0, 0, 0, 0} << oneAndKlot << QByteArray("CMD_tie+");
+    QTest::newRow("two share the lead") << QList<int>{1} << QList<int>{30, 30, 0, 0, 0, 0}
+                                        << oneAndKlot << true << QByteArray("CMD_tie+");
     QTest::newRow("a lead of 0 shared by those who played")
-        << QList<int>{1} << QList<int>{0, 0, 0, 0, 0, 0} << oneAndKlot << QByteArray("CMD_tie+");
+        << QList<int>{1} << QList<int>{0, 0, 0, 0, 0, 0} << oneAndKlot << true
+        << QByteArray("CMD_tie+");
     QTest::newRow("a lead of 0 held alone") << QList<int>{1} << QList<int>{0, -5, 0, 0, 0, 0}
-                                            << oneAndKlot << QByteArray("CMD_winner+P1+");
+                                            << oneAndKlot << true << QByteArray("CMD_winner+P1+");
     QTest::newRow("lone leader on seat 6, played by the computer")
-        << QList<int>{1} << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{1, 2, 3, 4, 5, 6}
+        << QList<int>{1} << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{1, 2, 3, 4, 5, 6} << true
         << QByteArray("CMD_winner+Krazy+");
-    QTest::newRow("nobody placed a card: another round")
-        << QList<int>{1} << QList<int>{50, 0, 0, 0, 0, 0} << QList<int>{} << QByteArray("CMD_tie+");
+    QTest::newRow("a lone leader wins though nobody placed in the last round")
+        << QList<int>{1, 2} << QList<int>{40, 30, 0, 0, 0, 0} << QList<int>{1, 2} << false
+        << QByteArray("CMD_winner+P1+");
+    QTest::newRow("nobody placed a card in the game: no winner")
+        << QList<int>{1, 2} << QList<int>{0, 0, 0, 0, 0, 0} << QList<int>{} << false
+        << QByteArray("CMD_nowinner+");
+    QTest::newRow("a shared lead and nobody placed in the last round: no winner")
+        << QList<int>{1, 2} << QList<int>{30, 30, 0, 0, 0, 0} << QList<int>{1, 2} << false
+        << QByteArray("CMD_nowinner+");
 }
 
 void TestRoundFlow::endOfGame()
@@ -446,6 +455,7 @@ void TestRoundFlow::endOfGame()
     QFETCH(QList<int>, inUse);
     QFETCH(QList<int>, totals);
     QFETCH(QList<int>, placed);
+    QFETCH(bool, placedInLastRound);
     QFETCH(QByteArray, announced);
     Table t({1});
     for (int s : inUse)
@@ -455,6 +465,8 @@ void TestRoundFlow::endOfGame()
             t.seats[s].name = "P" + QByteArray::number(s);
         }
     t.flow.startGame({"You", 1, {}});
+    if (placedInLastRound)
+        t.flow.placeCard(1, 11);
     for (int s = 1; s <= 6; ++s) {
         t.seats[s].total = totals[s - 1];
         t.seats[s].placedThisGame = placed.contains(s);
@@ -464,16 +476,28 @@ void TestRoundFlow::endOfGame()
     t.sent.clear();
     t.tickUntilPhaseChanges(); // the pause runs out: round 2 would start
     QCOMPARE(t.to(1).value(0), announced);
-    const bool won = announced.startsWith("CMD_winner");
-    QCOMPARE(t.flow.gameRunning(), !won);
-    QCOMPARE(t.flow.phase(), won ? Phase::None : Phase::Placing);
+    const bool over = !announced.startsWith("CMD_tie");
+    QCOMPARE(t.flow.gameRunning(), !over);
+    QCOMPARE(t.flow.phase(), over ? Phase::None : Phase::Placing);
     QCOMPARE(t.flow.roundNumber(), 2);
+    if (announced.startsWith("CMD_nowinner")) {
+        // Everybody hears why, and the clocks stay still: no round 2 is dealt.
+        for (int s : inUse)
+            QVERIFY(t.to(s).value(1).contains(
+                "Nobody placed a card in round 1, so the game ends without a winner."));
+        QVERIFY(t.named(1, cmd::nextplayer).isEmpty());
+        QVERIFY(!t.flow.computerRunning());
+        const qsizetype sent = t.sent.size();
+        t.flow.onRoundClockTick();
+        QCOMPARE(t.sent.size(), sent);
+    }
 }
 
 void TestRoundFlow::tieAddsARound()
 {
     Table t({1});
     t.flow.startGame({"You", 1, {}});
+    t.flow.placeCard(1, 11);
     t.seats[1].total = t.seats[2].total = 30;
     t.seats[1].placedThisGame = t.seats[2].placedThisGame = true;
     for (int s = 1; s <= 6; ++s)

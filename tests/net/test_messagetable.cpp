@@ -191,6 +191,7 @@ void TestMessageTable::hostMessages_data()
     QTest::newRow("tablehost") << writeTableHost(holder) << QByteArray("CMD_tablehost+3+Cat")
                                << readsBack(holder, readSeatName);
     QTest::newRow("removed") << writeRemoved() << QByteArray("CMD_removed+") << noFields();
+    QTest::newRow("nowinner") << writeNoWinner() << QByteArray("CMD_nowinner+") << noFields();
 }
 
 void TestMessageTable::hostMessages()
