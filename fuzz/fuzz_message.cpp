@@ -60,8 +60,9 @@ void readSomeThenRest(QByteArrayView remainder)
     require(fields.atEnd());
 }
 
-// What the host acts on: the seat a message names is the connection's own, except what seat 1
-// may do to others, and every seat and cell lies in range.
+// What the host acts on: the seat a message names is the connection's own, and every seat and cell
+// lies in range. Start, removal and just-watch for another seat carry the asking seat; whether
+// it holds the hosting rights is the host's to decide.
 void readAsEverySeat(QByteArrayView message)
 {
     for (int connection = -1; connection <= kSeatCount + 1; ++connection) {
@@ -82,11 +83,11 @@ void readAsEverySeat(QByteArrayView message)
         else if (const auto* m = std::get_if<PlaceCard>(&*read))
             require(m->seat == connection && isPlayerSeat(m->seat) && isCellCode(m->cell));
         else if (const auto* m = std::get_if<JustWatch>(&*read))
-            require(isPlayerSeat(m->seat) && (m->seat == connection || connection == 1));
+            require(isPlayerSeat(m->seat) && m->asking == connection);
         else if (const auto* m = std::get_if<KickHim>(&*read))
-            require(connection == 1 && isSeat(m->seat));
-        else if (std::holds_alternative<StartGame>(*read))
-            require(connection == 1);
+            require(m->asking == connection && isSeat(m->seat));
+        else if (const auto* m = std::get_if<StartGame>(&*read))
+            require(m->asking == connection);
         else if (const auto* m = std::get_if<ReclaimSeat>(&*read))
             require(m->seat == connection && isSeatSecret(m->secret));
     }
