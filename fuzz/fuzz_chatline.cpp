@@ -74,6 +74,12 @@ void checkRoundTrip(const net::RelayedLine& line)
     require(split.has_value());
     const auto again = net::readRelayedLine(line.kind, split->remainder, knownName);
     require(again.has_value());
+    // A speaker the window does not know is cut at the first joint; a name that holds one (a
+    // blank, for an action) once its breaks and tabs became blanks cannot be cut the same way.
+    const QString joint =
+        line.kind == net::TalkKind::Chat ? QStringLiteral(" chats: ") : QStringLiteral(" ");
+    if (line.speaker.contains(joint) && line.speaker != knownName(line.seat))
+        return;
     net::RelayedLine expected = line;
     expected.speaker = asWritten(line.speaker);
     expected.text = asWritten(line.text);
