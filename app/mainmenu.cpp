@@ -45,6 +45,8 @@ MainMenu::MainMenu(QMenuBar* bar)
     startGameAction = item(file, "StartGame1", QStringLiteral("&Start Game"));
     startGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     startGameAction->setEnabled(false);
+    // The table items go after the game's own, between these separators.
+    file->addSeparator();
     playWithOthersAction = item(file, "PlayWithOthers1", QStringLiteral("&Play with Others..."));
     file->addSeparator();
     exitAction = item(file, "Exit1", QStringLiteral("E&xit"));

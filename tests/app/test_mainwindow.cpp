@@ -153,8 +153,9 @@ void TestMainWindow::menusInOrder()
     QStringList file;
     for (QAction* a : program_->mainWindow().menuBar()->actions().at(0)->menu()->actions())
         file.append(a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
-    QCOMPARE(file, (QStringList{"Start Game", "Play with Others...", "-", "Reconnect",
-                                "Join a Table...", "Host a Table...", "Play Solo", "-", "Exit"}));
+    QCOMPARE(file,
+             (QStringList{"Start Game", "-", "Reconnect", "Join a Table...", "Host a Table...",
+                          "Play Solo", "-", "Play with Others...", "-", "Exit"}));
     QStringList options;
     for (QAction* a : program_->mainWindow().menuBar()->actions().at(1)->menu()->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
