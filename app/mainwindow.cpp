@@ -135,7 +135,10 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     entry.setColor(QPalette::Text, context_.statusColour);
     chat_->entry().setPalette(entry);
 
-    quitQuestion_ = new QuitQuestion(this, [this] { return game_->gameRunning(); });
+    quitQuestion_ = new QuitQuestion(this, [this] {
+        const client::ClientSession& session = game_->session();
+        return quitStake(session.lastPlan().mode, session.atTable(), game_->gameRunning());
+    });
     buildMenus();
     preferences_ = std::make_unique<Preferences>(*this, *menu_);
     context_.setSettings(preferences_.get());

@@ -5,14 +5,55 @@
 
 namespace quintara::app {
 
-QuitQuestion::QuitQuestion(QWidget* window, std::function<bool()> gameRunning)
-    : QObject(window), window_(window), gameRunning_(std::move(gameRunning))
+QuitStake quitStake(client::StartPlan::Mode mode, bool atTable, bool gameRunning)
+{
+    using Mode = client::StartPlan::Mode;
+    if (!gameRunning)
+        return QuitStake::Nothing;
+    switch (mode) {
+    case Mode::Solo:
+        return QuitStake::SoloGame;
+    case Mode::Host:
+        // A table already closed under the window ends nothing more for anyone.
+        return atTable ? QuitStake::HostedGame : QuitStake::TableGame;
+    case Mode::Join:
+    case Mode::Unconnected:
+        break;
+    }
+    return QuitStake::TableGame;
+}
+
+QuitWording quitWording(QuitStake stake)
+{
+    switch (stake) {
+    case QuitStake::Nothing:
+        break;
+    case QuitStake::SoloGame:
+        return {QStringLiteral("Quit Quintara?"),
+                QStringLiteral("Your game against Klot is still running. Quit and leave it?"),
+                QStringLiteral("&Quit")};
+    case QuitStake::TableGame:
+        return {QStringLiteral("Quit Quintara?"),
+                QStringLiteral("A game is in progress. Quit and leave it?"),
+                QStringLiteral("&Quit")};
+    case QuitStake::HostedGame:
+        return {QStringLiteral("Close Your Table?"),
+                QStringLiteral("A game is running at your table. Closing the window ends it for "
+                               "everyone there. Close it anyway?"),
+                QStringLiteral("&Close It")};
+    }
+    return {};
+}
+
+QuitQuestion::QuitQuestion(QWidget* window, std::function<QuitStake()> stake)
+    : QObject(window), window_(window), stake_(std::move(stake))
 {
 }
 
 bool QuitQuestion::mayClose()
 {
-    if (confirmed_ || !gameRunning_ || !gameRunning_())
+    const QuitStake stake = stake_ ? stake_() : QuitStake::Nothing;
+    if (confirmed_ || stake == QuitStake::Nothing)
         return true;
     // A question already answered may linger hidden until it is deleted; only one on screen
     // is brought forward.
@@ -21,12 +62,13 @@ bool QuitQuestion::mayClose()
         box_->activateWindow();
         return false;
     }
-    box_ = new QMessageBox(QMessageBox::Question, QStringLiteral("Quintara"), kQuestion,
+    const QuitWording wording = quitWording(stake);
+    box_ = new QMessageBox(QMessageBox::Question, wording.title, wording.text,
                            QMessageBox::NoButton, window_);
     box_->setObjectName(QStringLiteral("quitquestion"));
     box_->setTextFormat(Qt::PlainText);
     box_->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* quit = box_->addButton(QStringLiteral("&Quit"), QMessageBox::AcceptRole);
+    QPushButton* quit = box_->addButton(wording.quit, QMessageBox::AcceptRole);
     quit->setObjectName(QStringLiteral("button_quit"));
     QPushButton* stay = box_->addButton(QStringLiteral("&Keep Playing"), QMessageBox::RejectRole);
     stay->setObjectName(QStringLiteral("button_stay"));

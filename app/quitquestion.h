@@ -1,7 +1,10 @@
 #pragma once
 
+#include "client/clientsession.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 
 class QMessageBox;
@@ -9,19 +12,35 @@ class QWidget;
 
 namespace quintara::app {
 
-// Asks before a game in progress is left. Closing the window while this player is in a game
-// that has not ended (the close box, Exit, Ctrl+Q) asks first, without blocking the game; Quit
-// closes the window, Keep Playing leaves everything as it was. Outside a game, and when the
-// table has gone, the window closes at once.
+// What closing the window would end.
+enum class QuitStake {
+    Nothing,    // no game of this player's runs: the window closes at once
+    SoloGame,   // the player's own game against the computer
+    TableGame,  // a game at someone else's table
+    HostedGame, // a game at the player's own table, which ends for everyone there
+};
+
+QuitStake quitStake(client::StartPlan::Mode mode, bool atTable, bool gameRunning);
+
+// How the question puts it: the window's title, the question, the button that quits.
+struct QuitWording
+{
+    QString title;
+    QString text;
+    QString quit;
+};
+
+QuitWording quitWording(QuitStake stake);
+
+// Asks before a game in progress is left, the same way whichever way the window is closed (the
+// close box, Exit, Ctrl+Q), without blocking the game, in words that say what quitting ends;
+// Quit closes the window, Keep Playing (also Enter and Escape) leaves everything as it was.
 class QuitQuestion : public QObject
 {
     Q_OBJECT
 
 public:
-    static inline const QString kQuestion =
-        QStringLiteral("A game is in progress. Quit and leave it?");
-
-    QuitQuestion(QWidget* window, std::function<bool()> gameRunning);
+    QuitQuestion(QWidget* window, std::function<QuitStake()> stake);
 
     // True when the window may close now; otherwise the question is open (or opens).
     bool mayClose();
@@ -34,7 +53,7 @@ public:
 
 private:
     QWidget* window_;
-    std::function<bool()> gameRunning_;
+    std::function<QuitStake()> stake_;
     QPointer<QMessageBox> box_;
     bool confirmed_ = false;
 };

@@ -1,7 +1,6 @@
 #include "app/tableswitcher.h"
 
 #include "app/mainwindow.h"
-#include "app/quitquestion.h"
 #include "app/tabledialogs.h"
 #include "client/bestroundwindow.h"
 #include "client/gameclient.h"
@@ -12,7 +11,6 @@
 #include "talk/spylistwindow.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -91,7 +89,6 @@ TableSwitcher::TableSwitcher(MainWindow& window, client::GameHost& host)
     connect(hostDialog_, &HostTableDialog::hostRequested, this,
             [this](const QString& name, quint16 port) { switchTo(client::hostPlan(name, port)); });
 
-    window.installEventFilter(this);
     updateMenu();
 }
 
@@ -340,25 +337,6 @@ void TableSwitcher::askToWatch()
     auto* justWatch = window_.menuBar()->findChild<QAction*>(QStringLiteral("JustWatch1"));
     if (watching_ && me.loggedIn && me.seated() && justWatch && !justWatch->isChecked())
         window_.spectators().toggleJustWatch();
-}
-
-bool TableSwitcher::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != &window_ || event->type() != QEvent::Close || closeAllowed_)
-        return QObject::eventFilter(watched, event);
-    if (session_.lastPlan().mode != Mode::Host || !session_.atTable() || !gameRunning_)
-        return QObject::eventFilter(watched, event);
-    event->ignore();
-    ask(QStringLiteral("Close Your Table?"),
-        QStringLiteral("A game is running at your table. Closing the window ends it for everyone "
-                       "there. Close it anyway?"),
-        QStringLiteral("Close It"), [this] {
-            closeAllowed_ = true;
-            // This answer stands for the window's own quit question too.
-            window_.quitQuestion().agree();
-            window_.close();
-        });
-    return true;
 }
 
 void TableSwitcher::updateTitle()

@@ -21,9 +21,9 @@ class MainWindow;
 // Takes the window from table to table. When a connection ends the window stays: the chat and
 // a dialog that leaves the table usable say what happened, and the dialog and the File menu
 // offer the ways on (reconnect, join another table, host one, play solo). Leaving a table
-// where something would be lost (a running game, others at one's own table) is asked first, and
-// so is closing a window whose table is in a game. The window's title names the player and the
-// table.
+// where something would be lost (a running game, others at one's own table) is asked first
+// (closing the window asks through its quit question). The window's title names the player and
+// the table.
 class TableSwitcher : public QObject
 {
     Q_OBJECT
@@ -47,13 +47,10 @@ public:
     ConnectionEndedDialog& endDialog() const { return *endDialog_; }
     JoinTableDialog& joinDialog() const { return *joinDialog_; }
     HostTableDialog& hostDialog() const { return *hostDialog_; }
-    // The question asked before leaving or closing, while it is open.
+    // The question asked before leaving for another table, while it is open.
     QMessageBox* question() const { return question_; }
     // The way the last table ended; nullopt while at a table.
     std::optional<client::TableEnd> lastEnd() const { return ended_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addMenuItems();
@@ -88,7 +85,6 @@ private:
     bool gameRunning_ = false;
     // Joined to watch: ask for just-watch whenever a game runs, until the player chooses.
     bool watching_ = false;
-    bool closeAllowed_ = false;
 };
 
 } // namespace quintara::app

@@ -18,7 +18,11 @@
 using namespace quintara;
 using namespace quintara::test;
 
+Q_DECLARE_METATYPE(quintara::client::StartPlan::Mode)
+
 namespace {
+
+const QString kTableGameQuestion = QStringLiteral("A game is in progress. Quit and leave it?");
 
 QString focusName()
 {
@@ -80,6 +84,8 @@ private slots:
     void lettersOnTheGridGoToTheChat();
     void shortcuts();
     void quitAsksDuringAGame();
+    void quitQuestionSaysWhatEnds_data();
+    void quitQuestionSaysWhatEnds();
     void everyStopShowsItsFocus();
 
 private:
@@ -480,22 +486,84 @@ void TestTableKeys::quitAsksDuringAGame()
     seatAndDeal(5);
     QSignalSpy closed(&window(), &app::MainWindow::closed);
     press(Qt::Key_Q, Qt::ControlModifier);
-    QMessageBox* box = openBox(app::QuitQuestion::kQuestion);
+    QMessageBox* box = openBox(kTableGameQuestion);
     QVERIFY(box);
     QVERIFY(window().isVisible());
     QTest::keyClick(box, Qt::Key_Return);
-    QTRY_VERIFY(!openBox(app::QuitQuestion::kQuestion));
+    QTRY_VERIFY(!openBox(kTableGameQuestion));
     QVERIFY(window().isVisible());
     QCOMPARE(closed.size(), 0);
 
     window().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &window());
     press(Qt::Key_Q, Qt::ControlModifier);
-    box = openBox(app::QuitQuestion::kQuestion);
+    box = openBox(kTableGameQuestion);
     QVERIFY(box);
     QTest::mouseClick(box->findChild<QPushButton*>("button_quit"), Qt::LeftButton);
     QTRY_COMPARE(closed.size(), 1);
     QVERIFY(!window().isVisible());
+}
+
+// One question for every way of closing, in words that say what quitting ends, and none when
+// nothing does. The question's title and text, and the quit button's caption (empty: no question).
+void TestTableKeys::quitQuestionSaysWhatEnds_data()
+{
+    using Mode = client::StartPlan::Mode;
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<bool>("atTable");
+    QTest::addColumn<bool>("gameRunning");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quit");
+
+    const QString solo =
+        QStringLiteral("Your game against Klot is still running. Quit and leave it?");
+    const QString hosted =
+        QStringLiteral("A game is running at your table. Closing the window ends it for everyone "
+                       "there. Close it anyway?");
+    QTest::newRow("solo, game running")
+        << Mode::Solo << true << true << "Quit Quintara?" << solo << "Quit";
+    QTest::newRow("solo, no game") << Mode::Solo << true << false << ""
+                                   << ""
+                                   << "";
+    QTest::newRow("own table, game running")
+        << Mode::Host << true << true << "Close Your Table?" << hosted << "Close It";
+    QTest::newRow("own table, no game") << Mode::Host << true << false << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("own table closed under a game")
+        << Mode::Host << false << true << "Quit Quintara?" << kTableGameQuestion << "Quit";
+    QTest::newRow("another's table, game running")
+        << Mode::Join << true << true << "Quit Quintara?" << kTableGameQuestion << "Quit";
+    QTest::newRow("another's table, no game") << Mode::Join << true << false << ""
+                                              << ""
+                                              << "";
+    QTest::newRow("seated by hand, game running")
+        << Mode::Unconnected << false << true << "Quit Quintara?" << kTableGameQuestion << "Quit";
+}
+
+void TestTableKeys::quitQuestionSaysWhatEnds()
+{
+    QFETCH(client::StartPlan::Mode, mode);
+    QFETCH(bool, atTable);
+    QFETCH(bool, gameRunning);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, quit);
+
+    QWidget window;
+    app::QuitQuestion question(&window, [&] { return app::quitStake(mode, atTable, gameRunning); });
+    QCOMPARE(question.mayClose(), quit.isEmpty());
+    QCOMPARE(bool(question.box()), !quit.isEmpty());
+    if (!question.box())
+        return;
+    QMessageBox* box = question.box();
+    QCOMPARE(box->windowTitle(), title);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->findChild<QPushButton*>("button_quit")->text().remove(u'&'), quit);
+    // Enter and Escape keep playing.
+    QCOMPARE(box->defaultButton(), box->findChild<QPushButton*>("button_stay"));
+    QCOMPARE(box->escapeButton(), box->findChild<QPushButton*>("button_stay"));
 }
 
 // Every stop of the Tab order looks different while it has the keyboard focus.

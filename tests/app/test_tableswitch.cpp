@@ -67,7 +67,9 @@ std::unique_ptr<app::Program> TestTableSwitch::start(const QStringList& argument
 QWidget* TestTableSwitch::openQuestion()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("box_leavetable") && w->isVisible())
+        if ((w->objectName() == QLatin1String("box_leavetable") ||
+             w->objectName() == QLatin1String("quitquestion")) &&
+            w->isVisible())
             return w;
     return nullptr;
 }
@@ -279,15 +281,17 @@ void TestTableSwitch::hostingWindowAsksBeforeClosingARunningGame()
     QTRY_VERIFY(openQuestion());
     QVERIFY(question()->text().startsWith(QStringLiteral("A game is running at your table.")));
     QVERIFY(window.isVisible());
-    answer("button_no");
+    answer("button_stay");
     QTRY_VERIFY(!openQuestion());
     QVERIFY(window.isVisible());
     QCOMPARE(finished.size(), 0);
     QVERIFY(program->server().isListening());
 
+    // Exit asks the same as the close box.
     menuItem(window, "Exit1")->trigger();
     QTRY_VERIFY(openQuestion());
-    answer("button_yes");
+    QVERIFY(question()->text().startsWith(QStringLiteral("A game is running at your table.")));
+    answer("button_quit");
     QTRY_COMPARE(finished.size(), 1);
     QVERIFY(!window.isVisible());
 }
