@@ -105,7 +105,7 @@ void TableSwitcher::addMenuItems()
             before = a;
             break;
         }
-    const auto item = [this, file, before](const char* name, const QString& caption) {
+    const auto item = [file, before](const char* name, const QString& caption) {
         auto* action = new QAction(caption, file);
         action->setObjectName(QLatin1String(name));
         file->insertAction(before, action);
