@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/firstframe.h"
 #include "app/instanceguard.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
@@ -48,6 +49,13 @@ int main(int argc, char* argv[])
                      &quintara::app::TableSwitcher::onStartRequested);
     QObject::connect(&program, &quintara::app::Program::finished, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    // A benchmark times the start to the moment the window is first seen, the same moment it
+    // takes for the smallest Qt window.
+    if (qEnvironmentVariableIsSet("QUINTARA_SAY_SHOWN"))
+        quintara::app::whenFirstFrameShown(&program.mainWindow(), [] {
+            std::puts("shown");
+            std::fflush(stdout);
+        });
     program.start();
     return app.exec();
 }

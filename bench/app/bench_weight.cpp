@@ -1,17 +1,15 @@
 // The game's window against the smallest Qt main window, both measured in the same run and
 // turn about, so the machine's mood weighs on both alike:
-//   - start: process start to the shown main window;
+//   - start: process start to the first frame shown and the event loop idle after it; both
+//     programs print "shown" at that moment (the game when QUINTARA_SAY_SHOWN is set);
 //   - memory: resident and proportional set (VmRSS, Pss) two seconds after it is shown, idle.
-// The game starts hosting (its shown window opens the lobby's presence connection to
-// 127.0.0.1:9001, which tells the moment from outside); the yardstick prints "shown".
+// The game starts as a player starts it for a solo game (--solo), on a loopback port of its own.
 //   bench_weight [runs]      (default 8 of each, after one warm-up run of each)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -51,47 +49,45 @@ QProcessEnvironment environmentFor(const QString& data, int run)
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QUINTARA_GUARD"), QStringLiteral("quintara-weight-%1").arg(run));
-    env.insert(QStringLiteral("QUINTARA_PORT"), QStringLiteral("0"));
     env.insert(QStringLiteral("QUINTARA_DATA"), data);
     return env;
 }
 
-bool runGame(QTcpServer& lobby, const QString& data, int run, Sample& sample)
+// Starts `program` and waits for its "shown"; then measures its memory and ends it.
+bool runUntilShown(const QString& program, const QStringList& arguments,
+                   const QProcessEnvironment& env, Sample& sample)
 {
-    QProcess game;
-    game.setProcessEnvironment(environmentFor(data, run));
+    QProcess process;
+    process.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    game.start(QStringLiteral(QUINTARA_EXE),
-               {QStringLiteral("Bench"), QStringLiteral("127.0.0.1"), QStringLiteral("true")});
-    if (!lobby.waitForNewConnection(30000))
-        return false;
-    sample.startMs = clock.nsecsElapsed() / 1e6;
-    delete lobby.nextPendingConnection();
-    QThread::msleep(2000);
-    measureMemory(game.processId(), sample);
-    game.kill();
-    game.waitForFinished();
-    return true;
-}
-
-bool runYardstick(const QString& data, int run, Sample& sample)
-{
-    QProcess window;
-    window.setProcessEnvironment(environmentFor(data, run));
-    QElapsedTimer clock;
-    clock.start();
-    window.start(QStringLiteral(SMALLEST_EXE), {});
-    while (!window.canReadLine()) {
-        if (!window.waitForReadyRead(30000))
+    process.start(program, arguments);
+    for (;;) {
+        if (process.canReadLine() && process.readLine().trimmed() == "shown")
+            break;
+        if (!process.canReadLine() && !process.waitForReadyRead(30000))
             return false;
     }
     sample.startMs = clock.nsecsElapsed() / 1e6;
     QThread::msleep(2000);
-    measureMemory(window.processId(), sample);
-    window.kill();
-    window.waitForFinished();
+    measureMemory(process.processId(), sample);
+    process.kill();
+    process.waitForFinished();
     return true;
+}
+
+bool runGame(const QString& data, int run, Sample& sample)
+{
+    QProcessEnvironment env = environmentFor(data, run);
+    env.insert(QStringLiteral("QUINTARA_SAY_SHOWN"), QStringLiteral("1"));
+    // A port of its own, so a game left running elsewhere does not stand in the way.
+    env.insert(QStringLiteral("QUINTARA_PORT"), QString::number(27700 + run));
+    return runUntilShown(QStringLiteral(QUINTARA_EXE), {QStringLiteral("--solo")}, env, sample);
+}
+
+bool runYardstick(const QString& data, int run, Sample& sample)
+{
+    return runUntilShown(QStringLiteral(SMALLEST_EXE), {}, environmentFor(data, run), sample);
 }
 
 double median(std::vector<double> values)
@@ -108,16 +104,11 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 8;
-    QTcpServer lobby;
-    if (!lobby.listen(QHostAddress::LocalHost, 9001)) {
-        out << "port 9001 is taken; cannot watch the game's window appear\n";
-        return 1;
-    }
     QTemporaryDir data;
     std::vector<Sample> game, yardstick;
     for (int run = 0; run <= runs; ++run) {
         Sample g, y;
-        if (!runYardstick(data.path(), run, y) || !runGame(lobby, data.path(), run, g)) {
+        if (!runYardstick(data.path(), run, y) || !runGame(data.path(), run, g)) {
             out << "a window did not appear\n";
             return 1;
         }
