@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTransform>
+#include <array>
 
 namespace quintara::assets {
 
@@ -77,7 +78,7 @@ QPainterPath unitClub()
     return unitePaths(unitePaths(path, middle), unitStem(0.55));
 }
 
-QPainterPath unitSuit(Suit suit)
+QPainterPath makeUnitSuit(Suit suit)
 {
     switch (suit) {
     case Suit::Clubs:
@@ -90,6 +91,26 @@ QPainterPath unitSuit(Suit suit)
         return unitSpade();
     }
     return {};
+}
+
+// Uniting the parts of a club or a spade is slow, and every pip of every card needs the shape:
+// each is made once.
+const QPainterPath& unitSuit(Suit suit)
+{
+    static const std::array<QPainterPath, 5> shapes{
+        makeUnitSuit(Suit::Clubs), makeUnitSuit(Suit::Diamonds), makeUnitSuit(Suit::Hearts),
+        makeUnitSuit(Suit::Spades), QPainterPath()};
+    switch (suit) {
+    case Suit::Clubs:
+        return shapes[0];
+    case Suit::Diamonds:
+        return shapes[1];
+    case Suit::Hearts:
+        return shapes[2];
+    case Suit::Spades:
+        return shapes[3];
+    }
+    return shapes[4];
 }
 
 } // namespace
