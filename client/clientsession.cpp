@@ -266,9 +266,10 @@ bool ClientSession::mayRejoin() const
 {
     // Only a table that gave this window a secret keeps seats; a refusal or a full table is an
     // answer, not a lost connection.
-    // Tables keep player seats only; a spectator joins again as anyone does.
+    // Spectators' seats are kept as players' are.
     return !seatSecret_.isEmpty() && plan_.mode == StartPlan::Mode::Join &&
-           context_.state.seated() && (end_ == TableEnd::Closed || end_ == TableEnd::Lost);
+           net::isSeat(context_.state.ownSeat) &&
+           (end_ == TableEnd::Closed || end_ == TableEnd::Lost);
 }
 
 void ClientSession::scheduleRejoin()

@@ -227,7 +227,8 @@ void GameClient::onRenamed(const QByteArray& data)
 void GameClient::onRightsHolder(const QByteArray& data)
 {
     const auto holder = net::readSeatName(data);
-    if (!holder || !net::isPlayerSeat(holder->seat))
+    // At a table without players a spectator may hold them.
+    if (!holder || !net::isSeat(holder->seat))
         return;
     seats_->onRightsHolder(*holder);
     session_->onRightsHolder(holder->seat);

@@ -113,9 +113,12 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
         if (known && !mine)
             return;
     }
-    // A player taking back a kept seat is announced as back, not as new.
-    if (model_->isPlayerSeat(info->seat) && model_->knownName(info->seat) == info->name &&
-        (model_->away(info->seat) || mine)) {
+    // Somebody taking back a kept seat is announced as back, not as new; so is this window's
+    // own spectator seat.
+    const bool player = model_->isPlayerSeat(info->seat);
+    const bool sameName = player ? model_->knownName(info->seat) == info->name
+                                 : model_->spectator(info->seat) == info->name;
+    if (sameName && (mine || (player && model_->away(info->seat)))) {
         if (mine)
             context_.settings().loadSettings();
         return;
@@ -153,6 +156,7 @@ void SeatsView::startRecount()
 {
     recounting_ = true;
     announced_.fill(false);
+    stillAway_.fill(false);
 }
 
 void SeatsView::finishRecount()
@@ -161,8 +165,18 @@ void SeatsView::finishRecount()
         return;
     recounting_ = false;
     for (int n = 1; n <= net::kSeatCount; ++n) {
-        if (announced_[static_cast<unsigned>(n)] || n == context_.state.ownSeat)
+        if (n == context_.state.ownSeat)
             continue;
+        if (announced_[static_cast<unsigned>(n)]) {
+            // Away when this window went, and back meanwhile: the table names every seat that
+            // is away right now.
+            if (model_->isPlayerSeat(n) && model_->away(n) &&
+                !stillAway_[static_cast<unsigned>(n)]) {
+                model_->setAway(n, false);
+                context_.statusLine(model_->knownName(n) + QStringLiteral(" is back."));
+            }
+            continue;
+        }
         const bool player =
             model_->isPlayerSeat(n) && model_->occupant(n) == SeatModel::Occupant::Player;
         const QString name = player ? model_->knownName(n) : model_->spectator(n);
@@ -195,6 +209,8 @@ void SeatsView::seatLeft(int n, const QString& name, bool quietly)
 void SeatsView::onPlayerAway(const QByteArray& data)
 {
     const auto away = net::readPlayerAway(data);
+    if (away && recounting_ && net::isSeat(away->seat))
+        stillAway_[static_cast<unsigned>(away->seat)] = true;
     if (!away || away->seat == context_.state.ownSeat ||
         model_->occupant(away->seat) != SeatModel::Occupant::Player || model_->away(away->seat))
         return;
@@ -224,7 +240,7 @@ void SeatsView::onPlayerBack(const net::SeatName& back)
 
 void SeatsView::onRightsHolder(const net::SeatName& holder)
 {
-    if (!model_->isPlayerSeat(holder.seat) || model_->rightsSeat() == holder.seat)
+    if (!net::isSeat(holder.seat) || model_->rightsSeat() == holder.seat)
         return;
     model_->setRightsSeat(holder.seat);
     if (holder.seat == context_.state.ownSeat)

@@ -94,6 +94,7 @@ private:
     std::array<Seat, kSeats> seats_;
     bool recounting_ = false;
     std::array<bool, net::kSeatCount + 1> announced_{}; // by seat, during a recount
+    std::array<bool, net::kSeatCount + 1> stillAway_{}; // by seat: told away during a recount
     QFrame* winnerPanel_;
     QLabel* winnerText_;
     QLabel* winnerShadow_;

@@ -31,7 +31,7 @@ GameServer::GameServer(HostOptions options, QObject* parent)
               log_->cutOff(s, seats_[s].name);
               disconnectSeat(s);
           },
-          options_.relayLimits, options_.relayClock))
+          options_.dedicated ? 0 : net::kHostingSeat, options_.relayLimits, options_.relayClock))
 {
     flow_->setBotSkillSource(options_.botSkill);
     connect(listener_, &net::Listener::accepted, this, &GameServer::onConnectionAccepted);
@@ -127,8 +127,9 @@ void GameServer::onSeatClosed(int s)
 {
     if (!seats_.inUse(s))
         return;
-    // A player who drops out of a game, rather than being removed, gets the seat kept.
-    if (flow_->gameRunning() && net::isPlayerSeat(s) && seats_[s].loggedIn && !seats_[s].removed) {
+    // Somebody who drops out of a game, rather than being removed, gets the seat kept: a player
+    // for their grid and total, a spectator for their place at the table.
+    if (flow_->gameRunning() && seats_[s].loggedIn && !seats_[s].removed) {
         keepSeat(s);
         reviewHostingRights();
         return;
@@ -216,6 +217,7 @@ void GameServer::onLogin(const net::LoginInfo& login)
     for (int i = 1; i <= seats_.highestSeat(); ++i)
         if (i != s && seats_.inUse(i))
             outbox_.sendTo(s, net::writeExistingPlayer({i, seats_[i].name}));
+    tellAwaySeats(s);
     tellRightsHolder(s);
     sendVersionCheck(s, login.version);
     outbox_.sendTo(s, net::writeSeatSecret(seat.secret));
@@ -252,6 +254,13 @@ bool GameServer::reviewHostingRights()
                QStringLiteral("%1 now hosts this table: %1 can start games and remove players.")
                    .arg(name)));
     return true;
+}
+
+void GameServer::tellAwaySeats(int s)
+{
+    for (int i = 1; i <= seats_.highestSeat(); ++i)
+        if (i != s && kept_->isKept(i))
+            outbox_.sendTo(s, net::writePlayerAway({i, kept_->secondsLeft(i)}));
 }
 
 void GameServer::tellRightsHolder(int s)
@@ -306,6 +315,11 @@ void GameServer::onReclaim(const net::ReclaimSeat& reclaim)
         moveToKeptSeat(s, *kept);
         return;
     }
+    const auto open = [this, s](int k) { return k != s && connections_->isOpen(k); };
+    if (const auto held = kept_->heldWithSecret(reclaim.secret, open)) {
+        takeOverSeat(s, *held);
+        return;
+    }
     seat.triedSecret = true;
     outbox_.sendTo(s, net::writeTableNotice(QStringLiteral(
                           "Your seat was not kept for you, so you join as a newcomer.")));
@@ -320,6 +334,15 @@ void GameServer::moveToKeptSeat(int from, int kept)
     kept_->release(kept);
     seats_[kept].returning = true;
     outbox_.sendTo(kept, net::writeLoginRequest(kept));
+}
+
+void GameServer::takeOverSeat(int from, int held)
+{
+    // Nothing is freed nor announced: to everybody else the seat never stopped being the
+    // player's. The old connection's unread messages go with it.
+    connections_->letGo(held);
+    relayGate_->forget(held);
+    moveToKeptSeat(from, held);
 }
 
 void GameServer::seatReturning(const net::LoginInfo& login)
@@ -337,6 +360,7 @@ void GameServer::seatReturning(const net::LoginInfo& login)
     for (int i = 1; i <= seats_.highestSeat(); ++i)
         if (i != s && seats_.inUse(i))
             outbox_.sendTo(s, net::writeExistingPlayer({i, seats_[i].name}));
+    tellAwaySeats(s);
     outbox_.sendToAll(net::writePlayerBack({s, seat.name}));
     tellRightsHolder(s);
     sendVersionCheck(s, login.version);

@@ -95,12 +95,18 @@ private:
     // The connection of a fresh seat goes to the kept seat of the person it proved to be, and
     // is asked to log in there.
     void moveToKeptSeat(int from, int kept);
+    // The window on seat `held` noticed its connection was gone before the host did, and came
+    // back on the connection of seat `from` with its secret: the new connection replaces the old
+    // one, and the others hear of nothing but the player being back.
+    void takeOverSeat(int from, int held);
     // The login that seats a returning player again.
     void seatReturning(const net::LoginInfo& login);
     void sendVersionCheck(int seat, const QString& version);
     // After a seat came, left, went away or came back: tells everybody when the hosting rights
     // changed hands. True when they did.
     bool reviewHostingRights();
+    // Tells a player who (re)joined which other seats are kept for players who are away.
+    void tellAwaySeats(int seat);
     // Tells a player who (re)joined who holds the hosting rights, when nobody was told anew.
     void tellRightsHolder(int seat);
 

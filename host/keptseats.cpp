@@ -3,16 +3,20 @@
 #include "host/seattable.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 
 namespace quintara::host {
 
 KeptSeats::KeptSeats(SeatTable& seats, const TickerFactory& tickers, QObject* parent)
     : QObject(parent), seats_(seats)
 {
-    for (int s = 1; s <= net::kPlayerSeats; ++s) {
+    for (int s = 1; s <= net::kSeatCount; ++s) {
         Ticker* clock = makeTicker(tickers, this);
         clocks_[static_cast<unsigned>(s)] = clock;
         connect(clock, &Ticker::ticked, this, [this, s, clock] {
+            int& left = left_[static_cast<unsigned>(s)];
+            if (--left > 0)
+                return;
             clock->stop();
             emit expired(s);
         });
@@ -30,15 +34,16 @@ QByteArray KeptSeats::newSecret()
 
 void KeptSeats::keep(int seat)
 {
-    if (!net::isPlayerSeat(seat))
+    if (!net::isSeat(seat))
         return;
     seats_[seat].away = true;
-    clocks_[static_cast<unsigned>(seat)]->start(std::chrono::seconds(kKeepSeconds));
+    left_[static_cast<unsigned>(seat)] = kKeepSeconds;
+    clocks_[static_cast<unsigned>(seat)]->start(std::chrono::seconds(1));
 }
 
 void KeptSeats::release(int seat)
 {
-    if (!net::isPlayerSeat(seat))
+    if (!net::isSeat(seat))
         return;
     seats_[seat].away = false;
     clocks_[static_cast<unsigned>(seat)]->stop();
@@ -46,7 +51,12 @@ void KeptSeats::release(int seat)
 
 bool KeptSeats::isKept(int seat) const
 {
-    return net::isPlayerSeat(seat) && seats_[seat].inUse && seats_[seat].away;
+    return net::isSeat(seat) && seats_[seat].inUse && seats_[seat].away;
+}
+
+int KeptSeats::secondsLeft(int seat) const
+{
+    return isKept(seat) ? std::max(1, left_[static_cast<unsigned>(seat)]) : 0;
 }
 
 namespace {
@@ -66,8 +76,17 @@ bool sameSecret(QByteArrayView a, QByteArrayView b)
 
 std::optional<int> KeptSeats::withSecret(QByteArrayView secret) const
 {
-    for (int s = 1; s <= net::kPlayerSeats; ++s)
+    for (int s = 1; s <= net::kSeatCount; ++s)
         if (isKept(s) && sameSecret(seats_[s].secret, secret))
+            return s;
+    return std::nullopt;
+}
+
+std::optional<int> KeptSeats::heldWithSecret(QByteArrayView secret,
+                                             const std::function<bool(int seat)>& candidates) const
+{
+    for (int s = 1; s <= net::kSeatCount; ++s)
+        if (seats_.inUse(s) && !isKept(s) && candidates(s) && sameSecret(seats_[s].secret, secret))
             return s;
     return std::nullopt;
 }
@@ -76,7 +95,7 @@ std::optional<int> KeptSeats::withNameFrom(const QString& name, const QString& a
 {
     if (address.isEmpty())
         return std::nullopt;
-    for (int s = 1; s <= net::kPlayerSeats; ++s)
+    for (int s = 1; s <= net::kSeatCount; ++s)
         if (isKept(s) && seats_[s].askedName == name && seats_[s].address == address)
             return s;
     return std::nullopt;

@@ -7,9 +7,10 @@
 
 namespace quintara::host {
 
-RelayGate::RelayGate(const SeatTable& seats, const Outbox& outbox, CutOff cutOff,
+RelayGate::RelayGate(const SeatTable& seats, const Outbox& outbox, CutOff cutOff, int spared,
                      RelayLimits limits, RelayBudget::Clock clock)
-    : seats_(seats), outbox_(outbox), cutOff_(std::move(cutOff)), budget_(limits, std::move(clock))
+    : seats_(seats), outbox_(outbox), cutOff_(std::move(cutOff)), spared_(spared),
+      budget_(limits, std::move(clock))
 {
 }
 
@@ -60,8 +61,7 @@ bool RelayGate::admit(int seat, const net::ClientMessage& message, qsizetype byt
         outbox_.sendTo(seat, notice());
         return false;
     case RelayBudget::Verdict::CutOff:
-        // The hosting player's own window is never cut off: the table would end with it.
-        if (seat != net::kHostingSeat && cutOff_)
+        if (seat != spared_ && cutOff_)
             cutOff_(seat);
         return false;
     }

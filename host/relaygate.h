@@ -25,8 +25,10 @@ public:
     // The seat is taken off the table as if the hosting player had removed it.
     using CutOff = std::function<void(int seat)>;
 
-    RelayGate(const SeatTable& seats, const Outbox& outbox, CutOff cutOff, RelayLimits limits = {},
-              RelayBudget::Clock clock = {});
+    // `spared`: the seat never cut off, the hosting window's own (its table ends with it); 0 for
+    // none, as at a dedicated table.
+    RelayGate(const SeatTable& seats, const Outbox& outbox, CutOff cutOff, int spared,
+              RelayLimits limits = {}, RelayBudget::Clock clock = {});
 
     // False when the message, read from the connection of `seat` and `bytes` long on the wire,
     // must be dropped.
@@ -43,6 +45,7 @@ private:
     const SeatTable& seats_;
     const Outbox& outbox_;
     CutOff cutOff_;
+    int spared_;
     RelayBudget budget_;
     std::array<bool, 10> loggedIn_{}; // by seat: this connection has sent its login
 };

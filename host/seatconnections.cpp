@@ -77,6 +77,17 @@ void SeatConnections::dismiss(int seat, const QByteArray& farewell)
     emit seatClosed(seat);
 }
 
+void SeatConnections::letGo(int seat)
+{
+    if (!net::isSeat(seat) || !slot(seat).connection)
+        return;
+    net::Connection* connection = slot(seat).connection;
+    disconnect(connection, nullptr, this, nullptr);
+    slot(seat) = Slot{};
+    connection->close();
+    connection->deleteLater();
+}
+
 void SeatConnections::move(int from, int to)
 {
     if (!net::isSeat(from) || !net::isSeat(to) || from == to || !slot(from).connection ||

@@ -42,6 +42,9 @@ public:
     // Sends the farewell as the seat's last message and ends the seat at once (seatClosed
     // follows before this returns); the connection itself closes once the farewell is out.
     void dismiss(int seat, const QByteArray& farewell);
+    // Closes the seat's connection without a word to anybody: no seatClosed follows, and what
+    // it sent and is still queued is dropped. For a connection another one has replaced.
+    void letGo(int seat);
     // Hands the connection of seat `from` over to seat `to`, which must have none. What the
     // connection sent before and is still queued is dropped: it named the old seat.
     void move(int from, int to);

@@ -32,6 +32,7 @@ private slots:
     void versionNotices();
     void floodingHostIsReadInStepsAndLosesNothing();
     void droppedConnectionGoesBackToTheSeat();
+    void droppedSpectatorGoesBackToItsSeat();
     void tableGoneWhileReconnectingIsSaid();
     void removedPlayerDoesNotComeBack();
     void placementsWaitForTheTablesAnswer();
@@ -248,10 +249,14 @@ void TestJoinMode::droppedConnectionGoesBackToTheSeat()
     host_->send("CMD_newplayerinfo+3+Ann");
     host_->send("CMD_existingplayers+1+Host");
     host_->send("CMD_existingplayers+5+Cat");
+    host_->send("CMD_existingplayers+2+Bob");
+    host_->send("CMD_existingplayers+6+Dan");
     host_->send("CMD_startgame+Host+5+120++");
+    host_->send("CMD_playeraway+2+120+");
     host_->send("CMD_nextplayer+1+1+");
     host_->send("CMD_acard+3+30");
     QTRY_COMPARE(window().context().state.currentPlayer, 3);
+    QCOMPARE(textOf(window(), "label_playername2"), QStringLiteral("Bob (away)"));
     click(window(), "image_card11");
     QVERIFY(host_->waitForReceived("CMD_placecard+3+11+"));
     host_->send("CMD_placecard+3+11+25+30+8+t+1+");
@@ -278,6 +283,10 @@ void TestJoinMode::droppedConnectionGoesBackToTheSeat()
     host_->send("CMD_newplayerinfo+3+Ann");
     host_->send("CMD_playerback+3+Ann");
     host_->send("CMD_existingplayers+1+Host");
+    // Meanwhile Bob came back and Dan went away: the table names the seats away right now.
+    host_->send("CMD_existingplayers+2+Bob");
+    host_->send("CMD_existingplayers+6+Dan");
+    host_->send("CMD_playeraway+6+90+");
     host_->send("CMD_seatsecret+fedcba9876543210fedcba9876543210");
     host_->send("CMD_loadstats+3+5+1+120+90+1+0+3+0");
     host_->send("CMD_loadboard+3+8+24+1+1+30");
@@ -295,6 +304,9 @@ void TestJoinMode::droppedConnectionGoesBackToTheSeat()
     QCOMPARE(chat().count(QStringLiteral("Host is Connected.")), 1);
     QCOMPARE(textOf(window(), "label_playername5"), QStringLiteral("<Waiting>"));
     QVERIFY(chat().contains(QStringLiteral("Cat disconnected.")));
+    QCOMPARE(textOf(window(), "label_playername2"), QStringLiteral("Bob"));
+    QVERIFY(chat().contains(QStringLiteral("Bob is back.")));
+    QCOMPARE(textOf(window(), "label_playername6"), QStringLiteral("Dan (away)"));
     // The clock follows the table's, not the time the window spent away.
     QTRY_VERIFY(window().context().state.timeLeft >= 30 && window().context().state.timeLeft <= 46);
     click(window(), "image_card12");
@@ -305,6 +317,38 @@ void TestJoinMode::droppedConnectionGoesBackToTheSeat()
     QVERIFY(host_->waitForPlayers(3));
     host_->send("CMD_sendlogininfo+4");
     QVERIFY(host_->waitForReceived("CMD_reclaimseat+fedcba9876543210fedcba9876543210"));
+}
+
+void TestJoinMode::droppedSpectatorGoesBackToItsSeat()
+{
+    const QByteArray secret("0123456789abcdef0123456789abcdef");
+    const QByteArray login("CMD_logininfo+7+" QUINTARA_VERSION_TEXT "+Ann");
+    host_->send("CMD_sendlogininfo+7");
+    QVERIFY(host_->waitForReceived(login));
+    host_->send("CMD_newplayerinfo+7+Ann");
+    host_->send("CMD_existingplayers+1+Host");
+    host_->send("CMD_seatsecret+" + secret);
+    host_->send("CMD_startgame+Host+5+120++");
+    QTRY_VERIFY(chat().contains(QStringLiteral("You are spying.")));
+
+    host_->closePlayer();
+    QTRY_VERIFY(chat().contains(QStringLiteral("Reconnecting to your seat")));
+    QVERIFY(host_->waitForPlayers(2));
+    host_->send("CMD_sendlogininfo+8");
+    QVERIFY(host_->waitForReceived("CMD_reclaimseat+" + secret));
+    host_->send("CMD_sendlogininfo+7");
+    QTRY_COMPARE(host_->received().count(login), 2);
+    host_->send("CMD_newplayerinfo+7+Ann");
+    host_->send("CMD_existingplayers+1+Host");
+    host_->send("CMD_playerback+7+Ann");
+    host_->send("CMD_seatsecret+fedcba9876543210fedcba9876543210");
+    QTRY_VERIFY(chat().contains(QStringLiteral("You are back in your seat.")));
+    QCOMPARE(window().context().state.ownSeat, 7);
+    // Back where it was: not announced again, and listed once among those who watch.
+    QCOMPARE(chat().count(QStringLiteral("You are spying.")), 1);
+    QCOMPARE(chat().count(QStringLiteral("You are Connected.")), 1);
+    QCOMPARE(textOf(window(), "label_playername1"), QStringLiteral("Host"));
+    QVERIFY(!program_->tables().endDialog().isVisible());
 }
 
 void TestJoinMode::removedPlayerDoesNotComeBack()

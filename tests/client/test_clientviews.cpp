@@ -53,6 +53,8 @@ private slots:
     void lateJoinerGetsBoardBack();
     void tableTalkReachesItsViews();
     void totalsLeaveWithTheirPlayers();
+    void rightsHolderMayBeAnySeat_data();
+    void rightsHolderMayBeAnySeat();
 
 private:
     void feed(const QByteArray& message) { game_->session().dispatcher().dispatch(message); }
@@ -470,6 +472,35 @@ void TestClientViews::totalsLeaveWithTheirPlayers()
     feed("CMD_newplayerinfo+1+You");
     QCOMPARE(text("label_score4"), QStringLiteral("14"));
     QCOMPARE(text("label_score1"), QStringLiteral("20"));
+}
+
+void TestClientViews::rightsHolderMayBeAnySeat_data()
+{
+    QTest::addColumn<int>("ownSeat");
+    QTest::addColumn<QByteArray>("told");
+    QTest::addColumn<int>("holder"); // as the window keeps it; 0 for the table's default
+    QTest::addColumn<bool>("mine");
+    // At a dedicated table with no player present, a spectator holds them.
+    QTest::newRow("this spectator") << 7 << QByteArray("CMD_tablehost+7+Eve") << 7 << true;
+    QTest::newRow("another spectator") << 4 << QByteArray("CMD_tablehost+9+Spy") << 9 << false;
+    QTest::newRow("a player") << 7 << QByteArray("CMD_tablehost+4+Dan") << 4 << false;
+    QTest::newRow("this player") << 4 << QByteArray("CMD_tablehost+4+Eve") << 4 << true;
+    QTest::newRow("seat 0 is nobody") << 7 << QByteArray("CMD_tablehost+0+Eve") << 0 << false;
+    QTest::newRow("seat 10 is no seat") << 7 << QByteArray("CMD_tablehost+10+Eve") << 0 << false;
+    QTest::newRow("not a number") << 7 << QByteArray("CMD_tablehost+x+Eve") << 0 << false;
+}
+
+void TestClientViews::rightsHolderMayBeAnySeat()
+{
+    QFETCH(int, ownSeat);
+    QFETCH(QByteArray, told);
+    QFETCH(int, holder);
+    QFETCH(bool, mine);
+    seatMe(ownSeat, "Eve");
+    feed(told);
+    QCOMPARE(context_->state.rightsSeat, holder);
+    QCOMPARE(context_->state.hostingRights(), mine);
+    QCOMPARE(chat_->toPlainText().contains(QStringLiteral("You hold the hosting rights")), mine);
 }
 
 QTEST_MAIN(TestClientViews)

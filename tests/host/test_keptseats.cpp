@@ -1,7 +1,8 @@
 // A player whose connection drops during a game gets the same seat back: with the secret the
 // host gave at login, or (a peer without one) the same name from the same address. Nobody else
 // gets the seat, and it is freed once its keep time is over. Loopback connections on a host
-// whose clocks the test moves; 127.0.0.1 and ::1 are two different addresses.
+// whose clocks the test moves; 127.0.0.1 and ::1 are two different addresses. A window that
+// noticed the drop before the host did takes its still connected seat over with the secret.
 
 #include "autoplacer.h"
 #include "host/keptseats.h"
@@ -26,7 +27,11 @@ private slots:
     void whoMayReclaim_data();
     void whoMayReclaim();
     void keptSeatIsFreedWhenItsTimeIsOver();
+    void whoeverArrivesHearsWhoIsAway();
+    void halfOpenSeatIsTakenOverOnlyWithTheSecret_data();
+    void halfOpenSeatIsTakenOverOnlyWithTheSecret();
     void removedPlayerIsNotKept();
+    void spectatorGetsItsSeatBack();
     void secretsAreFreshAndWellFormed();
 
 private:
@@ -44,9 +49,20 @@ private:
         host::SeatRecord catBefore;
     };
     static bool dropCatMidRound(Table& t);
+    // The same table with Cat still connected.
+    static bool seatCatMidRound(Table& t);
 };
 
 bool TestKeptSeats::dropCatMidRound(Table& t)
+{
+    if (!seatCatMidRound(t))
+        return false;
+    t.cat->close();
+    return waitUntil([&] { return t.server.seats()[3].away; }) &&
+           t.ann->waitForCount(cmd::playeraway, 1);
+}
+
+bool TestKeptSeats::seatCatMidRound(Table& t)
 {
     if (!t.server.listen())
         return false;
@@ -69,9 +85,7 @@ bool TestKeptSeats::dropCatMidRound(Table& t)
                    [&] { return t.cat->count(cmd::placecard) == 3; }))
         return false;
     t.catBefore = t.server.seats()[3];
-    t.cat->close();
-    return waitUntil([&] { return t.server.seats()[3].away; }) &&
-           t.ann->waitForCount(cmd::playeraway, 1);
+    return true;
 }
 
 void TestKeptSeats::droppedPlayerComesBackToTheSameSeat()
@@ -234,6 +248,133 @@ void TestKeptSeats::keptSeatIsFreedWhenItsTimeIsOver()
     }));
 }
 
+// A newcomer and a returning player hear which other seats are kept, and for how long yet,
+// before their seating is complete (the secret comes last).
+void TestKeptSeats::whoeverArrivesHearsWhoIsAway()
+{
+    Table t;
+    QVERIFY(dropCatMidRound(t));
+    const auto dropped = t.clock.now();
+    QVERIFY(playUntil(t.clock, {t.ann, t.bob},
+                      [&] { return t.clock.now() - dropped >= std::chrono::seconds(10); }));
+    const auto secondsLeft = [](const QByteArray& away) {
+        return TestClient::fieldsOf(away).value(1).toInt();
+    };
+    const auto indexOf = [](const TestClient& c, QByteArrayView name) {
+        const QList<QByteArray> names = c.names();
+        return names.indexOf(name.toByteArray());
+    };
+
+    TestClient* dan = joined(&t.scope, t.server.serverPort(), "Dan");
+    QVERIFY(dan);
+    QVERIFY(dan->waitForCount(cmd::seatsecret, 1));
+    const QList<QByteArray> heard = dan->messagesNamed(cmd::playeraway);
+    QCOMPARE(heard.size(), 1);
+    QVERIFY(heard[0].startsWith("CMD_playeraway+3+"));
+    QVERIFY(secondsLeft(heard[0]) > 0);
+    QVERIFY(secondsLeft(heard[0]) <= host::KeptSeats::kKeepSeconds - 10);
+    QVERIFY(indexOf(*dan, cmd::playeraway) > dan->messages().indexOf("CMD_existingplayers+3+Cat"));
+    QVERIFY(indexOf(*dan, cmd::playeraway) < indexOf(*dan, cmd::seatsecret));
+
+    // Bob drops as well; Cat comes back and hears of Bob, not of herself.
+    t.bob->close();
+    QVERIFY(t.ann->waitForCount(cmd::playeraway, 2));
+    TestClient* back = connected(&t.scope, t.server.serverPort());
+    QVERIFY(back);
+    back->send(net::writeReclaimSeat({0, t.secret}));
+    back->login("Cat");
+    QVERIFY(back->waitForCount(cmd::sendlogininfo, 2));
+    back->login("Cat");
+    QVERIFY(back->waitForCount(cmd::seatsecret, 1));
+    QCOMPARE(back->seat(), 3);
+    QCOMPARE(back->messagesNamed(cmd::playeraway), QList<QByteArray>{"CMD_playeraway+2+120+"});
+    QVERIFY(indexOf(*back, cmd::playeraway) < indexOf(*back, cmd::seatsecret));
+}
+
+void TestKeptSeats::halfOpenSeatIsTakenOverOnlyWithTheSecret_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("secret"); // "right", "wrong" or "none"
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("takesOver");
+
+    QTest::newRow("secret, from another address") << "::1"
+                                                  << "right" << QByteArray("Cat") << true;
+    QTest::newRow("secret, another name") << "127.0.0.1"
+                                          << "right" << QByteArray("Kitty") << true;
+    QTest::newRow("wrong secret") << "127.0.0.1"
+                                  << "wrong" << QByteArray("Cat") << false;
+    QTest::newRow("no secret, same name, another address") << "::1"
+                                                           << "none" << QByteArray("Cat") << false;
+    // A second window on the same machine is somebody else, not the first one come back.
+    QTest::newRow("no secret, same name, same address") << "127.0.0.1"
+                                                        << "none" << QByteArray("Cat") << false;
+}
+
+// Cat's window noticed its connection was gone before the host did: here the seat is still
+// connected when the window comes back.
+void TestKeptSeats::halfOpenSeatIsTakenOverOnlyWithTheSecret()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, secret);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, takesOver);
+    Table t;
+    QVERIFY(seatCatMidRound(t));
+    auto* comer = new TestClient(&t.scope);
+    QVERIFY(comer->connectTo(t.server.serverPort(), address));
+    QCOMPARE(comer->seat(), 4);
+    if (secret == QLatin1String("right"))
+        comer->send(net::writeReclaimSeat({0, t.secret}));
+    else if (secret == QLatin1String("wrong"))
+        comer->send(net::writeReclaimSeat({0, QByteArray(32, 'f')}));
+    comer->login(name);
+    QVERIFY(waitUntil([&] {
+        return comer->count(cmd::sendlogininfo) == 2 || comer->count(cmd::newplayerinfo) > 0;
+    }));
+
+    if (takesOver) {
+        QCOMPARE(comer->seat(), 3);
+        comer->login(name);
+        QVERIFY(t.cat->waitForClosed());
+        QVERIFY(comer->waitForCount(cmd::loadboard, 1));
+        QVERIFY(settle({t.ann, t.bob, comer}));
+        const host::SeatRecord& seat = t.server.seats()[3];
+        QVERIFY(seat.loggedIn && !seat.away && !seat.returning);
+        QCOMPARE(seat.name, QStringLiteral("Cat"));
+        QCOMPARE(seat.board, t.catBefore.board);
+        QCOMPARE(seat.deckPosition, t.catBefore.deckPosition);
+        QCOMPARE(seat.total, t.catBefore.total);
+        QVERIFY(!t.server.seats().inUse(4));
+        // The seat was never free nor kept, so nobody heard of a departure.
+        for (TestClient* other : {t.ann, t.bob}) {
+            QCOMPARE(other->count(cmd::playerdisconnected), 0);
+            QCOMPARE(other->count(cmd::playeraway), 0);
+        }
+        QCOMPARE(comer->count(cmd::playerback), 1);
+        // And Cat plays on from the card after the third.
+        AutoPlacer again(*comer);
+        again.onMessage(comer->messagesNamed(cmd::loadboard).value(0));
+        QVERIFY(comer->waitForCount(cmd::placecard, 1));
+        QVERIFY(t.server.seats()[3].deckPosition > t.catBefore.deckPosition);
+        return;
+    }
+    // A newcomer on a seat of its own; Cat's connection and seat are untouched.
+    QVERIFY(settle({t.ann, comer, t.cat}));
+    QVERIFY(!t.cat->isClosed());
+    QCOMPARE(comer->seat(), 4);
+    const host::SeatRecord& fresh = t.server.seats()[4];
+    QVERIFY(fresh.loggedIn);
+    QCOMPARE(fresh.name, QStringLiteral("Cat (2)"));
+    QCOMPARE(fresh.total, 0);
+    QVERIFY(fresh.board.isEmpty());
+    const host::SeatRecord& cat = t.server.seats()[3];
+    QCOMPARE(cat.board, t.catBefore.board);
+    QVERIFY(cat.loggedIn && !cat.away);
+    QCOMPARE(t.ann->count(cmd::playerback), 0);
+    QCOMPARE(t.ann->count(cmd::playerdisconnected), 0);
+}
+
 void TestKeptSeats::removedPlayerIsNotKept()
 {
     Table t;
@@ -247,6 +388,56 @@ void TestKeptSeats::removedPlayerIsNotKept()
     QVERIFY(t.bob->waitForClosed());
     QVERIFY(waitUntil([&] { return !t.server.seats().inUse(2); }));
     QCOMPARE(t.ann->count(cmd::playeraway), 1);
+}
+
+void TestKeptSeats::spectatorGetsItsSeatBack()
+{
+    ManualClock clock;
+    host::GameServer server{steppedHost(clock, 5)};
+    QVERIFY(server.listen());
+    QObject scope;
+    QList<TestClient*> players;
+    for (const QByteArray name : {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay"}) {
+        players.append(joined(&scope, server.serverPort(), name));
+        QVERIFY(players.last());
+    }
+    TestClient* ann = players.first();
+    TestClient* spy = joined(&scope, server.serverPort(), "Spy");
+    QVERIFY(spy);
+    QCOMPARE(spy->seat(), 7);
+    const auto secret = spy->next(cmd::seatsecret);
+    QVERIFY(secret);
+    ann->send(cmd::startgame, {"Ann", 3}, net::Closing::Plus);
+    QVERIFY(spy->waitForCount(cmd::startgame, 1));
+
+    spy->close();
+    QVERIFY(ann->waitForCount(cmd::playeraway, 1));
+    QCOMPARE(ann->messagesNamed(cmd::playeraway).value(0), QByteArray("CMD_playeraway+7+120+"));
+    QCOMPARE(ann->count(cmd::playerdisconnected), 0);
+    // Nobody else gets the seat meanwhile, and a newcomer hears it is kept.
+    TestClient* gus = joined(&scope, server.serverPort(), "Gus");
+    QVERIFY(gus);
+    QCOMPARE(gus->seat(), 8);
+    QVERIFY(gus->waitForCount(cmd::seatsecret, 1));
+    QCOMPARE(gus->messagesNamed(cmd::playeraway), QList<QByteArray>{"CMD_playeraway+7+120+"});
+
+    TestClient* back = connected(&scope, server.serverPort());
+    QVERIFY(back);
+    QCOMPARE(back->seat(), 9);
+    back->send(net::writeReclaimSeat({0, TestClient::fieldsOf(*secret).value(0)}));
+    back->login("Spy");
+    QVERIFY(back->waitForCount(cmd::sendlogininfo, 2));
+    QCOMPARE(back->seat(), 7);
+    back->login("Spy");
+    QVERIFY(back->waitForCount(cmd::seatsecret, 1));
+    QVERIFY(settle({ann, back}));
+    const host::SeatRecord& seat = server.seats()[7];
+    QVERIFY(seat.loggedIn && !seat.away);
+    QCOMPARE(seat.name, QStringLiteral("Spy"));
+    QVERIFY(!server.seats().inUse(9));
+    QCOMPARE(ann->messagesNamed(cmd::playerback), QList<QByteArray>{"CMD_playerback+7+Spy"});
+    QCOMPARE(back->count(cmd::loadstats), 1);
+    QCOMPARE(back->count(cmd::loadboard), 0); // nothing to place
 }
 
 void TestKeptSeats::secretsAreFreshAndWellFormed()

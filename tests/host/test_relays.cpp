@@ -70,10 +70,11 @@ bool placeAndWait(TestClient& client, int cell)
 // outlasts the test), with the relay budget on the given clock.
 struct Table
 {
-    explicit Table(const BudgetClock& clock)
+    explicit Table(const BudgetClock& clock, bool dedicated = false)
     {
         host::HostOptions options = fastHost(1.0);
         options.relayClock = clock.clock();
+        options.dedicated = dedicated;
         server = std::make_unique<host::GameServer>(options);
         QObject::connect(server.get(), &host::GameServer::logged,
                          [this](const QString& line) { log.append(line); });
@@ -109,6 +110,7 @@ private slots:
     void floodIsDroppedWhileTheGamePlaysOn();
     void announcementsThatChangeNothingAreCharged_data();
     void announcementsThatChangeNothingAreCharged();
+    void longFloodIsCutOff_data();
     void longFloodIsCutOff();
     void peerThatStopsReadingIsCutOffAlone();
     void seatTwoHeldWithoutLoginDoesNotStopTheComputer_data();
@@ -192,39 +194,64 @@ void TestRelays::announcementsThatChangeNothingAreCharged()
     QCOMPARE(table.bob->messagesNamed(cmd::chat).count(kNotice), 1);
 }
 
+void TestRelays::longFloodIsCutOff_data()
+{
+    QTest::addColumn<bool>("dedicated");
+    QTest::addColumn<int>("flooder");
+    QTest::addColumn<bool>("cutOff");
+    QTest::newRow("seat 2 at a window's table") << false << 2 << true;
+    // The hosting window's own seat: its table would end with it.
+    QTest::newRow("seat 1 at a window's table is spared") << false << 1 << false;
+    // At a dedicated table seat 1 is a player like any other.
+    QTest::newRow("seat 1 at a dedicated table") << true << 1 << true;
+    QTest::newRow("seat 2 at a dedicated table") << true << 2 << true;
+}
+
 void TestRelays::longFloodIsCutOff()
 {
+    QFETCH(bool, dedicated);
+    QFETCH(int, flooder);
+    QFETCH(bool, cutOff);
     BudgetClock t;
-    Table table(t);
+    Table table(t, dedicated);
     QVERIFY(table.seat());
-    TestClient& ann = *table.ann;
-    TestClient& bob = *table.bob;
+    TestClient& flooding = flooder == 1 ? *table.ann : *table.bob;
+    TestClient& other = flooder == 1 ? *table.bob : *table.ann;
+    const QByteArray name = flooder == 1 ? "Ann" : "Bob";
     // Ten lines a second, twice the rate, in steps of a second.
     int seconds = 0;
     for (; seconds < 60; ++seconds) {
-        bob.send(chatLines(2, "x", 10, seconds * 10));
-        // Refused or placed, a placement is answered while Bob is seated.
-        if (!placeAndWait(bob, 11))
+        flooding.send(chatLines(flooder, "x", 10, seconds * 10));
+        // Refused or placed, a placement is answered while the flooder is seated.
+        if (!placeAndWait(flooding, 11))
             break;
         t.advance(milliseconds(1000));
     }
-    QVERIFY(bob.isClosed());
+    QVERIFY(!other.isClosed());
+    if (!cutOff) {
+        QCOMPARE(seconds, 60);
+        QVERIFY(!flooding.isClosed());
+        QCOMPARE(other.count(cmd::playerdisconnected), 0);
+        return;
+    }
+    QVERIFY(flooding.isClosed());
     // Over budget from the fourth second on (20 + 3 * 5 lines fit), cut off thirty seconds
     // later and not before.
     QCOMPARE(seconds, 33);
-    QCOMPARE(ann.next(cmd::playerdisconnected).value_or(""),
-             QByteArray("CMD_playerdisconnected+2+Bob"));
-    QVERIFY(table.log.contains(
-        QStringLiteral("seat 2 (Bob) cut off for flooding the table with chat")));
-    QVERIFY(!ann.isClosed());
-    // Seat 2's next player starts with a full budget.
+    QCOMPARE(other.next(cmd::playerdisconnected).value_or(""),
+             "CMD_playerdisconnected+" + QByteArray::number(flooder) + '+' + name);
+    QVERIFY(
+        table.log.contains(QStringLiteral("seat %1 (%2) cut off for flooding the table with chat")
+                               .arg(flooder)
+                               .arg(QString::fromLatin1(name))));
+    // The seat's next player starts with a full budget.
     TestClient* cy = joined(&table.scope, table.server->serverPort(), "Cy");
     QVERIFY(cy);
-    QCOMPARE(cy->seat(), 2);
-    cy->send(chatLines(2, "y", 20));
+    QCOMPARE(cy->seat(), flooder);
+    cy->send(chatLines(flooder, "y", 20));
     QVERIFY(placeAndWait(*cy, 11));
-    QVERIFY(sync(ann));
-    QCOMPARE(linesFrom(ann, "Cy").size(), 20);
+    QVERIFY(sync(other));
+    QCOMPARE(linesFrom(other, "Cy").size(), 20);
     QCOMPARE(cy->messagesNamed(cmd::chat).count(kNotice), 0);
 }
 
