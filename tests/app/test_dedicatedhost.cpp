@@ -16,6 +16,10 @@
 #include <QTcpServer>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
+
 using namespace quintara;
 using namespace quintara::test;
 
@@ -31,6 +35,7 @@ private slots:
     void twoWindowsPlayAWholeGame();
     void rightsPassToWhoeverSatLongest();
     void killedHostLeavesEveryWindowToGoOn();
+    void stalledHostIsNoticedAndFollowedExactly();
 
 private:
     std::unique_ptr<app::Program> join(const QString& name);
@@ -252,6 +257,84 @@ void TestDedicatedHost::killedHostLeavesEveryWindowToGoOn()
     startGame(*ann, 1);
     QTRY_VERIFY(
         bob->mainWindow().chat().toPlainText().contains(QStringLiteral("Ann has started a game.")));
+}
+
+// The table's program stops in the middle of a round, as on a machine that hangs, and goes on a
+// while later: the window says the table is not answering, a click made meanwhile is placed
+// exactly once when it answers again, the clock follows the table's (which stood still), and
+// the round ends as any other.
+void TestDedicatedHost::stalledHostIsNoticedAndFollowedExactly()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Stopping and continuing the host process needs kill(), which this system lacks.");
+#else
+    const auto ann = join("Ann");
+    QTRY_COMPARE(ann->mainWindow().context().state.ownSeat, 1);
+    app::MainWindow& window = ann->mainWindow();
+    const client::BoardView& board = window.game().board();
+    const auto filled = [&board] {
+        int squares = 0;
+        for (int r = 1; r <= kGridSize; ++r)
+            for (int c = 1; c <= kGridSize; ++c)
+                squares += board.state().board.at(r, c) != 0;
+        return squares;
+    };
+    startGame(*ann, 1);
+    for (int placed = 0; placed < 2; ++placed) {
+        QTRY_VERIFY(board.state().waitingCard != 0 && !board.placementWaiting());
+        QVERIFY(placeNext(window, false));
+        QTRY_COMPARE(filled(), placed + 1);
+    }
+    QTRY_VERIFY(board.state().waitingCard != 0 && !board.placementWaiting());
+    const int timeBefore = window.context().state.timeLeft;
+
+    const auto pid = static_cast<pid_t>(host_.processId());
+    struct Resume
+    {
+        pid_t pid;
+        ~Resume() { ::kill(pid, SIGCONT); } // whatever happens, the host may end normally
+    } resume{pid};
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.chat().toPlainText().contains(QStringLiteral("The table is not answering.")), 10000);
+    QVERIFY(!board.clockRunning());
+    // A click while the table is silent goes out and waits for its answer; a second one only
+    // says so.
+    const int card = board.state().waitingCard;
+    QVERIFY(placeNext(window, false));
+    QVERIFY(board.placementWaiting());
+    click(window, "image_card14");
+    QCOMPARE(textOf(window, "label_status"),
+             QStringLiteral("Waiting for the table to place your card..."));
+    // Long enough that a clock left running would have lost a third of the round.
+    QTest::qWait(2000);
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+
+    QTRY_VERIFY(window.chat().toPlainText().contains(QStringLiteral("The table answers again.")));
+    QTRY_VERIFY(!board.placementWaiting());
+    QCOMPARE(filled(), 3);
+    QCOMPARE(board.state().board.at(1, 3), card);
+    QCOMPARE(board.state().cardsLeft, 23);
+    // The table's clock stood still while it was stopped, and the window's follows it.
+    QTRY_VERIFY(board.clockRunning());
+    QVERIFY2(window.context().state.timeLeft >= timeBefore - 20,
+             qPrintable(QStringLiteral("%1 s left before, %2 after")
+                            .arg(timeBefore)
+                            .arg(window.context().state.timeLeft)));
+    QCOMPARE(window.chat().toPlainText().count(QStringLiteral("The table is not answering.")), 1);
+
+    // The round goes on to its end, and the game with it.
+    auto* winner = element<QWidget>(window, "panel_winner");
+    QElapsedTimer clock;
+    clock.start();
+    while (!winner->isVisible()) {
+        QVERIFY2(clock.elapsed() < 60000, "the round did not end");
+        if (board.placementWaiting() || !placeNext(window, false))
+            QTest::qWait(5);
+    }
+    QVERIFY(filled() >= 3);
+    QVERIFY(!board.clockRunning());
+#endif
 }
 
 QTEST_MAIN(TestDedicatedHost)
