@@ -372,7 +372,7 @@ void ClientSession::onLoginRequest(const QByteArray& data)
 
 void ClientSession::onPeerWrongVersion(const QByteArray& data)
 {
-    context_.statusLine(net::readPeerWrongVersion(data) +
+    context_.statusLine(net::isolated(net::readPeerWrongVersion(data)) +
                         QStringLiteral(" has a different version of the game then you."));
 }
 

@@ -17,6 +17,7 @@
 #include "client/talkbridge.h"
 #include "net/clientmessages.h"
 #include "net/hostmessages.h"
+#include "net/plaintext.h"
 #include "net/protocol.h"
 #include "talk/chatcontroller.h"
 #include "talk/chatview.h"
@@ -219,7 +220,7 @@ void GameClient::onRenamed(const QByteArray& data)
         return;
     context_.statusLine(
         QStringLiteral("Someone at this table is already called %1, so you play as %2 here.")
-            .arg(context_.state.playerName, *name));
+            .arg(net::isolated(context_.state.playerName), net::isolated(*name)));
     context_.state.playerName = *name;
     emit renamed();
 }

@@ -5,6 +5,7 @@
 #include "client/seatsview.h"
 #include "net/hostmessages.h"
 #include "net/message.h"
+#include "net/plaintext.h"
 
 namespace quintara::client {
 
@@ -33,7 +34,8 @@ void GameResults::onGameStart(const QByteArray& data)
     const bool mine =
         me.hostingRights() && me.seated() && start->starter == seats_.model().shownName(me.ownSeat);
     context_.statusLine(mine ? QStringLiteral("You have started a game.")
-                             : start->starter + QStringLiteral(" has started a game."));
+                             : net::isolated(start->starter) +
+                                   QStringLiteral(" has started a game."));
     board_.setGameShape(start->rounds, start->timeLimit);
     seats_.model().gameStarted();
     running_ = true;
@@ -77,7 +79,7 @@ void GameResults::onWinner(const QByteArray& data)
     const QString name = net::readWinner(data);
     const bool won = seats_.model().winnerIsLocal(name);
     endGame(won ? QStringLiteral("You have Won the Game!")
-                : name + QStringLiteral(" has Won the Game!"),
+                : net::isolated(name) + QStringLiteral(" has Won the Game!"),
             QStringLiteral("winner"));
     if (context_.state.seated())
         context_.tally().countGame(won, name);

@@ -5,6 +5,7 @@
 #include "client/labels.h"
 #include "client/picturewidgets.h"
 #include "net/hostmessages.h"
+#include "net/plaintext.h"
 #include "talk/spylistwindow.h"
 
 #include <QFrame>
@@ -127,7 +128,7 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
         context_.statusLine(QStringLiteral("You are Connected."));
         context_.settings().loadSettings();
     } else {
-        context_.statusLine(info->name + QStringLiteral(" is Connected."));
+        context_.statusLine(net::isolated(info->name) + QStringLiteral(" is Connected."));
     }
     model_->arrive(info->seat, info->name);
     if (model_->isPlayerSeat(info->seat)) {
@@ -140,7 +141,7 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
         if (spies_)
             spies_->addSpectator(QStringLiteral("%1: %2").arg(info->seat).arg(info->name));
         context_.statusLine(mine ? QStringLiteral("You are spying.")
-                                 : info->name + QStringLiteral(" is spying."));
+                                 : net::isolated(info->name) + QStringLiteral(" is spying."));
     }
     context_.playSound(QStringLiteral("entered"));
 }
@@ -193,7 +194,7 @@ void SeatsView::seatLeft(int n, const QString& name, bool quietly)
     const QString gone = model_->leave(n, name);
     if (seated) {
         if (!gone.isEmpty() && !quietly)
-            context_.statusLine(gone + QStringLiteral(" disconnected."));
+            context_.statusLine(net::isolated(gone) + QStringLiteral(" disconnected."));
         seat(n).eyes->hide();
         // The total leaves with its player; the next one in the seat starts from 0.
         seat(n).score->setText(QStringLiteral("0"));
@@ -203,7 +204,7 @@ void SeatsView::seatLeft(int n, const QString& name, bool quietly)
     if (spies_)
         spies_->removeSpectator(QStringLiteral("%1: %2").arg(n).arg(name));
     if (!gone.isEmpty() && !quietly)
-        context_.statusLine(gone + QStringLiteral(" has left."));
+        context_.statusLine(net::isolated(gone) + QStringLiteral(" has left."));
 }
 
 void SeatsView::onPlayerAway(const QByteArray& data)
@@ -219,11 +220,11 @@ void SeatsView::onPlayerAway(const QByteArray& data)
     context_.statusLine(
         minutes >= 2 ? QStringLiteral("%1 lost the connection; the table keeps the seat for %2 "
                                       "minutes.")
-                           .arg(model_->knownName(away->seat))
+                           .arg(net::isolated(model_->knownName(away->seat)))
                            .arg(minutes)
                      : QStringLiteral("%1 lost the connection; the table keeps the seat for %2 "
                                       "seconds.")
-                           .arg(model_->knownName(away->seat))
+                           .arg(net::isolated(model_->knownName(away->seat)))
                            .arg(away->seconds));
 }
 
@@ -235,7 +236,7 @@ void SeatsView::onPlayerBack(const net::SeatName& back)
     model_->arrive(back.seat, back.name);
     model_->setAway(back.seat, false);
     if (back.seat != context_.state.ownSeat && wasAway)
-        context_.statusLine(back.name + QStringLiteral(" is back."));
+        context_.statusLine(net::isolated(back.name) + QStringLiteral(" is back."));
 }
 
 void SeatsView::onRightsHolder(const net::SeatName& holder)
@@ -247,8 +248,9 @@ void SeatsView::onRightsHolder(const net::SeatName& holder)
         context_.statusLine(QStringLiteral(
             "You hold the hosting rights: you may start the game and remove players."));
     else
-        context_.statusLine(holder.name + QStringLiteral(" holds the hosting rights: starts the "
-                                                         "game and may remove players."));
+        context_.statusLine(net::isolated(holder.name) +
+                            QStringLiteral(" holds the hosting rights: starts the "
+                                           "game and may remove players."));
 }
 
 void SeatsView::setScore(int n, int total)

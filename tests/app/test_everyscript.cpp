@@ -127,6 +127,13 @@ void TestEveryScript::namesAndChatTravelWhole()
         QTRY_COMPARE(textOf(*window, "label_playername2"), kEveryScript);
         QTRY_COMPARE(textOf(*window, "label_playername3"), QStringLiteral("Jürgen"));
     }
+    // A name written right to left is set apart in the window's own sentences, so it cannot
+    // move the words around it; names without such letters stand as they are.
+    QTRY_VERIFY(ann->mainWindow().chat().toPlainText().contains(
+        QChar(0x2068) + kEveryScript + QChar(0x2069) + QStringLiteral(" is Connected.")));
+    QTRY_VERIFY(
+        ann->mainWindow().chat().toPlainText().contains(QStringLiteral("Jürgen is Connected.")));
+
     // The old program hears them with "?" for what Latin-1 cannot hold.
     QTRY_VERIFY(old.received("CMD_existingplayers+1+?ukasz ?"));
     QTRY_VERIFY(old.received("CMD_existingplayers+2+Zo\xEB ? ??? \xE9 ? ????"));
