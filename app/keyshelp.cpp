@@ -76,10 +76,12 @@ QString keysAndScreenReadersPage()
                 "example \"row 2, column 3: queen of hearts\". Its description tells the card "
                 "to place, how many cards are left, whether the replacement is still there, "
                 "and what placing the card on that square would do.") +
-           para("After each placement the square you placed on speaks its new card and the "
-                "news: the next card and the cards left. When the replacement is used, the "
-                "card that leaves the grid is named. Once the grid is full and the replacement "
-                "is still unused, every square says that the last card must replace one.") +
+           para("After each placement you hear where the card went and the next card with "
+                "the cards left, for example \"Ten of hearts on row 1, column 1. Six of spades "
+                "to place, 25 cards left.\" When the replacement is used, the card that leaves "
+                "the grid is named. Once the grid is full and the replacement is still unused, "
+                "you hear that the last card must replace one. Pressing a square that cannot "
+                "take the card says what it holds.") +
            para("When a round starts the focus goes to the grid, unless you are typing a chat "
                 "line, and you hear the round, its time and the first card. You hear when 30 "
                 "and 10 seconds are left, when time is up, your points and your place after "

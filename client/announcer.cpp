@@ -76,8 +76,9 @@ void Announcer::setName(QWidget* widget, const QString& name)
 {
     if (widget->accessibleName() == name)
         return;
+    // The widget tells readers itself; a second event would make them hear the news twice.
     widget->setAccessibleName(name);
-    tell(widget, QAccessible::NameChanged);
+    emit readerEvent(widget, QAccessible::NameChanged);
 }
 
 void Announcer::setDescription(QWidget* widget, const QString& description)
@@ -85,7 +86,7 @@ void Announcer::setDescription(QWidget* widget, const QString& description)
     if (widget->accessibleDescription() == description)
         return;
     widget->setAccessibleDescription(description);
-    tell(widget, QAccessible::DescriptionChanged);
+    emit readerEvent(widget, QAccessible::DescriptionChanged);
 }
 
 void Announcer::announce(const QString& text)

@@ -197,6 +197,7 @@ void BoardView::onSquareClicked(int row, int column)
         return;
     case ClickOutcome::Invalid:
         context_.playSound(QStringLiteral("invalid"));
+        emit squareTaken(row, column);
         return;
     case ClickOutcome::Send:
         context_.state.currentPlayer = 0;
@@ -450,8 +451,14 @@ void BoardView::describeSquares()
     for (int r = 1; r <= kGridSize; ++r) {
         for (int c = 1; c <= kGridSize; ++c) {
             const int left = cellCode(r, c) == leftFromCell_ ? leftTheGrid_ : 0;
-            announcer_.setDescription(square(r, c),
-                                      squareDescription(progress, board_.board.at(r, c), left));
+            const QString text = squareDescription(progress, board_.board.at(r, c), left);
+            CardImage* box = squareAt(r, c);
+            if (box->quietDescription() == text)
+                continue;
+            box->setQuietDescription(text);
+            // Only the square a reader is on is told; the others are read when reached.
+            if (box->hasFocus())
+                announcer_.tell(box, QAccessible::DescriptionChanged);
         }
     }
 }

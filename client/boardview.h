@@ -84,6 +84,8 @@ signals:
     void firstCardShown(int card);
     // The host placed `card` on `cell` for this player; `leftTheGrid` is the card it replaced.
     void placed(int cell, int card, int leftTheGrid);
+    // The player pressed a square that holds a card after the replacement was made.
+    void squareTaken(int row, int column);
     void clockTicked(int timeLeft);
     void timeRanOut();
 

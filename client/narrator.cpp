@@ -14,6 +14,10 @@ Narrator::Narrator(ClientContext& context, BoardView& board, SeatsView& seats, G
 {
     connect(&board, &BoardView::turnStarted, this, &Narrator::onTurnStarted);
     connect(&board, &BoardView::firstCardShown, this, &Narrator::onFirstCard);
+    connect(&board, &BoardView::placed, this, &Narrator::onPlaced);
+    connect(&board, &BoardView::squareTaken, this, [this](int row, int column) {
+        announcer_.announce(squareTakenText(row, column, board_.state().board.at(row, column)));
+    });
     connect(&board, &BoardView::clockTicked, this, &Narrator::onClockTick);
     connect(&board, &BoardView::timeRanOut, this, &Narrator::onTimeUp);
     connect(&results, &GameResults::roundScored, this, &Narrator::onRoundScored);
@@ -56,6 +60,22 @@ void Narrator::onFirstCard(int card)
     pendingRound_ = 0;
 }
 
+void Narrator::onPlaced(int cell, int card, int leftTheGrid)
+{
+    // The focused square's new name says the same, but readers do not all speak a name that
+    // changes under the focus (Orca with Qt 6.4 does not), and the focus may be elsewhere.
+    // A spectator follows the grid without hearing every card.
+    if (!context_.state.seated() || !isCellCode(cell))
+        return;
+    const BoardState& state = board_.state();
+    RoundProgress next;
+    next.waitingCard = state.waitingCard;
+    next.cardsLeft = state.cardsLeft;
+    next.replacementDue = state.replacementDue;
+    next.gridFull = state.board.isFull();
+    announcer_.announce(placementText(card, cellRow(cell), cellColumn(cell), leftTheGrid, next));
+}
+
 void Narrator::onClockTick(int timeLeft)
 {
     // Only a player who still has cards to place needs to hurry.
@@ -77,8 +97,12 @@ void Narrator::onTimeUp()
 void Narrator::onRoundScored(const std::vector<net::SeatResult>& results)
 {
     QList<Standing> standings;
-    for (const net::SeatResult& r : results)
+    for (const net::SeatResult& r : results) {
+        // The table reports every seat; a place among empty ones means nothing.
+        if (seats_.model().occupant(r.seat) == SeatModel::Occupant::Empty)
+            continue;
         standings.append({r.seat, seats_.model().shownName(r.seat), r.points, r.total});
+    }
     announcer_.announce(roundResultsText(standings, context_.state.ownSeat));
 }
 

@@ -41,6 +41,7 @@ public:
 private:
     void onTurnStarted(int seat, int round);
     void onFirstCard(int card);
+    void onPlaced(int cell, int card, int leftTheGrid);
     void onClockTick(int timeLeft);
     void onTimeUp();
     void onRoundScored(const std::vector<net::SeatResult>& results);

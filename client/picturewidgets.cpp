@@ -30,6 +30,13 @@ public:
         return box()->isPressable() ? QAccessible::Button : QAccessible::Graphic;
     }
 
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && !box()->quietDescription().isEmpty())
+            return box()->quietDescription();
+        return QAccessibleWidget::text(t);
+    }
+
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();

@@ -37,6 +37,12 @@ public:
     // What a click does; also the screen reader's press action.
     void press() { emit clicked(); }
 
+    // What a screen reader reads beside the name, changed without telling readers: the owner
+    // tells them when it matters. A grid whose twenty-five squares all change at each placement
+    // would otherwise flood a reader, which then drops the round's news.
+    void setQuietDescription(const QString& text) { quietDescription_ = text; }
+    const QString& quietDescription() const { return quietDescription_; }
+
 signals:
     void clicked();
 
@@ -53,6 +59,7 @@ private:
     assets::TableLook shownLook_;
     bool pressed_ = false;
     bool pressable_ = false;
+    QString quietDescription_;
 };
 
 // One card picture: no picture at all, the back, or a face.

@@ -92,6 +92,32 @@ QString squareDescription(const RoundProgress& progress, int cardHere, int leftT
            (cardHere != 0 ? QStringLiteral(": this square is taken.") : QStringLiteral("."));
 }
 
+QString placementText(int card, int row, int column, int leftTheGrid, const RoundProgress& next)
+{
+    QString text = capitalised(spokenCard(card)) +
+                   QStringLiteral(" on row %1, column %2").arg(row).arg(column);
+    if (leftTheGrid != 0)
+        text += QStringLiteral(", replacing the %1").arg(spokenCard(leftTheGrid));
+    text += QLatin1Char('.');
+    if (next.waitingCard == 0)
+        return next.gridFull ? text + QStringLiteral(" Your grid is finished.") : text;
+    text += QLatin1Char(' ') + capitalised(spokenCard(next.waitingCard)) +
+            QStringLiteral(" to place, ");
+    text += next.cardsLeft == 1 ? QStringLiteral("the last card")
+                                : QStringLiteral("%1 cards left").arg(next.cardsLeft);
+    if (next.replacementDue && next.gridFull)
+        return text + QStringLiteral("; the grid is full, so it must replace a card.");
+    return text + QLatin1Char('.');
+}
+
+QString squareTakenText(int row, int column, int cardHere)
+{
+    return QStringLiteral("Row %1, column %2 holds the %3, and the replacement is used.")
+        .arg(row)
+        .arg(column)
+        .arg(spokenCard(cardHere));
+}
+
 QString roundStartText(int round, int rounds, int timeLimit, int firstCard)
 {
     QString text = QStringLiteral("Round %1 of %2").arg(round).arg(rounds);

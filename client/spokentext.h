@@ -25,6 +25,15 @@ struct RoundProgress
 // that just left the grid from this square (`leftTheGrid`) is named first.
 QString squareDescription(const RoundProgress& progress, int cardHere, int leftTheGrid = 0);
 
+// What the player hears after a placement of theirs, whatever square the focus is on: where
+// the card went, the card it replaced, and what comes next. "Two of diamonds on row 1, column 1.
+// Ace of spades to place, 25 cards left."
+QString placementText(int card, int row, int column, int leftTheGrid, const RoundProgress& next);
+
+// A press on a square that cannot take the card: "Row 1, column 5 holds the jack of spades, and
+// the replacement is used."
+QString squareTakenText(int row, int column, int cardHere);
+
 // "Round 2 of 5, 120 seconds. First card: two of diamonds." Without a first card (a spectator)
 // only the round.
 QString roundStartText(int round, int rounds, int timeLimit, int firstCard);

@@ -257,7 +257,9 @@ void TestScreenReader::smallLabelsStayReadable()
 }
 
 // Every square tells the card to place, the cards left and the replacement; after a placement
-// the square placed on speaks its new card and the news, each change told once.
+// the square placed on speaks its new card and the news, each change told once, and only the
+// focused square tells readers of its new description: twenty-five at once drown out the rest.
+// The placement itself is said wherever the focus is.
 void TestScreenReader::squaresTellTheRound()
 {
     feed("CMD_nextplayer+1+3+");
@@ -265,6 +267,11 @@ void TestScreenReader::squaresTellTheRound()
     QTRY_COMPARE(described("image_card11"),
                  QStringLiteral("Two of diamonds to place, 26 cards left, replacement available."));
     QCOMPARE(described("image_card55"), described("image_card11"));
+    settle();
+    auto* corner = element<QWidget>(window(), "image_card11");
+    window().activateWindow();
+    corner->setFocus();
+    QTRY_VERIFY(corner->hasFocus());
 
     ReaderEvents events(announcer());
     feed("CMD_placecard+1+11+25+14+52+t+1+");
@@ -274,15 +281,19 @@ void TestScreenReader::squaresTellTheRound()
                                 "placed here it replaces the two of diamonds."));
     QCOMPARE(described("image_card12"),
              QStringLiteral("Ace of spades to place, 25 cards left, replacement available."));
+    QCOMPARE(nextSaid(), QStringLiteral("Two of diamonds on row 1, column 1. Ace of spades to "
+                                        "place, 25 cards left."));
     QCOMPARE(events.count("image_card11", QAccessible::NameChanged), 1);
     QCOMPARE(events.count("image_card11", QAccessible::DescriptionChanged), 1);
     QCOMPARE(events.count("image_card12", QAccessible::NameChanged), 0);
+    QCOMPARE(events.count("image_card12", QAccessible::DescriptionChanged), 0);
 
     // The grid finished: nothing more to place.
     events.seen.clear();
     feed("CMD_placecard+1+12+0+52+0+f+0+");
     QTRY_COMPARE(described("image_card12"), QStringLiteral("No card to place."));
-    QCOMPARE(events.count("image_card12", QAccessible::DescriptionChanged), 1);
+    QCOMPARE(events.count("image_card11", QAccessible::DescriptionChanged), 1);
+    QCOMPARE(nextSaid(), QStringLiteral("Ace of spades on row 1, column 2."));
 }
 
 // The replacement names the card that leaves the grid; from then on a filled square says it is
@@ -343,7 +354,8 @@ void TestScreenReader::roundIsAnnounced()
     QCOMPARE(events.count("label_announce", QAccessible::NameChanged), 1);
 
     // The end of a round and its best grid arrive one after the other and are said as one.
-    feed("CMD_endround+1+30+70+3+45+76+");
+    // The table reports empty seats too (seat 5): they take no place.
+    feed("CMD_endround+1+30+70+3+45+76+5+0+0+");
     feed("CMD_thebestround+3+45+c+11+14+s+1+20");
     QCOMPARE(nextSaid(), QStringLiteral("Round over: you scored 30 points, second of 2 this "
                                         "round; your total is 70, second of 2. Best round: Cat, "
@@ -376,8 +388,21 @@ void TestScreenReader::warningsAndTimeUp()
     feed("CMD_acard+1+14+");
     QCOMPARE(nextSaid(), QStringLiteral("Round 1 of 5, 40 seconds. First card: two of diamonds."));
     feed("CMD_placecard+1+11+25+14+52+t+1+");
-    QCOMPARE(nextSaid(), QStringLiteral("30 seconds left."));
-    QCOMPARE(nextSaid(), QStringLiteral("10 seconds left."));
+    // The placement and the first warning may come close enough to be said as one.
+    QString heard;
+    while (!heard.contains(QStringLiteral("10 seconds left."))) {
+        const QString said = nextSaid();
+        if (said == QStringLiteral("(nothing said)"))
+            break;
+        heard += said + QLatin1Char(' ');
+    }
+    QVERIFY2(heard.startsWith(QStringLiteral("Two of diamonds on row 1, column 1. Ace of spades "
+                                             "to place, 25 cards left.")),
+             qPrintable(heard));
+    QVERIFY2(heard.indexOf(QStringLiteral("30 seconds left.")) > 0 &&
+                 heard.indexOf(QStringLiteral("30 seconds left.")) <
+                     heard.indexOf(QStringLiteral("10 seconds left.")),
+             qPrintable(heard));
     feed("CMD_timeup+");
     QCOMPARE(nextSaid(), QStringLiteral("Time is up: 24 squares stay empty."));
 }

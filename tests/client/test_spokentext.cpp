@@ -17,6 +17,9 @@ class TestSpokenText : public QObject
 private slots:
     void squareDescriptions_data();
     void squareDescriptions();
+    void placements_data();
+    void placements();
+    void squareTaken();
     void results_data();
     void results();
     void gameOver();
@@ -82,6 +85,49 @@ void TestSpokenText::squareDescriptions()
     QFETCH(int, leftTheGrid);
     QFETCH(QString, said);
     QCOMPARE(squareDescription(progress, cardHere, leftTheGrid), said);
+}
+
+void TestSpokenText::placements_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("leftTheGrid");
+    QTest::addColumn<RoundProgress>("next");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("onto an empty square")
+        << kTwoOfDiamonds << 23 << 0 << progress(kAceOfSpades, 25, true)
+        << "Two of diamonds on row 2, column 3. Ace of spades to place, 25 cards left.";
+    QTest::newRow("the replacement")
+        << kAceOfSpades << 51 << kQueenOfHearts << progress(kTwoOfDiamonds, 12, false)
+        << "Ace of spades on row 5, column 1, replacing the queen of hearts. Two of diamonds to "
+           "place, 12 cards left.";
+    QTest::newRow("the grid filled before the replacement")
+        << kAceOfSpades << 55 << 0 << progress(kTwoOfDiamonds, 1, true, true)
+        << "Ace of spades on row 5, column 5. Two of diamonds to place, the last card; the grid "
+           "is full, so it must replace a card.";
+    QTest::newRow("the last card")
+        << kAceOfSpades << 11 << kTwoOfDiamonds << progress(0, 0, false, true)
+        << "Ace of spades on row 1, column 1, replacing the two of diamonds. Your grid is "
+           "finished.";
+    QTest::newRow("the round ended meanwhile")
+        << kAceOfSpades << 11 << 0 << progress(0, 0, true) << "Ace of spades on row 1, column 1.";
+}
+
+void TestSpokenText::placements()
+{
+    QFETCH(int, card);
+    QFETCH(int, cell);
+    QFETCH(int, leftTheGrid);
+    QFETCH(RoundProgress, next);
+    QFETCH(QString, said);
+    QCOMPARE(placementText(card, cell / 10, cell % 10, leftTheGrid, next), said);
+}
+
+void TestSpokenText::squareTaken()
+{
+    QCOMPARE(squareTakenText(4, 2, kQueenOfHearts),
+             QStringLiteral("Row 4, column 2 holds the queen of hearts, and the replacement is "
+                            "used."));
 }
 
 void TestSpokenText::results_data()
