@@ -378,15 +378,15 @@ QList<ScoringExample> scoringExamples()
 QList<HelpPage> helpPages()
 {
     return {
-        {1, QStringLiteral("Overview"), overview(), {}},
-        {2, QStringLiteral("Connecting"), connecting(), {}},
-        {3, QStringLiteral("Game Play"), gamePlay(), gamePlayPictures()},
-        {8, QStringLiteral("Keys and Screen Readers"), keysAndScreenReadersPage(), {}},
-        {4, QStringLiteral("Scoring"), scoring(), scoringPictures()},
-        {7, QStringLiteral("Options"), options(), {}},
-        {9, QStringLiteral("Files"), files(), {}},
-        {5, QStringLiteral("History"), history(), {}},
-        {6, QStringLiteral("License"), license(), {}},
+        {1, QStringLiteral("Overview"), overview, nullptr},
+        {2, QStringLiteral("Connecting"), connecting, nullptr},
+        {3, QStringLiteral("Game Play"), gamePlay, gamePlayPictures},
+        {8, QStringLiteral("Keys and Screen Readers"), keysAndScreenReadersPage, nullptr},
+        {4, QStringLiteral("Scoring"), scoring, scoringPictures},
+        {7, QStringLiteral("Options"), options, nullptr},
+        {9, QStringLiteral("Files"), files, nullptr},
+        {5, QStringLiteral("History"), history, nullptr},
+        {6, QStringLiteral("License"), license, nullptr},
     };
 }
 

@@ -23,8 +23,10 @@ struct HelpPage
     int tag;
     // The button's caption, which the window also shows above the page.
     QString button;
-    QString html;
-    QList<HelpPicture> pictures;
+    // The text and its pictures, made when the page is first shown: drawing the hands takes a
+    // while, and most games never open the help.
+    QString (*html)();
+    QList<HelpPicture> (*pictures)();
 };
 
 // In the order of the buttons from top to bottom; tags 1 to the number of pages, each once.

@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace quintara::app {
 
@@ -39,10 +40,12 @@ QTextBrowser* makeMemo(int tag, const HelpPage& page, QWidget* parent)
     f.setPointSize(10);
     memo->document()->setDefaultFont(f);
     memo->document()->setDocumentMargin(5);
-    for (const HelpPicture& picture : page.pictures)
-        memo->document()->addResource(QTextDocument::ImageResource, QUrl(picture.name),
-                                      picture.image);
-    memo->setHtml(page.html);
+    if (page.pictures)
+        for (const HelpPicture& picture : page.pictures())
+            memo->document()->addResource(QTextDocument::ImageResource, QUrl(picture.name),
+                                          picture.image);
+    memo->setHtml(page.html());
+    memo->setAccessibleName(page.button);
     QObject::connect(memo, &QTextBrowser::anchorClicked, memo,
                      [memo](const QUrl& url) { openAddress(url, memo->window()); });
     return memo;
@@ -89,26 +92,17 @@ HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
     QFont bold = caption_->font();
     bold.setBold(true);
     caption_->setFont(bold);
-    pages_ = new QStackedWidget(main);
-    pages_->setObjectName(QStringLiteral("pages"));
+    stack_ = new QStackedWidget(main);
+    stack_->setObjectName(QStringLiteral("pages"));
     mainLayout->addWidget(caption_);
-    mainLayout->addWidget(pages_, 1);
+    mainLayout->addWidget(stack_, 1);
 
-    // Page boxes in the order of their numbers, so box n sits at index n - 1.
-    const QList<HelpPage> pages = helpPages();
-    for (int tag = 1; tag <= pages.size(); ++tag) {
-        for (const HelpPage& page : pages) {
-            if (page.tag == tag) {
-                pageTexts_.append(makeMemo(tag, page, pages_));
-                pageTexts_.last()->setAccessibleName(page.button);
-            }
-        }
-        pages_->addWidget(pageTexts_.at(tag - 1));
-    }
+    pages_ = helpPages();
+    pageTexts_.resize(pages_.size());
 
     auto* group = new QButtonGroup(this);
     int number = 1;
-    for (const HelpPage& page : pages) {
+    for (const HelpPage& page : std::as_const(pages_)) {
         QPushButton* button =
             sideButton(page.button, QStringLiteral("SelButton%1").arg(number++).toLatin1(), side);
         button->setProperty("tag", page.tag);
@@ -160,20 +154,40 @@ HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
     layout->addWidget(side);
     layout->addWidget(main, 1);
 
-    showPage(1, pages.first().button);
+    // The first page is made when the window is first shown.
+    caption_->setText(pages_.first().button);
 }
 
 void HelpWindow::showPage(int tag, const QString& caption)
 {
     if (tag < 1 || tag > pageTexts_.size())
         return;
-    pages_->setCurrentWidget(pageTexts_.at(tag - 1));
+    currentTag_ = tag;
+    stack_->setCurrentWidget(pageText(tag));
     caption_->setText(caption);
 }
 
-QTextBrowser* HelpWindow::currentPage() const
+QTextBrowser* HelpWindow::currentPage()
 {
-    return qobject_cast<QTextBrowser*>(pages_->currentWidget());
+    return pageText(currentTag_);
+}
+
+QTextBrowser* HelpWindow::pageText(int tag)
+{
+    QTextBrowser*& text = pageTexts_[tag - 1];
+    if (!text) {
+        for (const HelpPage& page : std::as_const(pages_))
+            if (page.tag == tag)
+                text = makeMemo(tag, page, stack_);
+        stack_->addWidget(text);
+    }
+    return text;
+}
+
+void HelpWindow::showEvent(QShowEvent* event)
+{
+    stack_->setCurrentWidget(pageText(currentTag_));
+    QDialog::showEvent(event);
 }
 
 } // namespace quintara::app

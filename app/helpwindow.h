@@ -2,6 +2,8 @@
 
 // The help window: fixed pages of our own text chosen from a side panel, with a credits block.
 
+#include "app/helppages.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -25,16 +27,24 @@ public:
     void onAboutClicked() { emit aboutRequested(); }
     void onDoneClicked() { hide(); }
 
-    // The page box in front.
-    QTextBrowser* currentPage() const;
+    // The page box in front, made now if it was not yet.
+    QTextBrowser* currentPage();
 
 signals:
     void aboutRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Page box `tag`, made at its first showing.
+    QTextBrowser* pageText(int tag);
+
     QLabel* caption_;
-    QStackedWidget* pages_;
-    QList<QTextBrowser*> pageTexts_; // memo1, memo2, ... in the order of their numbers
+    QStackedWidget* stack_;
+    QList<HelpPage> pages_;
+    int currentTag_ = 1;
+    QList<QTextBrowser*> pageTexts_; // memo1, memo2, ... by number; null until first shown
 };
 
 } // namespace quintara::app

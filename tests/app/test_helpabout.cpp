@@ -61,6 +61,15 @@ private:
         return page->toPlainText().section(QLatin1Char('\n'), 0, 0);
     }
     static QPushButton* pageButton(QWidget& help, const QString& caption);
+    // Page box `box` as its button shows it.
+    static QTextBrowser* shownPage(app::HelpWindow& help, int box)
+    {
+        help.showPage(box, QStringLiteral("Page"));
+        QTextBrowser* page = help.currentPage();
+        if (page->objectName() != QStringLiteral("memo%1").arg(box))
+            qFatal("page box %d is %s", box, qPrintable(page->objectName()));
+        return page;
+    }
     Browser browser_;
 };
 
@@ -87,6 +96,8 @@ QPushButton* TestHelpAbout::pageButton(QWidget& help, const QString& caption)
 void TestHelpAbout::firstShowingIsTheOverview()
 {
     app::HelpWindow help(nullptr);
+    // The pages are made when the window first shows, not with the game's start.
+    QVERIFY(help.findChildren<QTextBrowser*>().isEmpty());
     help.show();
     QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
     QCOMPARE(textOf(help, "label_caption"), QStringLiteral("Overview"));
@@ -146,7 +157,7 @@ void TestHelpAbout::pages()
 void TestHelpAbout::scoringPageShowsEveryHand()
 {
     app::HelpWindow help(nullptr);
-    auto* page = element<QTextBrowser>(help, "memo4");
+    auto* page = shownPage(help, 4);
     const QString text = page->toPlainText();
     const QList<app::ScoringExample> examples = app::scoringExamples();
     QCOMPARE(examples.size(), 9);
@@ -172,8 +183,7 @@ void TestHelpAbout::scoringPageShowsEveryHand()
 void TestHelpAbout::optionsPageHasEveryHeading()
 {
     app::HelpWindow help(nullptr);
-    const QStringList lines =
-        element<QTextBrowser>(help, "memo7")->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = shownPage(help, 7)->toPlainText().split(QLatin1Char('\n'));
     for (const char* heading :
          {"-Game Start", "-Just Watch", "-Bot Speed", "-Bot Skill", "-Cards and Table", "-Sounds",
           "-Chat/Action Text", "-Screen Location", "-Phrase Buttons", "-Tally List", "-Spy List",
@@ -195,7 +205,7 @@ void TestHelpAbout::licensePageHoldsTheWholeLicence()
     QVERIFY(licence.endsWith(QLatin1String("<https://www.gnu.org/licenses/why-not-lgpl.html>.")));
 
     app::HelpWindow help(nullptr);
-    const QString page = element<QTextBrowser>(help, "memo6")->toPlainText().simplified();
+    const QString page = shownPage(help, 6)->toPlainText().simplified();
     QVERIFY(page.contains(licence));
     QVERIFY(page.contains(QLatin1String("either version 3 of the License, or (at your option) "
                                         "any later version")));
@@ -222,8 +232,7 @@ void TestHelpAbout::historyNamesTheNewestRelease()
                                 .arg(date.year());
 
     app::HelpWindow help(nullptr);
-    const QStringList lines =
-        element<QTextBrowser>(help, "memo5")->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = shownPage(help, 5)->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("History"));
     QCOMPARE(lines.value(1), heading);
 }
