@@ -17,7 +17,7 @@
 #include "client/tallywindow.h"
 #include "host/gameserver.h"
 #include "host/hostoptions.h"
-#include "sound/soundplayer.h"
+#include "sound/soundloader.h"
 #include "talk/phraseeditor.h"
 #include "talk/spylistwindow.h"
 
@@ -28,21 +28,25 @@ namespace quintara::app {
 
 namespace {
 
-// The game's sounds as the client asks for them. The sound system, its back end and the
-// sounds themselves load with the first sound asked for, so a game that is never heard (sounds
-// off, a player who only chats) never pays for them, and none of it slows the start.
+// The game's sounds as the client asks for them. The sound part, the audio libraries it brings
+// and the sounds themselves load with the first sound asked for, so a game that is never heard
+// (sounds off, a player who only chats) never pays for them, and none of it slows the start.
 class PlayedSounds : public client::GameSounds
 {
 public:
     void play(const QString& name) override
     {
-        if (!player_)
-            player_ = std::make_unique<sound::SoundPlayer>();
-        player_->play(name);
+        if (!tried_) {
+            tried_ = true;
+            output_ = sound::loadSoundOutput();
+        }
+        if (output_)
+            output_->play(name);
     }
 
 private:
-    std::unique_ptr<sound::SoundPlayer> player_;
+    bool tried_ = false;
+    std::unique_ptr<sound::SoundOutput> output_;
 };
 
 } // namespace

@@ -33,6 +33,8 @@ struct ClientState
     QString playerName;
     QString hostAddress;
     bool isHost = false;
+    // This window's own table against the computer, reachable from this machine alone.
+    bool solo = false;
     bool loggedIn = false;
     int ownSeat = 0;
     int playerSeats = net::kPlayerSeats;

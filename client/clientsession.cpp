@@ -137,7 +137,10 @@ void ClientSession::start(const StartPlan& plan)
     case StartPlan::Mode::Solo:
         if (plan.offersLobby)
             emit lobbyRequested();
-        startHosting(net::Reach::ThisMachine);
+        // Known before the connection opens, so the first arrivals know the table.
+        context_.state.solo = true;
+        if (!startHosting(net::Reach::ThisMachine))
+            context_.state.solo = false;
         break;
     case StartPlan::Mode::Host:
         if (startHosting())
@@ -449,6 +452,7 @@ void ClientSession::detach()
     ClientState& state = context_.state;
     state.loggedIn = false;
     state.isHost = false;
+    state.solo = false;
     state.ownSeat = 0;
     state.currentPlayer = 0;
     state.timeLeft = 0;

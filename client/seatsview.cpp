@@ -143,7 +143,10 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
         context_.statusLine(mine ? QStringLiteral("You are spying.")
                                  : net::isolated(info->name) + QStringLiteral(" is spying."));
     }
-    context_.playSound(QStringLiteral("entered"));
+    // At a solo table nobody but the player ever arrives, as it opens: a sound there would be
+    // the first of every start and load the sound part before anything is played.
+    if (!context_.state.solo)
+        context_.playSound(QStringLiteral("entered"));
 }
 
 void SeatsView::onPlayerLeft(const QByteArray& data)

@@ -1,22 +1,19 @@
 #include "sound/soundplayer.h"
 
-#include "assets/sounds.h"
-
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QUrl>
 
 namespace quintara::sound {
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent)
+SoundPlayer::SoundPlayer(const QList<SoundFile>& sounds, QObject* parent) : QObject(parent)
 {
     if (QMediaDevices::audioOutputs().isEmpty())
         return;
-    for (const QString& name : assets::soundNames()) {
+    for (const SoundFile& sound : sounds) {
         auto* effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc") + assets::soundResource(name)));
-        effects_.insert(name, effect);
+        effect->setSource(sound.source);
+        effects_.insert(sound.name.toLower(), effect);
     }
 }
 
@@ -30,6 +27,11 @@ void SoundPlayer::play(const QString& name)
     effect->stop();
     effect->play();
     playing_ = effect;
+}
+
+std::unique_ptr<SoundOutput> SoundPart::makeOutput(const QList<SoundFile>& sounds)
+{
+    return std::make_unique<SoundPlayer>(sounds);
 }
 
 } // namespace quintara::sound

@@ -7,6 +7,7 @@
 #include "windowprobe.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -20,6 +21,7 @@ class TestSoloGame : public QObject
     Q_OBJECT
 
 private slots:
+    void soundsLoadAtTheFirstSound();
     void wholeGameByClicks();
 
 private:
@@ -37,6 +39,29 @@ Grid TestSoloGame::shownGrid(QWidget& window) const
             grid.set(r, c, card < 0 ? 0 : card);
         }
     return grid;
+}
+
+// The sound part and the audio libraries it brings load at the first sound, not with the window,
+// and a solo start makes none.
+void TestSoloGame::soundsLoadAtTheFirstSound()
+{
+    const auto audioLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    };
+    QVERIFY(!audioLoaded());
+    client::ClientOptions options;
+    options.port = 0;
+    options.presencePort = 1; // nothing listens there
+    app::Program program(options, {QStringLiteral("--solo")});
+    app::MainWindow& window = program.mainWindow();
+    program.start();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.chat().toPlainText().contains(QStringLiteral("You are Connected.")), 10000);
+    QVERIFY(menuItem(window, "StartGame1")->isEnabled());
+    QVERIFY(!audioLoaded());
+    window.context().playSound(QStringLiteral("tick"));
+    QVERIFY(audioLoaded());
 }
 
 void TestSoloGame::wholeGameByClicks()
@@ -62,7 +87,8 @@ void TestSoloGame::wholeGameByClicks()
     QVERIFY(window.chat().toPlainText().contains(QStringLiteral("You are Connected.")));
     QVERIFY(menuItem(window, "StartGame1")->isEnabled());
     QVERIFY(element<QWidget>(window, "button_start")->isVisible());
-    QCOMPARE(sounds.played, QStringList{QStringLiteral("entered")});
+    // Arrivals at a solo table are silent, so nothing loads the sounds before the game starts.
+    QCOMPARE(sounds.played, QStringList{});
 
     click(window, "button_start");
     QVERIFY(program.optionsDialog().isVisible());
