@@ -10,7 +10,7 @@
 namespace quintara::client {
 
 namespace {
-const QString kSoloLine = QStringLiteral("Loading Solo Game..Please wait.");
+const QString kSoloLine = QStringLiteral("Loading Solo Game... Please wait.");
 const QString kMultiLine = QStringLiteral("Loading Multi-player Game.. Please Wait.");
 
 StartPlan solo(bool offersLobby)

@@ -80,7 +80,7 @@ void TestSoloGame::wholeGameByClicks()
     program.start();
 
     QVERIFY(
-        window.chat().toPlainText().contains(QStringLiteral("Loading Solo Game..Please wait.")));
+        window.chat().toPlainText().contains(QStringLiteral("Loading Solo Game... Please wait.")));
     QTRY_COMPARE_WITH_TIMEOUT(textOf(window, "label_playername1"), QStringLiteral("You"), 10000);
     QVERIFY(window.context().state.isHost);
     QCOMPARE(window.context().state.playerName, QStringLiteral("You"));

@@ -32,7 +32,7 @@ private slots:
 };
 
 namespace {
-const QString kSolo = QStringLiteral("Loading Solo Game..Please wait.");
+const QString kSolo = QStringLiteral("Loading Solo Game... Please wait.");
 const QString kMulti = QStringLiteral("Loading Multi-player Game.. Please Wait.");
 enum Mode { Solo, Unconnected, Host, Join };
 } // namespace
