@@ -28,8 +28,6 @@ private slots:
     void whoMayReclaim();
     void keptSeatIsFreedWhenItsTimeIsOver();
     void whoeverArrivesHearsWhoIsAway();
-    void halfOpenSeatIsTakenOverOnlyWithTheSecret_data();
-    void halfOpenSeatIsTakenOverOnlyWithTheSecret();
     void removedPlayerIsNotKept();
     void spectatorGetsItsSeatBack();
     void secretsAreFreshAndWellFormed();
@@ -152,33 +150,56 @@ void TestKeptSeats::droppedPlayerComesBackToTheSameSeat()
 
 void TestKeptSeats::whoMayReclaim_data()
 {
+    QTest::addColumn<bool>("stillOpen"); // the host still holds Cat's old connection
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("secret"); // "right", "wrong" or "none"
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<bool>("getsTheSeat");
 
-    QTest::newRow("secret, another name") << "127.0.0.1"
-                                          << "right" << QByteArray("Kitty") << true;
-    QTest::newRow("secret, from another address") << "::1"
-                                                  << "right" << QByteArray("Cat") << true;
-    QTest::newRow("no secret, same name, same address") << "127.0.0.1"
-                                                        << "none" << QByteArray("Cat") << true;
-    QTest::newRow("no secret, same name, another address") << "::1"
-                                                           << "none" << QByteArray("Cat") << false;
-    QTest::newRow("no secret, another name, same address") << "127.0.0.1"
-                                                           << "none" << QByteArray("Kat") << false;
-    QTest::newRow("wrong secret, same name, same address") << "127.0.0.1"
-                                                           << "wrong" << QByteArray("Cat") << false;
+    QTest::newRow("dropped, secret, another name") << false << "127.0.0.1"
+                                                   << "right" << QByteArray("Kitty") << true;
+    QTest::newRow("dropped, secret, from another address") << false << "::1"
+                                                           << "right" << QByteArray("Cat") << true;
+    QTest::newRow("dropped, no secret, same name, same address")
+        << false << "127.0.0.1"
+        << "none" << QByteArray("Cat") << true;
+    QTest::newRow("dropped, no secret, same name, another address")
+        << false << "::1"
+        << "none" << QByteArray("Cat") << false;
+    QTest::newRow("dropped, no secret, another name, same address")
+        << false << "127.0.0.1"
+        << "none" << QByteArray("Kat") << false;
+    QTest::newRow("dropped, wrong secret, same name, same address")
+        << false << "127.0.0.1"
+        << "wrong" << QByteArray("Cat") << false;
+
+    // Cat's window noticed its connection was gone before the host did: the seat is still
+    // connected when the window comes back, and only the secret takes it over.
+    QTest::newRow("still open, secret, from another address")
+        << true << "::1"
+        << "right" << QByteArray("Cat") << true;
+    QTest::newRow("still open, secret, another name") << true << "127.0.0.1"
+                                                      << "right" << QByteArray("Kitty") << true;
+    QTest::newRow("still open, wrong secret") << true << "127.0.0.1"
+                                              << "wrong" << QByteArray("Cat") << false;
+    QTest::newRow("still open, no secret, same name, another address")
+        << true << "::1"
+        << "none" << QByteArray("Cat") << false;
+    // A second window on the same machine is somebody else, not the first one come back.
+    QTest::newRow("still open, no secret, same name, same address")
+        << true << "127.0.0.1"
+        << "none" << QByteArray("Cat") << false;
 }
 
 void TestKeptSeats::whoMayReclaim()
 {
+    QFETCH(bool, stillOpen);
     QFETCH(QString, address);
     QFETCH(QString, secret);
     QFETCH(QByteArray, name);
     QFETCH(bool, getsTheSeat);
     Table t;
-    QVERIFY(dropCatMidRound(t));
+    QVERIFY(stillOpen ? seatCatMidRound(t) : dropCatMidRound(t));
     auto* comer = new TestClient(&t.scope);
     QVERIFY(comer->connectTo(t.server.serverPort(), address));
     QCOMPARE(comer->seat(), 4);
@@ -187,33 +208,66 @@ void TestKeptSeats::whoMayReclaim()
     else if (secret == QLatin1String("wrong"))
         comer->send(net::writeReclaimSeat({0, QByteArray(32, 'f')}));
     comer->login(name);
-    // Either the host asks again for the login on the kept seat, or it seats a newcomer.
+    // Either the host asks again for the login on Cat's seat, or it seats a newcomer.
     QVERIFY(waitUntil([&] {
         return comer->count(cmd::sendlogininfo) == 2 || comer->count(cmd::newplayerinfo) > 0;
     }));
-    if (comer->seat() == 3)
-        comer->login(name); // as every window answers the host's login request
-    QVERIFY(settle({t.ann, comer}));
 
-    const host::SeatRecord& kept = t.server.seats()[3];
     if (getsTheSeat) {
         QCOMPARE(comer->seat(), 3);
-        QVERIFY(!kept.away);
-        QCOMPARE(kept.board, t.catBefore.board);
-        QCOMPARE(kept.name, QStringLiteral("Cat")); // the name the table knows the seat by
-        QCOMPARE(t.ann->count(cmd::playerback), 1);
+        comer->login(name); // as every window answers the host's login request
+        if (stillOpen)
+            QVERIFY(t.cat->waitForClosed());
+        QVERIFY(comer->waitForCount(cmd::loadboard, 1));
+        QVERIFY(settle({t.ann, t.bob, comer}));
+        const host::SeatRecord& seat = t.server.seats()[3];
+        QVERIFY(!seat.away);
+        QCOMPARE(seat.board, t.catBefore.board);
+        QCOMPARE(seat.name, QStringLiteral("Cat")); // the name the table knows the seat by
         QCOMPARE(comer->count(cmd::loadboard), 1);
+        if (!stillOpen) {
+            QCOMPARE(t.ann->count(cmd::playerback), 1);
+            return;
+        }
+        QVERIFY(seat.loggedIn && !seat.returning);
+        QCOMPARE(seat.deckPosition, t.catBefore.deckPosition);
+        QCOMPARE(seat.total, t.catBefore.total);
+        QVERIFY(!t.server.seats().inUse(4));
+        // The seat was never free nor kept, so nobody heard of a departure.
+        for (TestClient* other : {t.ann, t.bob}) {
+            QCOMPARE(other->count(cmd::playerdisconnected), 0);
+            QCOMPARE(other->count(cmd::playeraway), 0);
+        }
+        QCOMPARE(comer->count(cmd::playerback), 1);
+        // And Cat plays on from the card after the third.
+        AutoPlacer again(*comer);
+        again.onMessage(comer->messagesNamed(cmd::loadboard).value(0));
+        QVERIFY(comer->waitForCount(cmd::placecard, 1));
+        QVERIFY(t.server.seats()[3].deckPosition > t.catBefore.deckPosition);
         return;
     }
     // A newcomer on a seat of its own, with nothing of Cat's.
+    if (stillOpen)
+        QVERIFY(settle({t.ann, comer, t.cat}));
+    else
+        QVERIFY(settle({t.ann, comer}));
     QCOMPARE(comer->seat(), 4);
-    QVERIFY(kept.away);
-    QCOMPARE(kept.board, t.catBefore.board);
-    QCOMPARE(t.ann->count(cmd::playerback), 0);
     const host::SeatRecord& fresh = t.server.seats()[4];
     QVERIFY(fresh.loggedIn);
     QCOMPARE(fresh.total, 0);
     QVERIFY(fresh.board.isEmpty());
+    const host::SeatRecord& cat = t.server.seats()[3];
+    QCOMPARE(cat.board, t.catBefore.board);
+    QCOMPARE(t.ann->count(cmd::playerback), 0);
+    if (stillOpen) {
+        // Cat's connection and seat are untouched.
+        QVERIFY(!t.cat->isClosed());
+        QCOMPARE(fresh.name, QStringLiteral("Cat (2)"));
+        QVERIFY(cat.loggedIn && !cat.away);
+        QCOMPARE(t.ann->count(cmd::playerdisconnected), 0);
+        return;
+    }
+    QVERIFY(cat.away);
     QCOMPARE(comer->messagesNamed(cmd::loadboard).value(0),
              "CMD_loadboard+4+" + QByteArray::number(t.server.flow().deckAt(1)) + "+26+0+0+0");
     QVERIFY(comer->messagesNamed(cmd::seatsecret).value(0) !=
@@ -289,90 +343,6 @@ void TestKeptSeats::whoeverArrivesHearsWhoIsAway()
     QCOMPARE(back->seat(), 3);
     QCOMPARE(back->messagesNamed(cmd::playeraway), QList<QByteArray>{"CMD_playeraway+2+120+"});
     QVERIFY(indexOf(*back, cmd::playeraway) < indexOf(*back, cmd::seatsecret));
-}
-
-void TestKeptSeats::halfOpenSeatIsTakenOverOnlyWithTheSecret_data()
-{
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("secret"); // "right", "wrong" or "none"
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<bool>("takesOver");
-
-    QTest::newRow("secret, from another address") << "::1"
-                                                  << "right" << QByteArray("Cat") << true;
-    QTest::newRow("secret, another name") << "127.0.0.1"
-                                          << "right" << QByteArray("Kitty") << true;
-    QTest::newRow("wrong secret") << "127.0.0.1"
-                                  << "wrong" << QByteArray("Cat") << false;
-    QTest::newRow("no secret, same name, another address") << "::1"
-                                                           << "none" << QByteArray("Cat") << false;
-    // A second window on the same machine is somebody else, not the first one come back.
-    QTest::newRow("no secret, same name, same address") << "127.0.0.1"
-                                                        << "none" << QByteArray("Cat") << false;
-}
-
-// Cat's window noticed its connection was gone before the host did: here the seat is still
-// connected when the window comes back.
-void TestKeptSeats::halfOpenSeatIsTakenOverOnlyWithTheSecret()
-{
-    QFETCH(QString, address);
-    QFETCH(QString, secret);
-    QFETCH(QByteArray, name);
-    QFETCH(bool, takesOver);
-    Table t;
-    QVERIFY(seatCatMidRound(t));
-    auto* comer = new TestClient(&t.scope);
-    QVERIFY(comer->connectTo(t.server.serverPort(), address));
-    QCOMPARE(comer->seat(), 4);
-    if (secret == QLatin1String("right"))
-        comer->send(net::writeReclaimSeat({0, t.secret}));
-    else if (secret == QLatin1String("wrong"))
-        comer->send(net::writeReclaimSeat({0, QByteArray(32, 'f')}));
-    comer->login(name);
-    QVERIFY(waitUntil([&] {
-        return comer->count(cmd::sendlogininfo) == 2 || comer->count(cmd::newplayerinfo) > 0;
-    }));
-
-    if (takesOver) {
-        QCOMPARE(comer->seat(), 3);
-        comer->login(name);
-        QVERIFY(t.cat->waitForClosed());
-        QVERIFY(comer->waitForCount(cmd::loadboard, 1));
-        QVERIFY(settle({t.ann, t.bob, comer}));
-        const host::SeatRecord& seat = t.server.seats()[3];
-        QVERIFY(seat.loggedIn && !seat.away && !seat.returning);
-        QCOMPARE(seat.name, QStringLiteral("Cat"));
-        QCOMPARE(seat.board, t.catBefore.board);
-        QCOMPARE(seat.deckPosition, t.catBefore.deckPosition);
-        QCOMPARE(seat.total, t.catBefore.total);
-        QVERIFY(!t.server.seats().inUse(4));
-        // The seat was never free nor kept, so nobody heard of a departure.
-        for (TestClient* other : {t.ann, t.bob}) {
-            QCOMPARE(other->count(cmd::playerdisconnected), 0);
-            QCOMPARE(other->count(cmd::playeraway), 0);
-        }
-        QCOMPARE(comer->count(cmd::playerback), 1);
-        // And Cat plays on from the card after the third.
-        AutoPlacer again(*comer);
-        again.onMessage(comer->messagesNamed(cmd::loadboard).value(0));
-        QVERIFY(comer->waitForCount(cmd::placecard, 1));
-        QVERIFY(t.server.seats()[3].deckPosition > t.catBefore.deckPosition);
-        return;
-    }
-    // A newcomer on a seat of its own; Cat's connection and seat are untouched.
-    QVERIFY(settle({t.ann, comer, t.cat}));
-    QVERIFY(!t.cat->isClosed());
-    QCOMPARE(comer->seat(), 4);
-    const host::SeatRecord& fresh = t.server.seats()[4];
-    QVERIFY(fresh.loggedIn);
-    QCOMPARE(fresh.name, QStringLiteral("Cat (2)"));
-    QCOMPARE(fresh.total, 0);
-    QVERIFY(fresh.board.isEmpty());
-    const host::SeatRecord& cat = t.server.seats()[3];
-    QCOMPARE(cat.board, t.catBefore.board);
-    QVERIFY(cat.loggedIn && !cat.away);
-    QCOMPARE(t.ann->count(cmd::playerback), 0);
-    QCOMPARE(t.ann->count(cmd::playerdisconnected), 0);
 }
 
 void TestKeptSeats::removedPlayerIsNotKept()
