@@ -3,14 +3,13 @@
 #include "client/boardview.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
+#include "hostprocess.h"
 #include "rules/grid.h"
 #include "talk/chatview.h"
 #include "windowprobe.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -46,32 +45,23 @@ private:
     static bool hasRights(app::MainWindow& window);
     static void startGame(app::Program& program, int rounds);
 
-    QProcess host_;
-    quint16 port_ = 0;
+    HostProcess host_;
 };
 
 void TestDedicatedHost::init()
 {
-    host_.start(QStringLiteral(QUINTARA_HOST_EXE),
-                {"--port", "0", "--time-scale", "0.05", "--bot-speed", "fast", "--seed", "3"});
-    QVERIFY(host_.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(host_.canReadLine(), 20000);
-    const auto match =
-        QRegularExpression("listening on port (\\d+)").match(QString::fromLatin1(host_.readLine()));
-    QVERIFY(match.hasMatch());
-    port_ = static_cast<quint16>(match.captured(1).toUInt());
+    QVERIFY(host_.start({"--time-scale", "0.05", "--bot-speed", "fast", "--seed", "3"}));
 }
 
 void TestDedicatedHost::cleanup()
 {
-    host_.terminate();
-    host_.waitForFinished(10000);
+    host_.stop();
 }
 
 std::unique_ptr<app::Program> TestDedicatedHost::join(const QString& name)
 {
     client::ClientOptions options;
-    options.port = port_;
+    options.port = host_.port();
     options.presencePort = 1; // nothing listens there
     options.timeScale = 0.05;
     auto program = std::make_unique<app::Program>(options, QStringList{name, "127.0.0.1", "join"});
@@ -205,9 +195,9 @@ void TestDedicatedHost::killedHostLeavesEveryWindowToGoOn()
         QTRY_VERIFY(window->game().board().state().waitingCard != 0);
     QVERIFY(placeNext(ann->mainWindow(), false));
 
-    host_.kill();
-    QVERIFY(host_.waitForFinished(10000));
-    const QString table = QStringLiteral("127.0.0.1:%1").arg(port_);
+    host_.process().kill();
+    QVERIFY(host_.process().waitForFinished(10000));
+    const QString table = QStringLiteral("127.0.0.1:%1").arg(host_.port());
     for (app::Program* program : {ann.get(), bob.get()}) {
         app::MainWindow& window = program->mainWindow();
         // The windows try to get back to their seats first; nothing listens, so the table has
@@ -288,7 +278,7 @@ void TestDedicatedHost::stalledHostIsNoticedAndFollowedExactly()
     QTRY_VERIFY(board.state().waitingCard != 0 && !board.placementWaiting());
     const int timeBefore = window.context().state.timeLeft;
 
-    const auto pid = static_cast<pid_t>(host_.processId());
+    const auto pid = static_cast<pid_t>(host_.process().processId());
     struct Resume
     {
         pid_t pid;

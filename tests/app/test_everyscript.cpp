@@ -1,10 +1,9 @@
+#include "hostprocess.h"
 #include "net/message.h"
 #include "talk/chatview.h"
 #include "windowprobe.h"
 
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTcpSocket>
 #include <algorithm>
 #include <memory>
@@ -79,31 +78,23 @@ private slots:
 private:
     std::unique_ptr<app::Program> join(const QString& name);
 
-    QProcess host_;
-    quint16 port_ = 0;
+    HostProcess host_;
 };
 
 void TestEveryScript::init()
 {
-    host_.start(QStringLiteral(QUINTARA_HOST_EXE), {"--port", "0", "--time-scale", "0.05"});
-    QVERIFY(host_.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(host_.canReadLine(), 20000);
-    const auto match =
-        QRegularExpression("listening on port (\\d+)").match(QString::fromLatin1(host_.readLine()));
-    QVERIFY(match.hasMatch());
-    port_ = static_cast<quint16>(match.captured(1).toUInt());
+    QVERIFY(host_.start({"--time-scale", "0.05"}));
 }
 
 void TestEveryScript::cleanup()
 {
-    host_.terminate();
-    host_.waitForFinished(10000);
+    host_.stop();
 }
 
 std::unique_ptr<app::Program> TestEveryScript::join(const QString& name)
 {
     client::ClientOptions options;
-    options.port = port_;
+    options.port = host_.port();
     options.presencePort = 1; // nothing listens there
     options.timeScale = 0.05;
     auto program = std::make_unique<app::Program>(options, QStringList{name, "127.0.0.1", "join"});
@@ -117,7 +108,7 @@ void TestEveryScript::namesAndChatTravelWhole()
     QTRY_COMPARE(ann->mainWindow().context().state.ownSeat, 1);
     const auto bob = join(kEveryScript);
     QTRY_COMPARE(bob->mainWindow().context().state.ownSeat, 2);
-    Latin1Peer old(port_);
+    Latin1Peer old(host_.port());
     QTRY_VERIFY(old.received("CMD_sendlogininfo+3"));
     old.send("CMD_logininfo+3+" + net::kVersionText.toByteArray() + "+J\xFCrgen");
 
