@@ -4,7 +4,8 @@
 //     programs print "shown" at that moment (the game when QUINTARA_SAY_SHOWN is set);
 //   - memory: resident and proportional set (VmRSS, Pss) two seconds after it is shown, idle.
 // The game starts as a player starts it for a solo game (--solo), on a loopback port of its own.
-//   bench_weight [runs]      (default 8 of each, after one warm-up run of each)
+//   bench_weight [runs] [game]   (default 8 of each, after one warm-up run of each; `game`: another
+//                                build of the game to weigh, to compare two builds in one sitting)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -76,13 +77,13 @@ bool runUntilShown(const QString& program, const QStringList& arguments,
     return true;
 }
 
-bool runGame(const QString& data, int run, Sample& sample)
+bool runGame(const QString& program, const QString& data, int run, Sample& sample)
 {
     QProcessEnvironment env = environmentFor(data, run);
     env.insert(QStringLiteral("QUINTARA_SAY_SHOWN"), QStringLiteral("1"));
     // A port of its own, so a game left running elsewhere does not stand in the way.
     env.insert(QStringLiteral("QUINTARA_PORT"), QString::number(27700 + run));
-    return runUntilShown(QStringLiteral(QUINTARA_EXE), {QStringLiteral("--solo")}, env, sample);
+    return runUntilShown(program, {QStringLiteral("--solo")}, env, sample);
 }
 
 bool runYardstick(const QString& data, int run, Sample& sample)
@@ -104,11 +105,13 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 8;
+    const QString program =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUINTARA_EXE);
     QTemporaryDir data;
     std::vector<Sample> game, yardstick;
     for (int run = 0; run <= runs; ++run) {
         Sample g, y;
-        if (!runYardstick(data.path(), run, y) || !runGame(data.path(), run, g)) {
+        if (!runYardstick(data.path(), run, y) || !runGame(program, data.path(), run, g)) {
             out << "a window did not appear\n";
             return 1;
         }
