@@ -77,9 +77,13 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
     connect(smilies_, &QToolButton::clicked, this, &ChatController::showSmileyMenu);
     smileyMenu_ = new QMenu(smilies_);
     smileyMenu_->setObjectName(QStringLiteral("popup_smilies"));
+    // Each smiley is painted when the menu first shows it, not with the window.
     for (int code = kFirstSmileyCode; code <= kLastSmileyCode; ++code) {
         QAction* item = smileyMenu_->addAction(
-            QIcon(assets::smiley(code - kFirstSmileyCode, panel->devicePixelRatioF())),
+            assets::paintedIcon(assets::kSmileySize,
+                                [index = code - kFirstSmileyCode](qreal ratio) {
+                                    return assets::smiley(index, ratio);
+                                }),
             QStringLiteral(":)#%1").arg(code), this, [this, code] { insertSmiley(code); });
         item->setObjectName(QStringLiteral("smiley%1").arg(code));
     }
