@@ -24,7 +24,7 @@ const QString kNoDigest = QStringLiteral("No checksum is configured for the down
 
 QString sizeText(qint64 bytes)
 {
-    constexpr qint64 kMiB = 1024 * 1024;
+    constexpr qint64 kMiB = qint64{1024} * 1024;
     if (bytes >= kMiB && bytes % kMiB == 0)
         return QStringLiteral("%1 MiB").arg(bytes / kMiB);
     return QStringLiteral("%1 bytes").arg(bytes);

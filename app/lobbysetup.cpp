@@ -74,7 +74,7 @@ QString findLobbyProgram(const QString& configured)
     if (!configured.isEmpty() && runnable(configured))
         return QFileInfo(configured).absoluteFilePath();
     const QString name = QStringLiteral("quintara-lobby");
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
     if (runnable(beside))
         return beside;
     return QStandardPaths::findExecutable(name);
