@@ -8,6 +8,7 @@
 #include "net/version.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -20,6 +21,12 @@ int main(int argc, char* argv[])
         request != quintara::app::InfoRequest::None) {
         std::fputs(quintara::app::infoText(request).toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    if (const auto file = quintara::app::exportRequest(arguments)) {
+        // No window: the data folder's name and Qt SQL's driver need only the core.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quintara"));
+        return quintara::app::exportRecords(*file);
     }
 
     QApplication app(argc, argv);

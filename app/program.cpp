@@ -13,10 +13,12 @@
 #include "client/gameoptionsdialog.h"
 #include "client/gameresults.h"
 #include "client/picturewidgets.h"
+#include "client/roundrecorder.h"
 #include "client/tablelookview.h"
 #include "client/tallywindow.h"
 #include "host/gameserver.h"
 #include "host/hostoptions.h"
+#include "records/recordfile.h"
 #include "sound/soundloader.h"
 #include "talk/phraseeditor.h"
 #include "talk/spylistwindow.h"
@@ -147,6 +149,14 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
         download_->offer({true, qEnvironmentVariableIsSet(kStartedByLobbyVariable), false});
     });
     connect(&game, &client::GameClient::gameStarted, download_, &DownloadWindow::stepAside);
+    recorder_ = new client::RoundRecorder(mainWindow_->context(), game.board(), game.results(),
+                                          game.seats(), &game);
+    recorder_->setFilePath(records::recordFilePath());
+    recorder_->setKlot([window = mainWindow_.get()] {
+        return client::RoundRecorder::Klot{window->botSkill() == 1 ? QStringLiteral("expert")
+                                                                   : QStringLiteral("classic"),
+                                           window->botSpeed()};
+    });
     connect(mainWindow_.get(), &MainWindow::closed, download_, &DownloadWindow::cancelDownload);
     connect(mainWindow_.get(), &MainWindow::closed, this, &Program::finished);
 }

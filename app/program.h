@@ -20,6 +20,7 @@ class GameServer;
 namespace quintara::client {
 class BestRoundWindow;
 class GameOptionsDialog;
+class RoundRecorder;
 class TallyWindow;
 } // namespace quintara::client
 
@@ -76,6 +77,8 @@ public:
     HelpWindow& help() const { return *help_; }
     DownloadWindow& download() const { return *download_; }
     TableSwitcher& tables() const { return *tables_; }
+    // Keeps every round the player plays in the record file of the data folder.
+    client::RoundRecorder& recorder() const { return *recorder_; }
     // The in-process host of the current table (a fresh one after each table closes).
     host::GameServer& server() const { return starter_->server(); }
 
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<HostStarter> starter_;
     client::BestRoundWindow* bestRoundWindow_;
     TableSwitcher* tables_;
+    client::RoundRecorder* recorder_;
 };
 
 // Options a start of the program takes from its environment: QUINTARA_PORT,

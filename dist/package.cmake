@@ -75,9 +75,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUINTARA_HOMEPAGE})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Libraries come from the programs themselves; what they load at run time is named here: a
-# font for every label (a minimal system has none) and Wayland's platform plugin where it helps.
+# font for every label (a minimal system has none), Qt SQL's SQLite driver for the record of
+# rounds, and Wayland's platform plugin where it helps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst

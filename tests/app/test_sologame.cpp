@@ -2,6 +2,9 @@
 #include "client/boardview.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
+#include "client/roundrecorder.h"
+#include "records/recordfile.h"
+#include "rules/cards.h"
 #include "rules/grid.h"
 #include "talk/chatview.h"
 #include "windowprobe.h"
@@ -10,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace quintara;
 using namespace quintara::test;
@@ -23,10 +27,25 @@ class TestSoloGame : public QObject
 private slots:
     void soundsLoadAtTheFirstSound();
     void wholeGameByClicks();
+    void unusableRecordIsToldAndTheGamePlaysOn();
 
 private:
     Grid shownGrid(QWidget& window) const;
+    static void checkRecordedGame(const QString& path, int rounds, int total, int klotTotal);
 };
+
+namespace {
+
+// The recorder's clock: each reading a quarter of a second after the one before.
+client::RoundRecorder::Clock steppingClock()
+{
+    auto ticks = std::make_shared<qint64>(0);
+    const QDateTime start(QDate(2026, 12, 17), QTime(9, 30), Qt::UTC);
+    return {[ticks] { return *ticks += 250; },
+            [ticks, start] { return start.addMSecs(*ticks += 250); }};
+}
+
+} // namespace
 
 Grid TestSoloGame::shownGrid(QWidget& window) const
 {
@@ -77,6 +96,10 @@ void TestSoloGame::wholeGameByClicks()
     RecordedTally tally;
     window.context().setSounds(&sounds);
     window.context().setTally(&tally);
+    QTemporaryDir records;
+    const QString recordPath = records.filePath(QStringLiteral("rounds.sqlite"));
+    program.recorder().setFilePath(recordPath);
+    program.recorder().setClock(steppingClock());
     program.start();
 
     QVERIFY(
@@ -212,6 +235,117 @@ void TestSoloGame::wholeGameByClicks()
         QVERIFY2(sounds.played.contains(QLatin1String(name)), name);
     QCOMPARE(sounds.played.last(), QStringLiteral("winner"));
     QCOMPARE(sounds.played.count(QStringLiteral("turn")), round);
+    checkRecordedGame(recordPath, round, mine, klot);
+}
+
+// Every round of the game read back from the record file: what the window showed, placement by
+// placement.
+void TestSoloGame::checkRecordedGame(const QString& path, int rounds, int total, int klotTotal)
+{
+    records::RecordFile file(path);
+    QVERIFY2(file.open(), qPrintable(file.problem()));
+    const QList<records::RoundRecord> recorded = file.rounds();
+    QCOMPARE(recorded.size(), rounds);
+    int sum = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const records::RoundRecord& r = recorded[i];
+        QCOMPARE(r.roundNumber, i + 1);
+        QCOMPARE(r.form, records::kSoloForm.toString());
+        QCOMPARE(r.player, QStringLiteral("You"));
+        QCOMPARE(r.ownSeat, 1);
+        QCOMPARE(r.roundsPerGame, 5);
+        QCOMPARE(r.klotSkill, QStringLiteral("classic"));
+        QCOMPARE(r.klotSpeedMs, 1000);
+        QCOMPARE(r.gameStarted, recorded.first().gameStarted);
+        QVERIFY(r.playedAt > r.gameStarted);
+        QCOMPARE(r.deal.size(), kCardsPerRound);
+        QCOMPARE(r.placements.size(), kCardsPerRound);
+        QVERIFY(r.finished);
+        Grid grid;
+        qint64 before = 0;
+        for (int n = 0; n < kCardsPerRound; ++n) {
+            const records::Placement& p = r.placements[n];
+            QCOMPARE(p.card, r.deal[n]);
+            // The fifth card went onto square 11: the replacement.
+            QCOMPARE(p.replaced != 0, n == 4);
+            QCOMPARE(p.replaced, grid.at(cellRow(p.cell), cellColumn(p.cell)));
+            QVERIFY(p.atMs > before);
+            before = p.atMs;
+            grid.set(cellRow(p.cell), cellColumn(p.cell), p.card);
+        }
+        QVERIFY(grid == r.finalGrid);
+        const LineScores score = scoreGrid(grid);
+        for (int line = 1; line <= kLineCount; ++line)
+            QCOMPARE(r.linePoints(line), score.lineAt(line));
+        QCOMPARE(r.score, score.roundScore);
+        QCOMPARE(r.seats.size(), 2);
+        QCOMPARE(r.seats[0].name, QStringLiteral("You"));
+        QVERIFY(r.seats[0].own);
+        QCOMPARE(r.seats[0].points, r.score);
+        QCOMPARE(r.opponents(), QStringList{QStringLiteral("Klot")});
+        sum += r.score;
+        QCOMPARE(r.seats[0].total, sum);
+    }
+    QCOMPARE(recorded.last().seats[0].total, total);
+    QCOMPARE(recorded.last().seats[1].total, klotTotal);
+}
+
+// A record file that cannot be written is said once, in plain words, and the round and the game
+// go on.
+void TestSoloGame::unusableRecordIsToldAndTheGamePlaysOn()
+{
+    client::ClientOptions options;
+    options.port = 0;
+    options.timeScale = 0.05;
+    options.hostSeed = 5;
+    options.presencePort = 1;
+    app::Program program(options, {});
+    app::MainWindow& window = program.mainWindow();
+    RecordedNotices notices;
+    RecordedTally tally;
+    window.context().setNotifier(&notices);
+    window.context().setTally(&tally);
+    QTemporaryDir records;
+    // A folder where the file would go.
+    QVERIFY(QDir(records.path()).mkdir(QStringLiteral("rounds.sqlite")));
+    program.recorder().setFilePath(records.filePath(QStringLiteral("rounds.sqlite")));
+    program.start();
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(window, "label_playername1"), QStringLiteral("You"), 10000);
+    click(window, "button_start");
+    element<QLineEdit>(program.optionsDialog(), "edit_playtoscore")->setText(QStringLiteral("2"));
+    QTest::mouseClick(program.optionsDialog().findChild<QWidget*>(QStringLiteral("button_start")),
+                      Qt::LeftButton);
+
+    auto* winnerPanel = element<QWidget>(window, "panel_winner");
+    const client::BoardView& board = window.game().board();
+    const client::ClientState& me = window.context().state;
+    QElapsedTimer clock;
+    clock.start();
+    int placed = 0;
+    while (!winnerPanel->isVisible()) {
+        QVERIFY2(clock.elapsed() < 60000, "the game did not end");
+        QTest::qWait(1);
+        if (me.currentPlayer != me.ownSeat || board.state().waitingCard == 0 ||
+            board.placementWaiting())
+            continue;
+        // Row by row, and the last card replaces the first.
+        int cell = 0;
+        for (int r = 1; r <= kGridSize && !cell; ++r)
+            for (int c = 1; c <= kGridSize && !cell; ++c)
+                if (board.state().board.at(r, c) == 0)
+                    cell = cellCode(r, c);
+        if (!cell)
+            cell = 11;
+        click(window, QStringLiteral("image_card%1").arg(cell));
+        ++placed;
+    }
+    QCOMPARE(placed, 2 * kCardsPerRound);
+    QCOMPARE(tally.games.size(), 1);
+    QCOMPARE(notices.errors.size(), 1);
+    QVERIFY2(
+        notices.errors.first().startsWith(QStringLiteral("Your rounds cannot be recorded in ")),
+        qPrintable(notices.errors.first()));
+    QVERIFY(notices.errors.first().contains(QStringLiteral("The game plays on")));
 }
 
 QTEST_MAIN(TestSoloGame)

@@ -2,11 +2,14 @@
 
 #ifdef QUINTARA_GAME_EXE
 #include "app/commandline.h"
+#include "records/recordfile.h"
 #endif
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 // What the installed programs answer on their command lines: the version that the login and the
@@ -24,6 +27,7 @@ private slots:
 #ifdef QUINTARA_GAME_EXE
     void onlyASoleArgumentAsks_data();
     void onlyASoleArgumentAsks();
+    void exportsRecordsWithoutADisplay();
 #endif
 };
 
@@ -37,9 +41,11 @@ struct Run
 };
 
 // Runs with no display of any kind, so an answer that needs one fails.
-Run run(const QString& program, const QStringList& arguments)
+Run run(const QString& program, const QStringList& arguments, const QString& dataFolder = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!dataFolder.isEmpty())
+        environment.insert(QStringLiteral("QUINTARA_DATA"), dataFolder);
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     QProcess process;
@@ -186,6 +192,52 @@ void TestPrograms::onlyASoleArgumentAsks()
     QFETCH(QStringList, arguments);
     QFETCH(quintara::app::InfoRequest, request);
     QCOMPARE(quintara::app::infoRequest(arguments), request);
+    QCOMPARE(quintara::app::exportRequest(arguments), std::nullopt);
+}
+
+// The rounds of the data folder's record go into a CSV file, with no display, and the program
+// says how many.
+void TestPrograms::exportsRecordsWithoutADisplay()
+{
+    using namespace quintara;
+    QTemporaryDir data;
+    {
+        records::RecordFile file(
+            QDir(data.path()).filePath(QStringLiteral("Quintararounds.sqlite")));
+        QVERIFY(file.open());
+        for (int round = 1; round <= 3; ++round) {
+            records::RoundRecord r;
+            r.playedAt = QDateTime(QDate(2026, 12, 17), QTime(12, round), Qt::UTC);
+            r.gameStarted = r.playedAt;
+            r.form = records::kSoloForm.toString();
+            r.roundNumber = round;
+            r.player = QStringLiteral("-Ann, \"A\"");
+            r.seats = {{1, r.player, 10 * round, 10 * round, true}};
+            QVERIFY(file.addRound(r));
+        }
+    }
+    const QString csv = QDir(data.path()).filePath(QStringLiteral("rounds.csv"));
+    const QStringList arguments{QStringLiteral("--export-records"), csv};
+    QCOMPARE(app::exportRequest(arguments), csv);
+    const Run result = run(QStringLiteral(QUINTARA_GAME_EXE), arguments, data.path());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QStringLiteral("3 rounds written to %1.\n").arg(csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 5); // header, three rounds, and nothing after the last line's end
+    QVERIFY(lines[0].startsWith("round_id,played_at_utc,"));
+    QVERIFY2(lines[1].contains(",\"'-Ann, \"\"A\"\"\","), lines[1].constData());
+    QVERIFY(lines[3].contains(",2026-12-17T12:03:00.000Z,"));
+
+    const Run refused =
+        run(QStringLiteral(QUINTARA_GAME_EXE),
+            {QStringLiteral("--export-records"), data.filePath(QStringLiteral("no/folder.csv"))},
+            data.path());
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(
+        refused.err.startsWith(QStringLiteral("quintara: The rounds could not be written to ")),
+        qPrintable(refused.err));
 }
 #endif
 
