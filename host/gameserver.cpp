@@ -34,6 +34,7 @@ GameServer::GameServer(HostOptions options, QObject* parent)
           options_.dedicated ? 0 : net::kHostingSeat, options_.relayLimits, options_.relayClock))
 {
     flow_->setBotSkillSource(options_.botSkill);
+    flow_->setDeckSource(options_.fixedDeck);
     connect(listener_, &net::Listener::accepted, this, &GameServer::onConnectionAccepted);
     connect(connections_, &SeatConnections::seatClosed, this, &GameServer::onSeatClosed);
     connect(connections_, &SeatConnections::seatClosed, this,

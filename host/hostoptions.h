@@ -3,8 +3,10 @@
 #include "host/relaybudget.h"
 #include "host/ticker.h"
 #include "net/protocol.h"
+#include "rules/cards.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -51,6 +53,9 @@ struct HostOptions
     std::function<int()> botSpeed;
     // Read at each computer move; Classic when unset.
     std::function<BotSkill()> botSkill;
+    // Read at each shuffle: a deck to deal as it is (the day's deal, first card first), or
+    // nothing for a shuffled one. Shuffled when unset.
+    std::function<std::optional<std::array<int, kCardCount>>()> fixedDeck;
     // How much chat, action and sound one seat may have relayed, and the clock that measures
     // it (a steady clock unless a test steps its own).
     RelayLimits relayLimits;

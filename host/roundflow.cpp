@@ -91,6 +91,21 @@ void RoundFlow::startRound()
 void RoundFlow::shuffleDeck()
 {
     deck_.fill(0);
+    if (deckSource_)
+        if (const auto fixed = deckSource_()) {
+            // Dealt only if it is a whole deck, each card once.
+            std::array<bool, kCardCount + 1> seen{};
+            bool whole = true;
+            for (const int card : *fixed) {
+                whole = whole && isCard(card) && !seen[static_cast<unsigned>(card)];
+                if (whole)
+                    seen[static_cast<unsigned>(card)] = true;
+            }
+            if (whole) {
+                std::copy(fixed->begin(), fixed->end(), deck_.begin() + 1);
+                return;
+            }
+        }
     for (int card = 1; card <= kCardCount; ++card) {
         int p;
         do

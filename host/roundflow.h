@@ -50,6 +50,11 @@ public:
     void setBotSpeedSource(std::function<int()> botSpeed) { botSpeed_ = std::move(botSpeed); }
     // Read at each computer move; Classic when unset.
     void setBotSkillSource(std::function<BotSkill()> botSkill) { botSkill_ = std::move(botSkill); }
+    // Read at each shuffle; a deck it gives is dealt as it is.
+    void setDeckSource(std::function<std::optional<std::array<int, kCardCount>>()> deck)
+    {
+        deckSource_ = std::move(deck);
+    }
 
     // A start from seat 1: rounds that are not a number play 5, others are held to 1..10.
     void startGame(const net::StartGame& start);
@@ -139,6 +144,7 @@ private:
     int countdown_ = 0;
     bool placedThisRound_ = false; // somebody, the computer included, placed a card
     std::array<int, 53> deck_{};   // positions 1..52; 0 unused
+    std::function<std::optional<std::array<int, kCardCount>>()> deckSource_;
     Ticker* roundClock_;
     Ticker* computerClock_;
 

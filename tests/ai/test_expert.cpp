@@ -1,7 +1,9 @@
+#include "ai/coach.h"
 #include "ai/expert.h"
 #include "ai/search.h"
 #include "ai/valuetable.h"
 #include "rules/cards.h"
+#include "rules/dailydeal.h"
 
 #include <QTest>
 #include <algorithm>
@@ -75,6 +77,9 @@ private slots:
     void lastCardTakesTheBestReplacement();
     void sameQuestionSameAnswer();
     void noSquareNoAnswer();
+    void coachCostsNothingForTheExpertsChoice();
+    void coachCostOfTheLastCardIsExact();
+    void expertScoresADeal();
 };
 
 void TestExpert::lookaheadIsTheExpectation_data()
@@ -321,6 +326,106 @@ void TestExpert::noSquareNoAnswer()
     QCOMPARE(expertMove(full, deck[25], false, {}, 1), 0);
     QCOMPARE(expertMove(Grid{}, 0, true, {}, 1), 0);
     QCOMPARE(expertMove(Grid{}, 53, true, {}, 1), 0);
+}
+
+namespace {
+
+// A day's 26 cards placed row by row, the last one replacing the card on square 11: a player
+// who never thinks.
+struct PlayedRound
+{
+    std::vector<int> cards;
+    std::vector<int> cells;
+};
+
+PlayedRound rowByRow(const char* date)
+{
+    PlayedRound round;
+    const auto deck = dailyDeck(date);
+    for (int i = 0; i < kCardsPerRound; ++i) {
+        round.cards.push_back(deck[static_cast<unsigned>(i)]);
+        round.cells.push_back(i < 25 ? cellCode(i / 5 + 1, i % 5 + 1) : 11);
+    }
+    return round;
+}
+
+int finalPointsOf(const PlayedRound& round)
+{
+    Grid grid;
+    for (std::size_t i = 0; i < round.cards.size(); ++i)
+        grid.set(cellRow(round.cells[i]), cellColumn(round.cells[i]), round.cards[i]);
+    return scoreGrid(grid).roundScore;
+}
+
+} // namespace
+
+void TestExpert::coachCostsNothingForTheExpertsChoice()
+{
+    const PlayedRound round = rowByRow("2026-12-17");
+    const auto advice = ai::adviseRound(round.cards, round.cells);
+    QCOMPARE(advice.size(), std::size_t{kCardsPerRound});
+    float total = 0;
+    int costly = 0;
+    for (std::size_t i = 0; i < advice.size(); ++i) {
+        const ai::Advice& a = advice[i];
+        QCOMPARE(a.card, round.cards[i]);
+        QCOMPARE(a.played, round.cells[i]);
+        QVERIFY(isCellCode(a.expert));
+        QVERIFY(a.cost >= 0);
+        QVERIFY(std::abs(a.cost - (a.expertWorth - a.playedWorth)) < 1e-3f);
+        if (a.played == a.expert)
+            QCOMPARE(a.cost, 0.0f);
+        costly += a.cost > 0.5f ? 1 : 0;
+        total += a.cost;
+    }
+    // Filling row by row throws points away, and the coach sees where.
+    QVERIFY(costly > 0);
+    QVERIFY(total > 5);
+
+    // Taking the expert's square instead, at any step, costs nothing there.
+    for (const std::size_t step : {std::size_t{0}, std::size_t{7}, std::size_t{19}}) {
+        std::vector<int> cells(round.cells.begin(), round.cells.begin() + step + 1);
+        cells[step] = advice[step].expert;
+        const auto again = ai::adviseRound(std::span(round.cards).first(step + 1), cells);
+        QCOMPARE(again.size(), step + 1);
+        QCOMPARE(again.back().cost, 0.0f);
+        QCOMPARE(again.back().expert, advice[step].expert);
+    }
+}
+
+// With no card to come the expert knows the points exactly: the last card's cost is the
+// difference between the grid it would have made and the player's.
+void TestExpert::coachCostOfTheLastCardIsExact()
+{
+    PlayedRound round = rowByRow("2026-01-05");
+    const auto advice = ai::adviseRound(round.cards, round.cells);
+    QCOMPARE(advice.size(), std::size_t{kCardsPerRound});
+    const ai::Advice& last = advice.back();
+    const int played = finalPointsOf(round);
+    round.cells.back() = last.expert;
+    const int best = finalPointsOf(round);
+    QCOMPARE(static_cast<int>(std::lround(last.playedWorth)), played);
+    QCOMPARE(static_cast<int>(std::lround(last.expertWorth)), best);
+    QCOMPARE(static_cast<int>(std::lround(last.cost)), best - played);
+    // Every other square for the last card costs at least nothing, and a worse one costs.
+    bool worseFound = false;
+    for (int cell : {11, 23, 35, 52, 55}) {
+        round.cells.back() = cell;
+        const auto other = ai::adviseRound(round.cards, round.cells);
+        QCOMPARE(static_cast<int>(std::lround(other.back().cost)), best - finalPointsOf(round));
+        worseFound = worseFound || finalPointsOf(round) < best;
+    }
+    QVERIFY(worseFound);
+}
+
+void TestExpert::expertScoresADeal()
+{
+    const PlayedRound round = rowByRow("2026-12-17");
+    const int score = ai::expertScore(round.cards);
+    // The expert beats a player who fills the rows in order, on the same cards.
+    QVERIFY2(score > finalPointsOf(round), qPrintable(QString::number(score)));
+    // A round broken off early scores nothing.
+    QCOMPARE(ai::expertScore(std::span(round.cards).first(20)), 0);
 }
 
 QTEST_GUILESS_MAIN(TestExpert)

@@ -110,6 +110,7 @@ private slots:
     void startgameRelaysAndResets_data();
     void startgameRelaysAndResets();
     void dealSendsTurnAndFirstCard();
+    void fixedDeckIsDealtAsItIs();
     void placingTimeIsToldEveryFiveSeconds();
     void placementsAndTheReplacement_data();
     void placementsAndTheReplacement();
@@ -201,6 +202,35 @@ void TestRoundFlow::dealSendsTurnAndFirstCard()
     std::sort(deck.begin(), deck.end());
     for (int i = 0; i < 52; ++i)
         QCOMPARE(deck[i], i + 1);
+}
+
+// The day's deal: a deck given from outside is dealt in its order, round after round; one that
+// is not a whole deck is ignored for a shuffled one.
+void TestRoundFlow::fixedDeckIsDealtAsItIs()
+{
+    std::array<int, kCardCount> given{};
+    for (int i = 0; i < kCardCount; ++i)
+        given[static_cast<unsigned>(i)] = kCardCount - i;
+    std::optional<std::array<int, kCardCount>> source = given;
+    Table t({1});
+    t.flow.setDeckSource([&source] { return source; });
+    t.flow.startGame({"You", 2, {}});
+    for (int p = 1; p <= kCardCount; ++p)
+        QCOMPARE(t.flow.deckAt(p), kCardCount + 1 - p);
+    QCOMPARE(t.named(1, cmd::acard).last(), msg(cmd::acard, {1, 52}, net::Closing::Plus));
+
+    given[5] = given[6]; // a card twice
+    source = given;
+    t.flow.shuffleDeck();
+    QList<int> deck;
+    for (int p = 1; p <= kCardCount; ++p)
+        deck.append(t.flow.deckAt(p));
+    std::sort(deck.begin(), deck.end());
+    for (int i = 0; i < kCardCount; ++i)
+        QCOMPARE(deck[i], i + 1);
+    source.reset();
+    t.flow.shuffleDeck();
+    QVERIFY(t.flow.deckAt(1) != 52 || t.flow.deckAt(2) != 51);
 }
 
 void TestRoundFlow::placementsAndTheReplacement_data()

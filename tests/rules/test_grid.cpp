@@ -1,7 +1,9 @@
 #include "rules/cards.h"
+#include "rules/dailydeal.h"
 #include "rules/grid.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace quintara;
 
@@ -31,6 +33,8 @@ private slots:
     void finished();
     void scoring_data();
     void scoring();
+    void dailyDeal();
+    void dailyDealIsPinned();
 };
 
 void TestGrid::cellCodes_data()
@@ -142,6 +146,34 @@ void TestGrid::scoring()
     QCOMPARE(score.lines, lines);
     QFETCH(int, total);
     QCOMPARE(score.roundScore, total);
+}
+
+// The day's deck: a whole deck, the same for the same date every time, another the next day.
+void TestGrid::dailyDeal()
+{
+    const auto today = dailyDeck("2026-12-17");
+    QVERIFY(today == dailyDeck("2026-12-17"));
+    auto sorted = today;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < kCardCount; ++i)
+        QCOMPARE(sorted[static_cast<unsigned>(i)], i + 1);
+    for (const char* other : {"2026-12-18", "2026-12-16", "2027-12-17", "2026-12-17 "})
+        QVERIFY2(dailyDeck(other) != today, other);
+    // The cards of a round differ between two days, not only their order past the deal.
+    const auto tomorrow = dailyDeck("2026-12-18");
+    QVERIFY(!std::equal(today.begin(), today.begin() + kCardsPerRound, tomorrow.begin()));
+}
+
+// Every machine of this version deals these cards on this day; a change here changes every
+// player's daily deal and their comparisons with earlier days.
+void TestGrid::dailyDealIsPinned()
+{
+    const auto deck = dailyDeck("2026-12-17");
+    const std::array<int, kCardsPerRound> golden{20, 5,  19, 42, 15, 32, 9, 21, 7,
+                                                 3,  18, 24, 12, 37, 28, 6, 46, 26,
+                                                 41, 43, 38, 16, 14, 2,  8, 11};
+    QVERIFY(std::equal(golden.begin(), golden.end(), deck.begin()));
+    QCOMPARE(dailySeed("2026-12-17"), 0xD9EC9668E747E0ACull);
 }
 
 QTEST_APPLESS_MAIN(TestGrid)
