@@ -25,8 +25,8 @@ namespace {
 const QString kNotADatabase = QStringLiteral("26");
 const QString kCorrupt = QStringLiteral("11");
 
-constexpr int kPlacementBytes = 6;
-constexpr int kMaxDeal = 52;
+constexpr qsizetype kPlacementBytes = 6;
+constexpr qsizetype kMaxDeal = 52;
 
 // The first schema, as the first recording game wrote it; migrate() brings it up to date, so a
 // new file and an old one take the same road.
@@ -157,7 +157,7 @@ std::optional<QList<Placement>> readPlacements(const QByteArray& bytes)
 
 std::optional<Grid> readGrid(const QByteArray& bytes)
 {
-    if (bytes.size() != kGridSize * kGridSize)
+    if (bytes.size() != qsizetype{kGridSize} * kGridSize)
         return std::nullopt;
     Grid grid;
     for (int i = 0; i < bytes.size(); ++i) {
