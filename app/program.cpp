@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/aboutwindow.h"
+#include "app/dailydealcontrol.h"
 #include "app/downloadwindow.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
@@ -114,7 +115,18 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
     tallyWindow_->setSeatedOthers([window = mainWindow_.get()] { return window->seatedOthers(); });
     tallyWindow_->loadTally();
     mainWindow_->context().setTally(tallyWindow_);
+    client::GameClient& played = mainWindow_->game();
+    recorder_ = new client::RoundRecorder(mainWindow_->context(), played.board(), played.results(),
+                                          played.seats(), &played);
+    recorder_->setFilePath(records::recordFilePath());
+    recorder_->setKlot([window = mainWindow_.get()] {
+        return client::RoundRecorder::Klot{window->botSkill() == 1 ? QStringLiteral("expert")
+                                                                   : QStringLiteral("classic"),
+                                           window->botSpeed()};
+    });
+    daily_ = new DailyDealControl(*mainWindow_, *recorder_, this);
     host::HostOptions hostOptions;
+    hostOptions.fixedDeck = [daily = daily_] { return daily->takeDeck(); };
     hostOptions.port = options.port;
     hostOptions.timeScale = options.timeScale;
     hostOptions.seed = options.hostSeed;
@@ -149,14 +161,7 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
         download_->offer({true, qEnvironmentVariableIsSet(kStartedByLobbyVariable), false});
     });
     connect(&game, &client::GameClient::gameStarted, download_, &DownloadWindow::stepAside);
-    recorder_ = new client::RoundRecorder(mainWindow_->context(), game.board(), game.results(),
-                                          game.seats(), &game);
-    recorder_->setFilePath(records::recordFilePath());
-    recorder_->setKlot([window = mainWindow_.get()] {
-        return client::RoundRecorder::Klot{window->botSkill() == 1 ? QStringLiteral("expert")
-                                                                   : QStringLiteral("classic"),
-                                           window->botSpeed()};
-    });
+    daily_->setTables(tables_);
     connect(mainWindow_.get(), &MainWindow::closed, download_, &DownloadWindow::cancelDownload);
     connect(mainWindow_.get(), &MainWindow::closed, this, &Program::finished);
 }

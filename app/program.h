@@ -27,6 +27,7 @@ class TallyWindow;
 namespace quintara::app {
 
 class AboutWindow;
+class DailyDealControl;
 class MainWindow;
 class DownloadWindow;
 class HelpWindow;
@@ -79,6 +80,8 @@ public:
     TableSwitcher& tables() const { return *tables_; }
     // Keeps every round the player plays in the record file of the data folder.
     client::RoundRecorder& recorder() const { return *recorder_; }
+    // The day's deal, from the File menu.
+    DailyDealControl& dailyDeal() const { return *daily_; }
     // The in-process host of the current table (a fresh one after each table closes).
     host::GameServer& server() const { return starter_->server(); }
 
@@ -103,6 +106,7 @@ private:
     client::BestRoundWindow* bestRoundWindow_;
     TableSwitcher* tables_;
     client::RoundRecorder* recorder_;
+    DailyDealControl* daily_;
 };
 
 // Options a start of the program takes from its environment: QUINTARA_PORT,

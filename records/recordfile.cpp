@@ -443,6 +443,11 @@ std::optional<RoundRecord> RecordFile::round(qint64 id)
     return found.first();
 }
 
+QList<RoundRecord> RecordFile::dailyRounds()
+{
+    return select(QStringLiteral(" WHERE daily_date != ''"), -1, false);
+}
+
 QList<RoundRecord> RecordFile::select(const QString& where, qint64 id, bool details)
 {
     QList<RoundRecord> found;
@@ -456,7 +461,7 @@ QList<RoundRecord> RecordFile::select(const QString& where, qint64 id, bool deta
                        "time_limit, player, own_seat, klot_skill, klot_speed, deal, placements, "
                        "final_grid, hands, finished, score, daily_date, hint_used FROM rounds") +
         where + QStringLiteral(" ORDER BY id"));
-    if (!where.isEmpty())
+    if (id >= 0 && !where.isEmpty())
         query.addBindValue(id);
     if (!query.exec())
         return found;

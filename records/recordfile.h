@@ -44,6 +44,8 @@ public:
     // of a records window needs neither). Rows that fail their range checks are left out.
     QList<RoundRecord> rounds(bool details = true);
     std::optional<RoundRecord> round(qint64 id);
+    // The rounds of the day's deals, oldest first, without their seats.
+    QList<RoundRecord> dailyRounds();
     int roundCount();
 
     // The version the file holds (0 for a new file), for tests and the migration.

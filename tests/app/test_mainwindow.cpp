@@ -85,6 +85,7 @@ void TestMainWindow::menuTable_data()
     row("JoinTable1", "Join a Table...", "", false, false, true);
     row("HostTable1", "Host a Table...", "", false, false, true);
     row("PlaySolo1", "Play Solo", "", false, false, true);
+    row("DailyDeal1", "Play the Day's Deal", "", false, false, true);
     row("Exit1", "Exit", "Ctrl+Q", false, false, true);
     row("PlayWithOthers1", "Play with Others...", "", false, false, true);
     row("PlaySounds1", "Play Sounds", "", true, true, true);
@@ -153,9 +154,9 @@ void TestMainWindow::menusInOrder()
     QStringList file;
     for (QAction* a : program_->mainWindow().menuBar()->actions().at(0)->menu()->actions())
         file.append(a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
-    QCOMPARE(file,
-             (QStringList{"Start Game", "-", "Reconnect", "Join a Table...", "Host a Table...",
-                          "Play Solo", "-", "Play with Others...", "-", "Exit"}));
+    QCOMPARE(file, (QStringList{"Start Game", "-", "Reconnect", "Join a Table...",
+                                "Host a Table...", "Play Solo", "Play the Day's Deal", "-",
+                                "Play with Others...", "-", "Exit"}));
     QStringList options;
     for (QAction* a : program_->mainWindow().menuBar()->actions().at(1)->menu()->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));

@@ -1,3 +1,5 @@
+#include "ai/coach.h"
+#include "app/dailydealcontrol.h"
 #include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/gameclient.h"
@@ -5,6 +7,7 @@
 #include "client/roundrecorder.h"
 #include "records/recordfile.h"
 #include "rules/cards.h"
+#include "rules/dailydeal.h"
 #include "rules/grid.h"
 #include "talk/chatview.h"
 #include "windowprobe.h"
@@ -28,9 +31,12 @@ private slots:
     void soundsLoadAtTheFirstSound();
     void wholeGameByClicks();
     void unusableRecordIsToldAndTheGamePlaysOn();
+    void daysDealIsTheDatesAndComparedWithTheExpert();
 
 private:
     Grid shownGrid(QWidget& window) const;
+    // Places the waiting cards row by row, the last one onto square 11, until the game is over.
+    static void playRowByRow(app::Program& program, int cards);
     static void checkRecordedGame(const QString& path, int rounds, int total, int klotTotal);
 };
 
@@ -346,6 +352,100 @@ void TestSoloGame::unusableRecordIsToldAndTheGamePlaysOn()
         notices.errors.first().startsWith(QStringLiteral("Your rounds cannot be recorded in ")),
         qPrintable(notices.errors.first()));
     QVERIFY(notices.errors.first().contains(QStringLiteral("The game plays on")));
+}
+
+void TestSoloGame::playRowByRow(app::Program& program, int cards)
+{
+    app::MainWindow& window = program.mainWindow();
+    auto* winnerPanel = element<QWidget>(window, "panel_winner");
+    const client::BoardView& board = window.game().board();
+    const client::ClientState& me = window.context().state;
+    QElapsedTimer clock;
+    clock.start();
+    int placed = 0;
+    while (!winnerPanel->isVisible()) {
+        QVERIFY2(clock.elapsed() < 60000, "the game did not end");
+        QTest::qWait(1);
+        if (me.currentPlayer != me.ownSeat || board.state().waitingCard == 0 ||
+            board.placementWaiting())
+            continue;
+        int cell = 0;
+        for (int r = 1; r <= kGridSize && !cell; ++r)
+            for (int c = 1; c <= kGridSize && !cell; ++c)
+                if (board.state().board.at(r, c) == 0)
+                    cell = cellCode(r, c);
+        if (!cell)
+            cell = 11;
+        click(window, QStringLiteral("image_card%1").arg(cell));
+        ++placed;
+    }
+    QCOMPARE(placed, cards);
+}
+
+// File > Play the Day's Deal deals the date's cards in a one-round game, records it as the day's
+// deal and tells the player how the expert does on the same cards and how the days add up.
+void TestSoloGame::daysDealIsTheDatesAndComparedWithTheExpert()
+{
+    client::ClientOptions options;
+    options.port = 0;
+    options.timeScale = 0.05;
+    options.hostSeed = 3;
+    options.presencePort = 1;
+    app::Program program(options, {});
+    app::MainWindow& window = program.mainWindow();
+    RecordedNotices notices;
+    window.context().setNotifier(&notices);
+    QTemporaryDir records;
+    const QString recordPath = records.filePath(QStringLiteral("rounds.sqlite"));
+    program.recorder().setFilePath(recordPath);
+    program.dailyDeal().setClock(
+        [] { return QDateTime(QDate(2026, 12, 17), QTime(23, 59), Qt::UTC); });
+    program.start();
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(window, "label_playername1"), QStringLiteral("You"), 10000);
+
+    const auto deck = dailyDeck("2026-12-17");
+    const std::vector<int> deal(deck.begin(), deck.begin() + kCardsPerRound);
+    const int expert = ai::expertScore(deal);
+    for (int play = 1; play <= 2; ++play) {
+        menuItem(window, "DailyDeal1")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(window, "label_roundnum"), QStringLiteral("Round: 1 of 1"),
+                                  10000);
+        QTRY_COMPARE(window.game().board().state().waitingCard, deal[0]);
+        playRowByRow(program, kCardsPerRound);
+        QTRY_COMPARE(notices.notices.size(), play);
+        const QString told = notices.notices.last();
+        QVERIFY2(told.startsWith(QStringLiteral("The day's deal of 2026-12-17: you scored ")),
+                 qPrintable(told));
+        QVERIFY2(
+            told.contains(QStringLiteral("the expert scores %1 on the same cards.").arg(expert)),
+            qPrintable(told));
+        QVERIFY(told.contains(QStringLiteral("Days played: 1.")));
+        QCOMPARE(told.contains(QStringLiteral("Your best on this deal before: ")), play == 2);
+    }
+    QVERIFY(notices.errors.isEmpty());
+
+    records::RecordFile file(recordPath);
+    QVERIFY(file.open());
+    const QList<records::RoundRecord> rounds = file.rounds();
+    QCOMPARE(rounds.size(), 2);
+    for (const records::RoundRecord& r : rounds) {
+        QCOMPARE(r.form, records::kDailyForm.toString());
+        QCOMPARE(r.dailyDate, QStringLiteral("2026-12-17"));
+        QCOMPARE(r.roundsPerGame, 1);
+        QCOMPARE(r.deal, QList<int>(deal.begin(), deal.end()));
+    }
+    // A game after it is an ordinary one again, with shuffled cards.
+    click(window, "button_start");
+    element<QLineEdit>(program.optionsDialog(), "edit_playtoscore")->setText(QStringLiteral("1"));
+    QTest::mouseClick(program.optionsDialog().findChild<QWidget*>(QStringLiteral("button_start")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(window.game().board().state().waitingCard != 0);
+    playRowByRow(program, kCardsPerRound);
+    const QList<records::RoundRecord> all = file.rounds();
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all.last().form, records::kSoloForm.toString());
+    QVERIFY(all.last().dailyDate.isEmpty());
+    QVERIFY(all.last().deal != rounds.first().deal);
 }
 
 QTEST_MAIN(TestSoloGame)

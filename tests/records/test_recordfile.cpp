@@ -1,4 +1,5 @@
 #include "records/csvexport.h"
+#include "records/dailysummary.h"
 #include "records/recordfile.h"
 #include "roundsamples.h"
 
@@ -33,6 +34,7 @@ private slots:
     void csvFields_data();
     void csvFields();
     void csvExportOfAFixture();
+    void dailyDeals();
 
 private:
     static void runScript(const QString& path, const QString& scriptFile);
@@ -456,6 +458,50 @@ void TestRecordFile::csvExportOfAFixture()
         -1);
     QVERIFY2(problem.startsWith(QStringLiteral("The rounds could not be written to ")),
              qPrintable(problem));
+}
+
+// The days of the day's deal as the file keeps them, and what the player is told of them.
+void TestRecordFile::dailyDeals()
+{
+    QTemporaryDir dir;
+    RecordFile file(dir.filePath(QStringLiteral("rounds.sqlite")));
+    QVERIFY(file.open());
+    const auto add = [&file](const QString& date, int score) {
+        RoundRecord r = test::sampleRound(1);
+        r.form = records::kDailyForm.toString();
+        r.dailyDate = date;
+        r.score = score;
+        return file.addRound(r) ? r.id : qint64{0};
+    };
+    RoundRecord plain = test::sampleRound(1);
+    QVERIFY(file.addRound(plain));
+    add(QStringLiteral("2026-12-10"), 140);
+    add(QStringLiteral("2026-12-15"), 90);
+    add(QStringLiteral("2026-12-16"), 60);
+    add(QStringLiteral("2026-12-16"), 75);
+    const QList<RoundRecord> daily = file.dailyRounds();
+    QCOMPARE(daily.size(), 4);
+
+    // Before today's deal: two days in a row up to yesterday.
+    records::DailySummary before = records::summarizeDaily(daily, QStringLiteral("2026-12-17"));
+    QCOMPARE(before.daysPlayed, 3);
+    QCOMPARE(before.streak, 2);
+    QCOMPARE(before.best.value_or(-1), 140);
+    QCOMPARE(before.bestDate, QStringLiteral("2026-12-10"));
+    QVERIFY(!before.earlierToday);
+
+    const qint64 first = add(QStringLiteral("2026-12-17"), 100);
+    records::DailySummary after =
+        records::summarizeDaily(file.dailyRounds(), QStringLiteral("2026-12-17"), first);
+    QCOMPARE(after.daysPlayed, 4);
+    QCOMPARE(after.streak, 3);
+    QVERIFY(!after.earlierToday);
+    const qint64 again = add(QStringLiteral("2026-12-17"), 80);
+    after = records::summarizeDaily(file.dailyRounds(), QStringLiteral("2026-12-17"), again);
+    QCOMPARE(after.daysPlayed, 4);
+    QCOMPARE(after.earlierToday.value_or(-1), 100);
+    // A day missed ends the run.
+    QCOMPARE(records::summarizeDaily(file.dailyRounds(), QStringLiteral("2026-12-19")).streak, 0);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
