@@ -14,7 +14,10 @@ QStringList soundPartFolders(const QString& programFolder)
     const QString program = QDir::cleanPath(programFolder);
     QStringList folders{
         QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(QUINTARA_SOUND_PART_RELATIVE))};
-    if (program.startsWith(QStringLiteral(QUINTARA_BUILD_ROOT "/")))
+    // By real paths: the program's folder comes from the system as one, while the build
+    // folder may have been named through a link. A build folder that is gone counts for nothing.
+    const QString buildRoot = QFileInfo(QStringLiteral(QUINTARA_BUILD_ROOT)).canonicalFilePath();
+    if (!buildRoot.isEmpty() && program.startsWith(buildRoot + QLatin1Char('/')))
         folders.append(QStringLiteral(QUINTARA_SOUND_PART_BUILD_FOLDER));
     return folders;
 }
