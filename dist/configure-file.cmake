@@ -3,13 +3,19 @@
 # installed to: cpack installs under /usr whatever prefix the build was configured with.
 #
 # In: TEMPLATE, OUTPUT, PREFIX, GAMESDIR, UNITDIR, PROJECT_VERSION, QUINTARA_HOMEPAGE,
-# QUINTARA_MAN_DATE; HOST_PATH to name another quintara-host; GZIP to compress the result.
+# QUINTARA_MAN_DATE; HOST_PATH and DIRECTORY_PATH to name another quintara-host or
+# quintara-directory; GZIP to compress the result.
 
 if(NOT HOST_PATH)
     set(HOST_PATH "${PREFIX}/${GAMESDIR}/quintara-host")
 endif()
+if(NOT DIRECTORY_PATH)
+    set(DIRECTORY_PATH "${PREFIX}/${GAMESDIR}/quintara-directory")
+endif()
 set(QUINTARA_HOST_PATH "${HOST_PATH}")
+set(QUINTARA_DIRECTORY_PATH "${DIRECTORY_PATH}")
 set(QUINTARA_UNIT_PATH "${PREFIX}/${UNITDIR}/quintara-host@.service")
+set(QUINTARA_DIRECTORY_UNIT_PATH "${PREFIX}/${UNITDIR}/quintara-directory.service")
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
 if(GZIP)
     # -n leaves out the name and time, so the same page always packs to the same bytes.

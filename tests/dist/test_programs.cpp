@@ -84,6 +84,12 @@ void TestPrograms::answers_data()
     QTest::newRow("host -v") << host << "-v" << hostVersion << QStringList{};
     QTest::newRow("host --help") << host << "--help" << QString() << hostOptions;
     QTest::newRow("host -h") << host << "-h" << QString() << hostOptions;
+    const QString directory = QStringLiteral(QUINTARA_DIRECTORY_EXE);
+    QTest::newRow("directory --version") << directory << "--version"
+                                         << "quintara-directory " + version + "\n"
+                                         << QStringList{};
+    QTest::newRow("directory --help") << directory << "--help" << QString()
+                                      << QStringList{"--listen", "--quiet", "--version", "--help"};
 #ifdef QUINTARA_GAME_EXE
     const QString game = QStringLiteral(QUINTARA_GAME_EXE);
     const QString gameVersion = "quintara " + version + "\n";
@@ -135,6 +141,8 @@ void TestPrograms::manualNamesWhatHelpNames_data()
     const QString dist = QStringLiteral(QUINTARA_DIST_DIR) + QLatin1Char('/');
     QTest::newRow("quintara-host")
         << QStringLiteral(QUINTARA_HOST_EXE) << dist + "quintara-host.6.in";
+    QTest::newRow("quintara-directory")
+        << QStringLiteral(QUINTARA_DIRECTORY_EXE) << dist + "quintara-directory.6.in";
 #ifdef QUINTARA_GAME_EXE
     QTest::newRow("quintara") << QStringLiteral(QUINTARA_GAME_EXE) << dist + "quintara.6.in";
 #endif
