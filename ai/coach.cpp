@@ -12,6 +12,16 @@ namespace quintara::ai {
 std::vector<Advice> adviseRound(std::span<const int> cards, std::span<const int> cells)
 {
     std::vector<Advice> advice;
+    adviseRound(cards, cells, [&advice](const Advice& a) {
+        advice.push_back(a);
+        return true;
+    });
+    return advice;
+}
+
+void adviseRound(std::span<const int> cards, std::span<const int> cells,
+                 const std::function<bool(const Advice&)>& each)
+{
     const ValueTable& values = expertValues();
     Grid grid;
     bool replacementDue = true;
@@ -38,12 +48,12 @@ std::vector<Advice> adviseRound(std::span<const int> cards, std::span<const int>
         a.expertWorth = worth[static_cast<unsigned>(best)];
         a.playedWorth = worth[static_cast<unsigned>(square)];
         a.cost = std::isfinite(a.playedWorth) ? std::max(0.0f, a.expertWorth - a.playedWorth) : 0;
-        advice.push_back(a);
+        if (!each(a))
+            return;
         grid.set(cellRow(cell), cellColumn(cell), card);
         if (filled)
             replacementDue = false;
     }
-    return advice;
 }
 
 int expertScore(std::span<const int> deal, std::uint32_t seed)

@@ -8,6 +8,7 @@
 #include "rules/grid.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct Advice
 // (same length, at most 26); a placement that breaks the rules (an unknown card, a full square
 // without the replacement) ends the advice there.
 std::vector<Advice> adviseRound(std::span<const int> cards, std::span<const int> cells);
+// The same, handing over each answer as soon as it is worked out, so a window can show the
+// first ones while the others are thought out; `each` returns false to stop there.
+void adviseRound(std::span<const int> cards, std::span<const int> cells,
+                 const std::function<bool(const Advice&)>& each);
 
 // The points the expert scores placing `deal` (26 cards, in order) by its own search, as the
 // computer player would; the seed breaks its ties.

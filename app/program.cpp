@@ -5,6 +5,7 @@
 #include "app/downloadwindow.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
+#include "app/recordwindows.h"
 #include "app/tableswitcher.h"
 #include "assets/felt.h"
 #include "assets/palette.h"
@@ -125,6 +126,7 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
                                            window->botSpeed()};
     });
     daily_ = new DailyDealControl(*mainWindow_, *recorder_, this);
+    recordWindows_ = new RecordWindows(*mainWindow_, *recorder_, this);
     host::HostOptions hostOptions;
     hostOptions.fixedDeck = [daily = daily_] { return daily->takeDeck(); };
     hostOptions.port = options.port;

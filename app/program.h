@@ -28,6 +28,7 @@ namespace quintara::app {
 
 class AboutWindow;
 class DailyDealControl;
+class RecordWindows;
 class MainWindow;
 class DownloadWindow;
 class HelpWindow;
@@ -82,6 +83,8 @@ public:
     client::RoundRecorder& recorder() const { return *recorder_; }
     // The day's deal, from the File menu.
     DailyDealControl& dailyDeal() const { return *daily_; }
+    // Past Rounds (and the other looks back at the record), from the View menu.
+    RecordWindows& recordWindows() const { return *recordWindows_; }
     // The in-process host of the current table (a fresh one after each table closes).
     host::GameServer& server() const { return starter_->server(); }
 
@@ -107,6 +110,7 @@ private:
     TableSwitcher* tables_;
     client::RoundRecorder* recorder_;
     DailyDealControl* daily_;
+    RecordWindows* recordWindows_;
 };
 
 // Options a start of the program takes from its environment: QUINTARA_PORT,

@@ -51,6 +51,7 @@ public:
 
     // The record file, opened with the first round to keep; nothing is recorded without one.
     void setFilePath(const QString& path);
+    const QString& path() const { return path_; }
     void setKlot(std::function<Klot()> klot) { klot_ = std::move(klot); }
     void setClock(Clock clock);
     // The rounds from now on are the day's deal of `date`; an empty date ends that.

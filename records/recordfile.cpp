@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -441,6 +442,54 @@ std::optional<RoundRecord> RecordFile::round(qint64 id)
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
+}
+
+QList<RoundSummary> RecordFile::summaries()
+{
+    QList<RoundSummary> found;
+    if (!open_)
+        return found;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, played_at, form, daily_date, score, finished, "
+                                   "hint_used, hands FROM rounds ORDER BY id")))
+        return found;
+    // Forms and names repeat over and over: one copy of each is shared by every round.
+    QSet<QString> words;
+    const auto shared = [&words](const QString& word) { return *words.insert(word); };
+    QHash<qint64, qsizetype> byId;
+    while (query.next()) {
+        RoundSummary r;
+        r.id = query.value(0).toLongLong();
+        r.playedAtMs = query.value(1).toLongLong();
+        r.form = shared(query.value(2).toString());
+        r.dailyDate = query.value(3).toString();
+        r.score = query.value(4).toInt();
+        r.finished = query.value(5).toInt() != 0;
+        r.hintUsed = query.value(6).toInt() != 0;
+        const auto hands = readHands(query.value(7).toByteArray());
+        if (!hands)
+            continue;
+        for (int i = 0; i < kLineCount; ++i)
+            r.hands[static_cast<unsigned>(i)] =
+                static_cast<quint8>((*hands)[static_cast<unsigned>(i)]);
+        byId.insert(r.id, found.size());
+        found.append(r);
+    }
+    QSqlQuery seats(db);
+    seats.setForwardOnly(true);
+    if (!seats.exec(QStringLiteral("SELECT round_id, seat, name, points FROM seats WHERE own = 0 "
+                                   "ORDER BY round_id, seat")))
+        return found;
+    while (seats.next()) {
+        const auto at = byId.constFind(seats.value(0).toLongLong());
+        const int seat = seats.value(1).toInt();
+        if (at == byId.constEnd() || seat < 1 || seat > 6)
+            continue;
+        found[*at].opponents.append({shared(seats.value(2).toString()), seats.value(3).toInt()});
+    }
+    return found;
 }
 
 QList<RoundRecord> RecordFile::dailyRounds()

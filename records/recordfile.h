@@ -7,11 +7,36 @@
 
 #include "records/roundrecord.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace quintara::records {
+
+// What the list of past rounds and the statistics need of a round: light enough to hold a
+// hundred thousand of them.
+struct RoundSummary
+{
+    struct Opponent
+    {
+        QString name;
+        int points = 0;
+    };
+
+    qint64 id = 0;
+    qint64 playedAtMs = 0; // the round's start, milliseconds since 1970 UTC
+    QString form;
+    QString dailyDate;
+    int score = 0;
+    bool finished = false;
+    bool hintUsed = false;
+    std::array<quint8, kLineCount> hands{}; // hand category 0..9 of lines 1..10
+    QList<Opponent> opponents;              // in seat order
+
+    QDateTime playedAt() const { return QDateTime::fromMSecsSinceEpoch(playedAtMs, Qt::UTC); }
+};
 
 // "Quintararounds.sqlite" in the data folder.
 QString recordFilePath();
@@ -44,6 +69,8 @@ public:
     // of a records window needs neither). Rows that fail their range checks are left out.
     QList<RoundRecord> rounds(bool details = true);
     std::optional<RoundRecord> round(qint64 id);
+    // Every round in brief, oldest first; rows that fail their range checks are left out.
+    QList<RoundSummary> summaries();
     // The rounds of the day's deals, oldest first, without their seats.
     QList<RoundRecord> dailyRounds();
     int roundCount();

@@ -1,9 +1,11 @@
 #include "ai/coach.h"
 #include "app/dailydealcontrol.h"
+#include "app/recordwindows.h"
 #include "client/bestroundwindow.h"
 #include "client/boardview.h"
 #include "client/gameclient.h"
 #include "client/gameoptionsdialog.h"
+#include "client/pastroundswindow.h"
 #include "client/roundrecorder.h"
 #include "records/recordfile.h"
 #include "rules/cards.h"
@@ -14,8 +16,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace quintara;
@@ -38,6 +42,7 @@ private:
     // Places the waiting cards row by row, the last one onto square 11, until the game is over.
     static void playRowByRow(app::Program& program, int cards);
     static void checkRecordedGame(const QString& path, int rounds, int total, int klotTotal);
+    static void checkPastRounds(app::Program& program, int rounds);
 };
 
 namespace {
@@ -242,6 +247,26 @@ void TestSoloGame::wholeGameByClicks()
     QCOMPARE(sounds.played.last(), QStringLiteral("winner"));
     QCOMPARE(sounds.played.count(QStringLiteral("turn")), round);
     checkRecordedGame(recordPath, round, mine, klot);
+    checkPastRounds(program, round);
+}
+
+// View, Past Rounds: the game's rounds listed, the newest replayed with the expert as coach.
+void TestSoloGame::checkPastRounds(app::Program& program, int rounds)
+{
+    auto* item = program.mainWindow().findChild<QAction*>(QStringLiteral("PastRounds1"));
+    QVERIFY(item);
+    item->trigger();
+    client::PastRoundsWindow* window = program.recordWindows().pastRounds();
+    QVERIFY(window && window->isVisible());
+    auto* list = window->findChild<QTableView*>(QStringLiteral("list_rounds"));
+    QCOMPARE(list->model()->rowCount(), rounds);
+    QCOMPARE(window->stepCount(), kCardsPerRound);
+    QTRY_VERIFY_WITH_TIMEOUT(window->coachDone(), 60000);
+    // The fifth card replaced the first: the coach has a word on it either way.
+    window->showStep(5);
+    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("label_advice"))->text().isEmpty());
+    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("label_summary"))->text().isEmpty());
+    window->close();
 }
 
 // Every round of the game read back from the record file: what the window showed, placement by
