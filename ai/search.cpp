@@ -170,7 +170,6 @@ private:
     const ValueTable& table_;
     const Position& p_;
     int card_;
-    int emptiesAfter_[2];
     Stage stages_[2];
     bool stageUsed_[2];
     std::array<Unseen, 52> without_; // unseen cards without the next card

@@ -41,7 +41,8 @@ void RelayBudget::refill(Bucket& b, milliseconds now) const
         return;
     }
     // A clock that steps back must not drain the bucket.
-    const double seconds = std::max<qint64>(0, (now - b.refilled).count()) / 1000.0;
+    const double seconds =
+        static_cast<double>(std::max<qint64>(0, (now - b.refilled).count())) / 1000.0;
     b.refilled = std::max(b.refilled, now);
     b.messages = std::min(limits_.messageBurst, b.messages + seconds * limits_.messagesPerSecond);
     b.bytes = std::min(limits_.byteBurst, b.bytes + seconds * limits_.bytesPerSecond);

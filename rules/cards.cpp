@@ -25,7 +25,7 @@ constexpr bool isStraightMask(unsigned mask)
 // Without a popcount instruction in the baseline instruction set, the table also counts ranks.
 constexpr unsigned kFewerRanks = 10;
 
-using MaskTable = std::array<std::uint8_t, 2 * 8192>;
+using MaskTable = std::array<std::uint8_t, std::size_t{2} * 8192>;
 
 constexpr MaskTable makeMaskTable()
 {
@@ -52,7 +52,7 @@ constexpr MaskTable kByMask = makeMaskTable();
 
 // The final category by mask entry, whether some rank occurs three times and whether one
 // occurs four times: index entry * 4 + three * 2 + four. A category passes through unchanged.
-using FinalTable = std::array<std::uint8_t, 16 * 4>;
+using FinalTable = std::array<std::uint8_t, std::size_t{16} * 4>;
 
 constexpr FinalTable makeFinalTable()
 {
