@@ -241,4 +241,10 @@ bool TableRegistry::isListed(const QHostAddress& address, quint16 port) const
     return keyAtPlace_.contains(place(plain(address), port));
 }
 
+qint64 TableRegistry::lastRenewal(const QHostAddress& address, quint16 port) const
+{
+    const auto found = entries_.constFind(keyAtPlace_.value(place(plain(address), port)));
+    return found == entries_.cend() ? -1 : found->renewedMs;
+}
+
 } // namespace quintara::directory

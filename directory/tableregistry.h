@@ -54,6 +54,8 @@ public:
     int size() const { return static_cast<int>(entries_.size()); }
     int tablesOf(const QHostAddress& address) const;
     bool isListed(const QHostAddress& address, quint16 port) const;
+    // When the table at that address and port last registered or renewed; -1 when none is.
+    qint64 lastRenewal(const QHostAddress& address, quint16 port) const;
 
 private:
     struct Entry

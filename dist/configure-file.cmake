@@ -3,6 +3,7 @@
 # installed to: cpack installs under /usr whatever prefix the build was configured with.
 #
 # In: TEMPLATE, OUTPUT, PREFIX, GAMESDIR, UNITDIR, PROJECT_VERSION, QUINTARA_HOMEPAGE,
+# QUINTARA_DIRECTORY,
 # QUINTARA_MAN_DATE; HOST_PATH and DIRECTORY_PATH to name another quintara-host or
 # quintara-directory; GZIP to compress the result.
 

@@ -3,6 +3,10 @@
 
 #include "host/discoveryresponder.h"
 #include "host/gameserver.h"
+#include "host/publiclisting.h"
+#include "net/directoryconfig.h"
+#include "net/directorymessages.h"
+#include "net/hostaddress.h"
 #include "net/version.h"
 
 #include <QCommandLineParser>
@@ -72,7 +76,19 @@ int main(int argc, char** argv)
     const QCommandLineOption quietOption(
         "quiet", "Prints nothing but the listening line; without it every arrival, departure, "
                  "removal, game start, round result and winner is printed with the time.");
-    parser.addOptions({portOption, speedOption, skillOption, scaleOption, seedOption, quietOption});
+    const QCommandLineOption publicOption(
+        "public",
+        "Lists the table publicly under this name in the table directory, so players beyond "
+        "the local network find it; renewed every 30 s, removed when the table stops. Without "
+        "it the table is never listed.",
+        "name");
+    const QCommandLineOption directoryOption(
+        "directory",
+        QStringLiteral("The table directory for --public, as HOST:PORT (default %1).")
+            .arg(QLatin1String(net::kDefaultDirectory)),
+        "host:port", QLatin1String(net::kDefaultDirectory));
+    parser.addOptions({portOption, speedOption, skillOption, scaleOption, seedOption, quietOption,
+                       publicOption, directoryOption});
     parser.process(app);
 
     host::HostOptions options;
@@ -113,18 +129,36 @@ int main(int argc, char** argv)
         }
     }
 
+    QString error;
+    const auto directory = net::parseHostAndPort(parser.value(directoryOption), &error);
+    if (!directory) {
+        std::fprintf(stderr, "quintara-host: --directory: %s\n", qPrintable(error));
+        return 1;
+    }
+    const QString publicName = net::cleanPeerName(parser.value(publicOption));
+    if (parser.isSet(publicOption) && publicName.isEmpty()) {
+        std::fprintf(stderr, "quintara-host: --public needs the name the table is listed under\n");
+        return 1;
+    }
+
     host::GameServer server(options);
+    host::PublicListing listing(
+        [&server] {
+            return host::describeTable(server.seats(), server.flow(), server.rightsHolder());
+        },
+        options.timeScale);
     if (!parser.isSet(quietOption)) {
         // One line per event, flushed at once, so a service's journal tells the story as it
         // happens.
-        QObject::connect(&server, &host::GameServer::logged, [](const QString& line) {
+        const auto print = [](const QString& line) {
             const QString stamp =
                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             std::printf("%s %s\n", qPrintable(stamp), line.toUtf8().constData());
             std::fflush(stdout);
-        });
+        };
+        QObject::connect(&server, &host::GameServer::logged, print);
+        QObject::connect(&listing, &host::PublicListing::report, print);
     }
-    QString error;
     if (!server.listen(&error)) {
         std::fprintf(stderr, "quintara-host: port %u: %s\n", port, qPrintable(error));
         return 1;
@@ -135,14 +169,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "quintara-host: UDP port %u is not free: lobbies will not list this table\n",
                      static_cast<unsigned>(server.serverPort()));
+    if (parser.isSet(publicOption))
+        listing.start(publicName, server.serverPort(), directory->host,
+                      directory->port.value_or(net::kDefaultDirectoryPort));
 
     if (stopFd >= 0) {
         auto* stop = new QSocketNotifier(stopFd, QSocketNotifier::Read, &app);
-        QObject::connect(stop, &QSocketNotifier::activated, &app, [stopFd] {
+        QObject::connect(stop, &QSocketNotifier::activated, &app, [stopFd, &listing] {
             signalfd_siginfo info;
             while (read(stopFd, &info, sizeof info) == sizeof info) {
             }
-            QCoreApplication::quit();
+            // A public table leaves the directory's list at once rather than in 90 s.
+            listing.stop([] { QCoreApplication::quit(); });
         });
     }
     const int status = app.exec();

@@ -1,5 +1,6 @@
 #include "lobby/lobby.h"
 
+#include "net/directorymessages.h"
 #include "net/discovery.h"
 #include "net/hostaddress.h"
 
@@ -23,6 +24,12 @@ Lobby::Lobby(LobbyOptions options, std::unique_ptr<NameStore> names, QObject* pa
     updateTargets();
     connect(&finder_, &TableFinder::roundStarted, &model_, &TableModel::startRound);
     connect(&finder_, &TableFinder::answered, this, &Lobby::answered);
+    if (const auto directory = net::parseHostAndPort(options_.directory))
+        internet_.setDirectory(directory->host,
+                               directory->port.value_or(net::kDefaultDirectoryPort));
+    internetTimer_.setInterval(options_.directoryIntervalMs);
+    connect(&internetTimer_, &QTimer::timeout, this,
+            [this] { internet_.refresh(internetFilter_); });
     name_ = names_ ? names_->load() : QString();
     if (name_.isEmpty())
         name_ = net::cleanPeerName(qEnvironmentVariable("USER"), kMaxNameLength);
@@ -39,6 +46,22 @@ void Lobby::saveName()
 void Lobby::setVisible(bool visible)
 {
     finder_.setActive(visible);
+    if (options_.directory.isEmpty() || visible == internetTimer_.isActive())
+        return;
+    if (visible) {
+        internetTimer_.start();
+        internet_.refresh(internetFilter_);
+    } else {
+        internetTimer_.stop();
+    }
+}
+
+void Lobby::refreshInternet(const QString& filter)
+{
+    internetFilter_ = filter;
+    if (internetTimer_.isActive())
+        internetTimer_.start(); // the next reading a whole interval after this one
+    internet_.refresh(filter);
 }
 
 void Lobby::refresh()
@@ -109,8 +132,22 @@ bool Lobby::goToTable(int row, bool watch)
         return false;
     }
     const TableEntry entry = model_.entry(row);
-    const QString where = addressText(entry.address, entry.status.port);
-    const JoinAs as = entry.joinAs();
+    return goTo(entry.address, entry.status.port, entry.joinAs(), watch);
+}
+
+bool Lobby::joinInternetTable(int row, bool watch)
+{
+    if (row < 0 || row >= internet_.rowCount()) {
+        emit problem(tr("Choose a table in the list first."));
+        return false;
+    }
+    const InternetTable& table = internet_.table(row);
+    return goTo(table.reachAt, table.listed.port, table.joinAs(), watch);
+}
+
+bool Lobby::goTo(const QHostAddress& address, quint16 port, JoinAs as, bool watch)
+{
+    const QString where = addressText(address, port);
     if (as == JoinAs::Full) {
         emit problem(QStringLiteral("The table at %1 is full: six players and three spectators. "
                                     "Choose another table, or try again when someone leaves.")
@@ -130,9 +167,7 @@ bool Lobby::goToTable(int row, bool watch)
         done = QStringLiteral("Joining the table at %1 as a %2.")
                    .arg(where, as == JoinAs::Player ? QStringLiteral("player")
                                                     : QStringLiteral("spectator"));
-    return start(
-        GameLauncher::joinArguments(*name, entry.address.toString(), entry.status.port, watch),
-        entry.status.port, done);
+    return start(GameLauncher::joinArguments(*name, address.toString(), port, watch), port, done);
 }
 
 bool Lobby::playSolo()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/gamelauncher.h"
+#include "lobby/internettables.h"
 #include "lobby/probetargets.h"
 #include "lobby/tablefinder.h"
 #include "lobby/tablemodel.h"
@@ -8,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -35,6 +37,10 @@ struct LobbyOptions
     QString gameProgram;
     // How long a typed address has to answer.
     int addressTimeoutMs = 2000;
+    // The public table directory, HOST:PORT; empty for none.
+    QString directory;
+    // How often the Internet list is read again while the window can be seen.
+    int directoryIntervalMs = 30000;
 };
 
 // The lobby without its window: the tables found, the player's name, and the three ways to
@@ -52,6 +58,7 @@ public:
     ~Lobby() override;
 
     TableModel& tables() { return model_; }
+    InternetTables& internet() { return internet_; }
     TableFinder& finder() { return finder_; }
 
     QString playerName() const { return name_; }
@@ -69,6 +76,10 @@ public:
     // Joins only to watch: a spectator's seat at a full table, just-watch in a free seat.
     bool watchTable(int row);
     bool playSolo();
+    // The same for a table of the Internet list.
+    bool joinInternetTable(int row, bool watch);
+    // Reads the Internet list again, of the tables whose names contain `filter`.
+    void refreshInternet(const QString& filter = {});
 
     // Asks a table by host name or address, with an optional port; reported when nothing
     // answers there in time. Tables that answer stay in the list like the others.
@@ -87,6 +98,7 @@ private:
     std::optional<QString> checkedName();
     bool start(const QStringList& arguments, std::optional<quint16> port, const QString& done);
     bool goToTable(int row, bool watch);
+    bool goTo(const QHostAddress& address, quint16 port, JoinAs as, bool watch);
     void askAddress(const QString& typed, const QList<QHostAddress>& addresses,
                     std::optional<quint16> port);
     void answered(const QHostAddress& from, const net::TableStatus& status);
@@ -97,6 +109,9 @@ private:
     GameLauncher launcher_;
     TableModel model_;
     TableFinder finder_;
+    InternetTables internet_;
+    QTimer internetTimer_;
+    QString internetFilter_;
     QString name_;
     // Addresses typed by the player, asked with every round once they have answered.
     QList<ProbeTarget> typed_;

@@ -1,5 +1,6 @@
 #include "lobby/lobbywindow.h"
 
+#include "lobby/internetpanel.h"
 #include "lobby/lobby.h"
 
 #include <QBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace quintara::lobby {
@@ -27,7 +29,8 @@ template <typename W, typename... Args> W* named(const char* name, Args&&... arg
 
 LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
     : QWidget(parent), lobby_(lobby), nameEdit_(named<QLineEdit>("edit_name")),
-      tableList_(named<QTableView>("list_tables")), addressEdit_(named<QLineEdit>("edit_address")),
+      tableList_(named<QTableView>("list_tables")), lists_(named<QTabWidget>("tabs_lists")),
+      internetPanel_(new InternetPanel(lobby)), addressEdit_(named<QLineEdit>("edit_address")),
       addButton_(named<QPushButton>("button_add", QStringLiteral("Add"))),
       hostButton_(named<QPushButton>("button_host", QStringLiteral("Host a Table"))),
       joinButton_(named<QPushButton>("button_join", QStringLiteral("Join"))),
@@ -72,7 +75,9 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
     buttons->addWidget(refreshButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
-    layout->addWidget(tableList_, 1);
+    lists_->addTab(tableList_, tr("Local Network"));
+    lists_->addTab(internetPanel_, tr("Internet"));
+    layout->addWidget(lists_, 1);
     layout->addLayout(addressRow);
     layout->addLayout(buttons);
     layout->addWidget(statusLabel_);
@@ -80,15 +85,23 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
     connect(nameEdit_, &QLineEdit::textChanged, this,
             [this](const QString& text) { lobby_.setPlayerName(text); });
     connect(hostButton_, &QPushButton::clicked, this, [this] { lobby_.hostTable(); });
-    connect(joinButton_, &QPushButton::clicked, this, [this] { lobby_.joinTable(selectedRow()); });
+    connect(joinButton_, &QPushButton::clicked, this, [this] { join(false); });
     watchButton_->setToolTip(QStringLiteral("Join only to watch: from a free seat, where the "
                                             "computer plays for you, or as a spectator"));
-    connect(watchButton_, &QPushButton::clicked, this,
-            [this] { lobby_.watchTable(selectedRow()); });
+    connect(watchButton_, &QPushButton::clicked, this, [this] { join(true); });
     connect(tableList_, &QTableView::activated, this,
             [this](const QModelIndex& index) { lobby_.joinTable(index.row()); });
     connect(soloButton_, &QPushButton::clicked, this, [this] { lobby_.playSolo(); });
-    connect(refreshButton_, &QPushButton::clicked, this, [this] { lobby_.refresh(); });
+    connect(refreshButton_, &QPushButton::clicked, this, [this] {
+        if (onInternetList())
+            internetPanel_->refresh();
+        else
+            lobby_.refresh();
+    });
+    connect(internetPanel_, &InternetPanel::activated, this,
+            [this](int row) { lobby_.joinInternetTable(row, false); });
+    connect(internetPanel_, &InternetPanel::selectionChanged, this, &LobbyWindow::updateJoin);
+    connect(lists_, &QTabWidget::currentChanged, this, &LobbyWindow::updateJoin);
     connect(addButton_, &QPushButton::clicked, this, &LobbyWindow::addAddress);
     connect(addressEdit_, &QLineEdit::returnPressed, this, &LobbyWindow::addAddress);
     connect(&lobby_, &Lobby::status, statusLabel_, &QLabel::setText);
@@ -142,8 +155,25 @@ void LobbyWindow::updateJoin()
 
 int LobbyWindow::selectedRow() const
 {
+    if (onInternetList())
+        return internetPanel_->selectedRow();
     const QModelIndexList rows = tableList_->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+bool LobbyWindow::onInternetList() const
+{
+    return lists_->currentWidget() == internetPanel_;
+}
+
+void LobbyWindow::join(bool watch)
+{
+    if (onInternetList())
+        lobby_.joinInternetTable(selectedRow(), watch);
+    else if (watch)
+        lobby_.watchTable(selectedRow());
+    else
+        lobby_.joinTable(selectedRow());
 }
 
 void LobbyWindow::addAddress()

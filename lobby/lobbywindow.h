@@ -8,9 +8,11 @@ class QLineEdit;
 class QMessageBox;
 class QPushButton;
 class QTableView;
+class QTabWidget;
 
 namespace quintara::lobby {
 
+class InternetPanel;
 class Lobby;
 
 // The lobby's window: the player's name, the tables found, and one click to host, join or play
@@ -32,6 +34,8 @@ private:
     void updateActive();
     void updateJoin();
     int selectedRow() const;
+    bool onInternetList() const;
+    void join(bool watch);
     void addAddress();
     // One box at a time: a second problem replaces the text of the open one.
     void showProblem(const QString& text);
@@ -39,6 +43,8 @@ private:
     Lobby& lobby_;
     QLineEdit* nameEdit_;
     QTableView* tableList_;
+    QTabWidget* lists_;
+    InternetPanel* internetPanel_;
     QLineEdit* addressEdit_;
     QPushButton* addButton_;
     QPushButton* hostButton_;

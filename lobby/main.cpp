@@ -1,10 +1,14 @@
 // quintara-lobby: finds the tables on the local network and starts the game to host, join or
 // play alone. With --list it prints the tables it finds and exits, without a window.
 
+#include "lobby/internettables.h"
 #include "lobby/lobby.h"
 #include "lobby/lobbywindow.h"
 #include "lobby/namestore.h"
 #include "lobby/tablelister.h"
+#include "net/directoryconfig.h"
+#include "net/directorymessages.h"
+#include "net/hostaddress.h"
 #include "net/message.h"
 #include "store/datafolder.h"
 
@@ -61,7 +65,15 @@ int main(int argc, char* argv[])
         QStringLiteral("Ask these addresses instead of the local network's broadcast addresses; "
                        "an address without a port is asked on the ten table ports."),
         QStringLiteral("ADDRESS[:PORT],..."));
-    parser.addOptions({listOption, probeOption});
+    const QCommandLineOption directoryOption(
+        QStringLiteral("directory"),
+        QStringLiteral("The public table directory to read the Internet list from, as "
+                       "HOST:PORT (default: the key Directory of the settings file's [Lobby] "
+                       "section, else %1); with --list, print its tables (name, address, "
+                       "players, spectators, round, round trip) instead of the local ones.")
+            .arg(QLatin1String(net::kDefaultDirectory)),
+        QStringLiteral("HOST:PORT"));
+    parser.addOptions({listOption, probeOption, directoryOption});
     parser.process(*app);
     // Under the game's name from here on: an installed lobby keeps its settings in the game's
     // data folder, in the same file.
@@ -80,6 +92,38 @@ int main(int argc, char* argv[])
         options.targets = *targets;
     } else {
         options.targets = lobby::broadcastTargets(options.firstPort);
+    }
+
+    options.directory = parser.isSet(directoryOption)
+                            ? parser.value(directoryOption)
+                            : lobby::directorySetting(store::settingsFilePath());
+    QString directoryError;
+    const auto directory = net::parseHostAndPort(options.directory, &directoryError);
+    if (parser.isSet(directoryOption) && !directory) {
+        std::fprintf(stderr, "quintara-lobby: --directory: %s\n", qPrintable(directoryError));
+        return 2;
+    }
+
+    if (parser.isSet(listOption) && parser.isSet(directoryOption)) {
+        lobby::InternetTables tables;
+        tables.setDirectory(directory->host, directory->port.value_or(net::kDefaultDirectoryPort));
+        int status = 0;
+        QObject::connect(&tables, &lobby::InternetTables::failed, app.get(),
+                         [&status](const QString& reason) {
+                             std::fprintf(stderr, "quintara-lobby: %s\n", qPrintable(reason));
+                             status = 1;
+                             QCoreApplication::quit();
+                         });
+        QObject::connect(&tables, &lobby::InternetTables::probed, app.get(), [&tables] {
+            for (int row = 0; row < tables.rowCount(); ++row)
+                std::printf("%s\n",
+                            lobby::InternetTables::line(tables.table(row)).toUtf8().constData());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+        tables.refresh();
+        app->exec();
+        return status;
     }
 
     if (parser.isSet(listOption)) {

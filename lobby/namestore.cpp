@@ -1,5 +1,6 @@
 #include "lobby/namestore.h"
 
+#include "net/directoryconfig.h"
 #include "net/discovery.h"
 #include "store/inifile.h"
 
@@ -22,6 +23,16 @@ bool IniNameStore::save(const QString& name)
         return true;
     return store::updateIniFile(
         path_, [&name](store::IniFile& ini) { ini.setValue(kSection, kKey, name); });
+}
+
+QString directorySetting(const QString& path)
+{
+    const QString fallback = QLatin1String(net::kDefaultDirectory);
+    const auto file = store::IniFile::read(path);
+    if (!file)
+        return fallback;
+    const QString value = file->value(IniNameStore::kSection, u"Directory", {}).trimmed();
+    return value.isEmpty() ? fallback : value;
 }
 
 } // namespace quintara::lobby

@@ -26,4 +26,8 @@ private:
     QString path_;
 };
 
+// The public table directory, HOST:PORT, from the key "Directory" of the same section; the
+// build's default when the file names none.
+QString directorySetting(const QString& path);
+
 } // namespace quintara::lobby

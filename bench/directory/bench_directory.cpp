@@ -1,16 +1,22 @@
 // bench_directory [tables] [seconds]: fills a directory with tables (10,000 unless told), says
 // what each costs in memory and time, then has lobbies refresh the first page over loopback TCP
-// as fast as one thread serves them, the lobbies' side included, and counts the refreshes.
+// as fast as one thread serves them, the lobbies' side included, and counts the refreshes. Last,
+// where the lobby is built, the time from starting `quintara-lobby --list --directory` to its
+// first printed table, with a table that answers its query.
 
 #include "directory/directoryserver.h"
 #include "directory/tableregistry.h"
+#include "host/discoveryresponder.h"
 #include "net/directorymessages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -158,5 +164,45 @@ int main(int argc, char** argv)
     std::printf("lobby refreshes: %.0f a second over loopback, 16 lobbies and the directory on "
                 "one thread (%d in %.1f s)\n",
                 done / elapsed, done, elapsed);
+#ifdef QUINTARA_LOBBY_EXE
+    host::DiscoveryResponder table([] {
+        net::TableStatus status;
+        status.version = QStringLiteral("2.0.1");
+        return status;
+    });
+    table.start(QHostAddress::Any, 0);
+    net::TableRegistration answering = ::table(0);
+    answering.port = table.port();
+    answering.players = 6; // first in the list
+    // A directory of its own holding only this table: the lobby asks every listed table, and
+    // the made-up tables above have addresses off this machine.
+    directory::DirectoryServer small;
+    if (!small.listen(QHostAddress::LocalHost, 0)) {
+        std::fprintf(stderr, "bench_directory: cannot listen\n");
+        return 1;
+    }
+    small.registry().add(QHostAddress::LocalHost, answering, 0);
+    QList<double> times;
+    for (int run = 0; run < 5; ++run) {
+        QProcess lobby;
+        QEventLoop wait;
+        QElapsedTimer started;
+        double ms = -1;
+        QObject::connect(&lobby, &QProcess::readyReadStandardOutput, &wait, [&] {
+            if (ms < 0 && lobby.canReadLine())
+                ms = static_cast<double>(started.nsecsElapsed()) / 1e6;
+        });
+        QObject::connect(&lobby, &QProcess::finished, &wait, &QEventLoop::quit);
+        started.start();
+        lobby.start(QStringLiteral(QUINTARA_LOBBY_EXE),
+                    {"--list", "--directory", QStringLiteral("127.0.0.1:%1").arg(small.port())});
+        wait.exec();
+        times.append(ms);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("lobby start to its first listed internet table: median %.0f ms (of 5, %.0f to "
+                "%.0f; the list waits for every listed table's answer, at most 2 s)\n",
+                times.at(2), times.front(), times.back());
+#endif
     return 0;
 }

@@ -77,9 +77,10 @@ void TestPrograms::answers_data()
 
     const QString host = QStringLiteral(QUINTARA_HOST_EXE);
     const QString hostVersion = "quintara-host " + version + "\n";
-    const QStringList hostOptions{"--port",      "--bot-speed", "slow",   "normal",  "fast",
-                                  "--bot-skill", "classic",     "expert", "--quiet", "--time-scale",
-                                  "--seed",      "--version",   "--help"};
+    const QStringList hostOptions{"--port",  "--bot-speed",  "slow",       "normal",
+                                  "fast",    "--bot-skill",  "classic",    "expert",
+                                  "--quiet", "--time-scale", "--seed",     "--version",
+                                  "--help",  "--public",     "--directory"};
     QTest::newRow("host --version") << host << "--version" << hostVersion << QStringList{};
     QTest::newRow("host -v") << host << "-v" << hostVersion << QStringList{};
     QTest::newRow("host --help") << host << "--help" << QString() << hostOptions;
@@ -104,7 +105,7 @@ void TestPrograms::answers_data()
 #ifdef QUINTARA_LOBBY_EXE
     const QString lobby = QStringLiteral(QUINTARA_LOBBY_EXE);
     const QString lobbyVersion = "quintara-lobby " + version + "\n";
-    const QStringList lobbyOptions{"--list", "--probe", "--version", "--help"};
+    const QStringList lobbyOptions{"--list", "--probe", "--directory", "--version", "--help"};
     QTest::newRow("lobby --version") << lobby << "--version" << lobbyVersion << QStringList{};
     QTest::newRow("lobby --help") << lobby << "--help" << QString() << lobbyOptions;
 #endif
