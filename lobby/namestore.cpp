@@ -27,7 +27,7 @@ bool IniNameStore::save(const QString& name)
 
 QString directorySetting(const QString& path)
 {
-    const QString fallback = QLatin1String(net::kDefaultDirectory);
+    QString fallback = QLatin1String(net::kDefaultDirectory);
     const auto file = store::IniFile::read(path);
     if (!file)
         return fallback;
