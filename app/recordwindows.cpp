@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "client/pastroundswindow.h"
 #include "client/roundrecorder.h"
-#include "client/tablelookview.h"
+#include "client/statisticswindow.h"
 #include "records/recordfile.h"
 
 #include <QAction>
@@ -18,10 +18,14 @@ RecordWindows::RecordWindows(MainWindow& window, client::RoundRecorder& recorder
     QAction* pastRounds = addViewItem("PastRounds1", tr("Past R&ounds..."), nullptr);
     if (pastRounds)
         connect(pastRounds, &QAction::triggered, this, [this] { showPastRounds(); });
+    if (QAction* statistics = addViewItem("Statistics1", tr("Stat&istics..."), pastRounds))
+        connect(statistics, &QAction::triggered, this, [this] { showStatistics(); });
     // A round just played shows up in an open list at once.
     connect(&recorder_, &client::RoundRecorder::roundRecorded, this, [this] {
         if (pastRounds_ && pastRounds_->isVisible())
             pastRounds_->reload();
+        if (statistics_ && statistics_->isVisible())
+            statistics_->reload();
     });
 }
 
@@ -47,15 +51,35 @@ client::PastRoundsWindow& RecordWindows::showPastRounds()
 {
     if (!pastRounds_) {
         pastRounds_ = new client::PastRoundsWindow(&window_);
-        client::useFelt(pastRounds_);
-        pastRounds_->setFilePath(recorder_.path().isEmpty() ? records::recordFilePath()
-                                                            : recorder_.path());
+        pastRounds_->setFilePath(filePath());
         pastRounds_->resize(980, 640);
     }
     pastRounds_->show();
     pastRounds_->raise();
     pastRounds_->activateWindow();
     return *pastRounds_;
+}
+
+} // namespace quintara::app
+
+namespace quintara::app {
+
+QString RecordWindows::filePath() const
+{
+    return recorder_.path().isEmpty() ? records::recordFilePath() : recorder_.path();
+}
+
+client::StatisticsWindow& RecordWindows::showStatistics()
+{
+    if (!statistics_) {
+        statistics_ = new client::StatisticsWindow(&window_);
+        statistics_->setFilePath(filePath());
+        statistics_->resize(900, 620);
+    }
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
+    return *statistics_;
 }
 
 } // namespace quintara::app

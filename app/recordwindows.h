@@ -7,6 +7,7 @@ class QAction;
 namespace quintara::client {
 class PastRoundsWindow;
 class RoundRecorder;
+class StatisticsWindow;
 } // namespace quintara::client
 
 namespace quintara::app {
@@ -26,13 +27,19 @@ public:
     client::PastRoundsWindow& showPastRounds();
     // The window if it was opened.
     client::PastRoundsWindow* pastRounds() const { return pastRounds_; }
+    // View > Statistics: made (its charts loaded) and shown.
+    client::StatisticsWindow& showStatistics();
+    client::StatisticsWindow* statistics() const { return statistics_; }
 
 private:
     QAction* addViewItem(const char* name, const QString& caption, QAction* after);
 
     MainWindow& window_;
     client::RoundRecorder& recorder_;
+    QString filePath() const;
+
     client::PastRoundsWindow* pastRounds_ = nullptr;
+    client::StatisticsWindow* statistics_ = nullptr;
 };
 
 } // namespace quintara::app
