@@ -6,12 +6,23 @@
 #include "client/picturewidgets.h"
 #include "net/message.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quintara::app {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(AboutWindow)
+};
+
+} // namespace
 
 namespace {
 
@@ -41,7 +52,7 @@ QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets, int spacing)
 AboutWindow::AboutWindow(QWidget* parent, QDate today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("about"));
-    setWindowTitle(QStringLiteral("About Quintara"));
+    setWindowTitle(Text::tr("About Quintara"));
     setFixedSize(304, 174);
 
     auto* banner = new client::PictureBox(this);
@@ -57,16 +68,16 @@ AboutWindow::AboutWindow(QWidget* parent, QDate today) : QDialog(parent)
     gold.setColor(QPalette::WindowText, assets::palette::color(assets::palette::kGoldLight));
     link->setPalette(gold);
 
-    QLabel* credits = plainLabel(QStringLiteral("Written by the Quintara developers"), this);
-    QLabel* copyright = plainLabel(QStringLiteral("Copyright \u00a9"), this);
+    QLabel* credits = plainLabel(Text::tr("Written by the Quintara developers"), this);
+    QLabel* copyright = plainLabel(Text::tr("Copyright \u00a9"), this);
     QLabel* year = plainLabel(QString::number(today.year()), this, "label_year");
 
     // The same version the program prints for --version, and the one it logs in with.
-    QLabel* versionCaption = plainLabel(QStringLiteral("Version"), this);
+    QLabel* versionCaption = plainLabel(Text::tr("Version"), this);
     QLabel* version =
         plainLabel(QString::fromLatin1(net::kVersionText.toByteArray()), this, "version");
 
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(Text::tr("Done"), this);
     done->setObjectName(QStringLiteral("Button1"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &AboutWindow::onDoneClicked);

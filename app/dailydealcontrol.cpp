@@ -15,11 +15,22 @@
 #include "records/recordfile.h"
 #include "rules/dailydeal.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtConcurrent>
 
 namespace quintara::app {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DailyDealControl)
+};
+
+} // namespace
 
 DailyDealControl::DailyDealControl(MainWindow& window, client::RoundRecorder& recorder,
                                    QObject* parent)
@@ -52,7 +63,7 @@ void DailyDealControl::setTables(TableSwitcher* tables)
     if (action_)
         return;
     if (QMenu* file = window_.menuBar()->findChild<QMenu*>(QStringLiteral("File1"))) {
-        action_ = new QAction(tr("Play the &Day's Deal"), file);
+        action_ = new QAction(Text::tr("Play the &Day's Deal"), file);
         action_->setObjectName(QStringLiteral("DailyDeal1"));
         // Beside Play Solo, where the other ways to a game are.
         QAction* before = nullptr;
@@ -75,7 +86,7 @@ void DailyDealControl::play()
     client::GameClient& game = window_.game();
     if (game.gameRunning() || started_) {
         window_.context().notifier().showError(
-            tr("The day's deal is a game of its own: play it once this game is over."));
+            Text::tr("The day's deal is a game of its own: play it once this game is over."));
         return;
     }
     date_ = now_().toUTC().date().toString(Qt::ISODate);
@@ -110,7 +121,7 @@ void DailyDealControl::startGame()
     recorder_.setDailyDate(date_);
     const client::ClientState& state = window_.context().state;
     window_.context().statusLine(
-        tr("The day's deal of %1: the same cards for every player today.").arg(date_));
+        Text::tr("The day's deal of %1: the same cards for every player today.").arg(date_));
     window_.game().session().send(net::writeStartGame({state.playerName, 1, {}}));
 }
 
@@ -137,8 +148,8 @@ void DailyDealControl::tellResult()
     if (!started_ || !score_ || !expert_.isFinished())
         return;
     QStringList lines;
-    lines.append(tr("The day's deal of %1: you scored %2 points; the expert scores %3 on the "
-                    "same cards.")
+    lines.append(Text::tr("The day's deal of %1: you scored %2 points; the expert scores %3 on the "
+                          "same cards.")
                      .arg(date_)
                      .arg(*score_)
                      .arg(expert_.result()));
@@ -146,15 +157,15 @@ void DailyDealControl::tellResult()
         const records::DailySummary summary =
             records::summarizeDaily(file->dailyRounds(), date_, roundId_);
         if (summary.earlierToday)
-            lines.append(tr("Your best on this deal before: %1.").arg(*summary.earlierToday));
+            lines.append(Text::tr("Your best on this deal before: %1.").arg(*summary.earlierToday));
         if (summary.best && summary.bestDate != date_)
-            lines.append(tr("Your best day's deal: %1 points on %2.")
+            lines.append(Text::tr("Your best day's deal: %1 points on %2.")
                              .arg(*summary.best)
                              .arg(summary.bestDate));
-        lines.append(summary.streak > 1 ? tr("Days played: %1; %2 days in a row.")
+        lines.append(summary.streak > 1 ? Text::tr("Days played: %1; %2 days in a row.")
                                               .arg(summary.daysPlayed)
                                               .arg(summary.streak)
-                                        : tr("Days played: %1.").arg(summary.daysPlayed));
+                                        : Text::tr("Days played: %1.").arg(summary.daysPlayed));
     }
     const QString text = lines.join(QLatin1Char(' '));
     finish();

@@ -6,6 +6,7 @@
 #include "client/sideplacement.h"
 #include "store/datafolder.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,12 +20,22 @@ namespace quintara::app {
 
 namespace {
 
-const QString kError = QStringLiteral("An Error has Occurred.");
-const QString kNoLobby =
-    QStringLiteral("The Quintara Lobby is not installed. Once it is, open it from your "
-                   "desktop's menu of games, or click Play with Others here.");
-const QString kCloseRunningGame =
-    QStringLiteral("A game is under way. Close it and open the Quintara Lobby?");
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DownloadWindow)
+};
+
+} // namespace
+
+namespace {
+
+const char* const kError = QT_TRANSLATE_NOOP("DownloadWindow", "An Error has Occurred.");
+const char* const kNoLobby = QT_TRANSLATE_NOOP(
+    "DownloadWindow", "The Quintara Lobby is not installed. Once it is, open it from your "
+                      "desktop's menu of games, or click Play with Others here.");
+const char* const kCloseRunningGame = QT_TRANSLATE_NOOP(
+    "DownloadWindow", "A game is under way. Close it and open the Quintara Lobby?");
 
 const QColor kGround(0x1d, 0x3a, 0x2a);
 const QColor kPanel(0x24, 0x4a, 0x35);
@@ -71,7 +82,7 @@ DownloadWindow::DownloadWindow(QWidget* parent)
       notices_(this)
 {
     setObjectName(QStringLiteral("download"));
-    setWindowTitle(QStringLiteral("Quintara Lobby"));
+    setWindowTitle(Text::tr("Quintara Lobby"));
     setFixedSize(724, 500);
     // It comes up beside the table; the keyboard stays with the game until the player clicks
     // here.
@@ -89,8 +100,8 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     poster->setGeometry(QRect(QPoint(8, 8), assets::kLobbyPosterSize));
     poster->setSource(assets::lobbyPoster);
     QLabel* invitation =
-        textLabel(QStringLiteral("Play Quintara with others: the Quintara Lobby finds the tables "
-                                 "on your network and starts the game for you."),
+        textLabel(Text::tr("Play Quintara with others: the Quintara Lobby finds the tables "
+                           "on your network and starts the game for you."),
                   left, "label_invitation");
     invitation->setGeometry(16, 8 + assets::kLobbyPosterSize.height() - 44,
                             assets::kLobbyPosterSize.width() - 16, 40);
@@ -100,8 +111,7 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     strong.setPointSize(strong.pointSize() + 1);
     invitation->setFont(strong);
 
-    getButton_ =
-        button(QStringLiteral("Download And Install The Quintara Lobby"), "getbutton", left);
+    getButton_ = button(Text::tr("Download And Install The Quintara Lobby"), "getbutton", left);
     getButton_->setGeometry(66, 376, 320, 32);
     lobbyState_ = textLabel(QString(), left, "label_lobbystate");
     lobbyState_->setGeometry(16, 368, 420, 48);
@@ -116,7 +126,7 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     activityLabel_->setWordWrap(false);
     fileNameLabel_ = textLabel(QString(), left, "infolabel2");
     fileNameLabel_->hide();
-    abortButton_ = button(QStringLiteral("Stop Download"), "abortbutton", left);
+    abortButton_ = button(Text::tr("Stop Download"), "abortbutton", left);
     abortButton_->setGeometry(161, 452, 130, 26);
     // Only a running download can be stopped.
     abortButton_->hide();
@@ -125,17 +135,17 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     QFrame* solo = panel("panel_solo", QRect(468, 8, 248, 236), this);
     auto* soloLayout = new QVBoxLayout(solo);
     soloLayout->setContentsMargins(12, 12, 12, 12);
-    soloLayout->addWidget(textLabel(QStringLiteral("To go on with this game against Klot, "
-                                                   "without other players, click the button "
-                                                   "below."),
+    soloLayout->addWidget(textLabel(Text::tr("To go on with this game against Klot, "
+                                             "without other players, click the button "
+                                             "below."),
                                     solo, "label_solo"));
-    QPushButton* play = button(QStringLiteral("Play Solo Game"), "Button1", solo);
+    QPushButton* play = button(Text::tr("Play Solo Game"), "Button1", solo);
     play->setDefault(true);
     soloLayout->addWidget(play);
-    QLabel* note = textLabel(QStringLiteral("Note: a solo game runs on this computer alone. It "
-                                            "talks only to itself, over the computer's loopback "
-                                            "connection, so it needs no internet connection and "
-                                            "no change to your firewall."),
+    QLabel* note = textLabel(Text::tr("Note: a solo game runs on this computer alone. It "
+                                      "talks only to itself, over the computer's loopback "
+                                      "connection, so it needs no internet connection and "
+                                      "no change to your firewall."),
                              solo, "label_firewall");
     QPalette gold = note->palette();
     gold.setColor(QPalette::WindowText, kNoteGold);
@@ -149,7 +159,7 @@ DownloadWindow::DownloadWindow(QWidget* parent)
     othersLayout->setContentsMargins(12, 12, 12, 12);
     others_ = textLabel(QString(), others, "label_others");
     othersLayout->addWidget(others_);
-    QPushButton* lobby = button(QStringLiteral("Play with Others"), "Button2", others);
+    QPushButton* lobby = button(Text::tr("Play with Others"), "Button2", others);
     othersLayout->addWidget(lobby);
     othersLayout->addStretch();
 
@@ -165,7 +175,8 @@ DownloadWindow::DownloadWindow(QWidget* parent)
         getButton_->setEnabled(!running);
         abortButton_->setVisible(running);
     });
-    connect(download_, &LobbyDownload::installFailed, this, [this] { errors_.showError(kError); });
+    connect(download_, &LobbyDownload::installFailed, this,
+            [this] { errors_.showError(Text::tr(kError)); });
     connect(download_, &LobbyDownload::failed, this,
             [this](const QString& text) { failures_.showError(text); });
     connect(download_, &LobbyDownload::installerStarted, this, &DownloadWindow::exitRequested);
@@ -248,15 +259,16 @@ void DownloadWindow::onLobbyClicked()
 {
     const QString lobby = findLobbyProgram(download_->setup().lobbyProgram);
     if (lobby.isEmpty()) {
-        notices_.showNotice(kNoLobby, {});
+        notices_.showNotice(Text::tr(kNoLobby), {});
         return;
     }
     if (!gameRunning_ || !gameRunning_()) {
         openLobby(lobby);
         return;
     }
-    auto* question = new QMessageBox(QMessageBox::Question, QStringLiteral("Quintara"),
-                                     kCloseRunningGame, QMessageBox::Yes | QMessageBox::No, this);
+    auto* question =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("Quintara"),
+                        Text::tr(kCloseRunningGame), QMessageBox::Yes | QMessageBox::No, this);
     question->setObjectName(QStringLiteral("question_closegame"));
     question->setTextFormat(Qt::PlainText);
     question->setDefaultButton(QMessageBox::No);
@@ -271,7 +283,7 @@ void DownloadWindow::onLobbyClicked()
 void DownloadWindow::openLobby(const QString& lobby)
 {
     if (!QProcess::startDetached(lobby, {})) {
-        errors_.showError(kError);
+        errors_.showError(Text::tr(kError));
         return;
     }
     emit exitRequested();

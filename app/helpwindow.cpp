@@ -4,6 +4,7 @@
 #include "app/weblink.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,16 @@
 #include <utility>
 
 namespace quintara::app {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+};
+
+} // namespace
 
 namespace {
 
@@ -64,7 +75,7 @@ QPushButton* sideButton(const QString& caption, const char* name, QWidget* paren
 HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("help"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(Text::tr("Help"));
     setSizeGripEnabled(true);
     resize(560, 500);
 
@@ -115,14 +126,17 @@ HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
             button->setChecked(true);
     }
     sideLayout->addSpacing(6);
-    QPushButton* about = sideButton(QStringLiteral("About"), "button_about", side);
+    QPushButton* about = sideButton(Text::tr("About"), "button_about", side);
     sideLayout->addWidget(about);
     connect(about, &QPushButton::clicked, this, &HelpWindow::onAboutClicked);
 
     sideLayout->addSpacing(10);
-    for (const char* line : {"Quintara", "by the Quintara", "developers"}) {
-        auto* label = new QLabel(QString::fromUtf8(line), side);
+    for (const QString& line : {QStringLiteral("Quintara"),
+                                //: Under the game's name in the help's side panel
+                                Text::tr("by the Quintara developers")}) {
+        auto* label = new QLabel(line, side);
         label->setAlignment(Qt::AlignHCenter);
+        label->setWordWrap(true);
         sideLayout->addWidget(label);
     }
     auto* copyright = new QWidget(side);
@@ -130,7 +144,7 @@ HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
     copyrightLayout->setContentsMargins(0, 0, 0, 0);
     copyrightLayout->setSpacing(4);
     copyrightLayout->addStretch();
-    copyrightLayout->addWidget(new QLabel(QStringLiteral("Copyright \u00a9"), copyright));
+    copyrightLayout->addWidget(new QLabel(Text::tr("Copyright \u00a9"), copyright));
     auto* year = new QLabel(QString::number(today.year()), copyright);
     year->setObjectName(QStringLiteral("label_year"));
     copyrightLayout->addWidget(year);
@@ -138,7 +152,7 @@ HelpWindow::HelpWindow(QWidget* parent, QDate today) : QDialog(parent)
     sideLayout->addWidget(copyright);
 
     sideLayout->addStretch(1);
-    QPushButton* done = sideButton(QStringLiteral("Done"), "button_done", side);
+    QPushButton* done = sideButton(Text::tr("Done"), "button_done", side);
     sideLayout->addWidget(done);
     connect(done, &QPushButton::clicked, this, &HelpWindow::onDoneClicked);
 

@@ -1,5 +1,6 @@
 #include "app/lobbydownload.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -7,27 +8,42 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace quintara::app {
 
 namespace {
 
-const QString kLoading = QStringLiteral("Loading");
-const QString kDownloading = QStringLiteral("Downloading: ");
-const QString kAborted = QStringLiteral("Download Aborted");
-const QString kStopped = QStringLiteral("Download has been aborted.");
-const QString kInstalling = QStringLiteral("Installing");
-const QString kNoAddress = QStringLiteral("No download address is configured.");
-const QString kBadAddress = QStringLiteral("The download address is not valid.");
-const QString kNoDigest = QStringLiteral("No checksum is configured for the download.");
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(LobbyDownload)
+};
+
+} // namespace
+
+namespace {
+
+const char* const kLoading = QT_TRANSLATE_NOOP("LobbyDownload", "Loading");
+const char* const kDownloading = QT_TRANSLATE_NOOP("LobbyDownload", "Downloading: %1");
+const char* const kAborted = QT_TRANSLATE_NOOP("LobbyDownload", "Download Aborted");
+const char* const kStopped = QT_TRANSLATE_NOOP("LobbyDownload", "Download has been aborted.");
+const char* const kInstalling = QT_TRANSLATE_NOOP("LobbyDownload", "Installing");
+const char* const kNoAddress =
+    QT_TRANSLATE_NOOP("LobbyDownload", "No download address is configured.");
+const char* const kBadAddress =
+    QT_TRANSLATE_NOOP("LobbyDownload", "The download address is not valid.");
+const char* const kNoDigest =
+    QT_TRANSLATE_NOOP("LobbyDownload", "No checksum is configured for the download.");
 
 QString sizeText(qint64 bytes)
 {
     constexpr qint64 kMiB = qint64{1024} * 1024;
     if (bytes >= kMiB && bytes % kMiB == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / kMiB);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return Text::tr("%1 MiB").arg(bytes / kMiB);
+    return Text::tr("%n bytes", nullptr, static_cast<int>(std::min<qint64>(bytes, INT_MAX)));
 }
 
 // The failures that mean the server refused or could not be reached, or the download was
@@ -103,7 +119,7 @@ void LobbyDownload::start()
 
     const QString address = setup_.address.trimmed();
     if (address.isEmpty()) {
-        setActivity(kNoAddress);
+        setActivity(Text::tr(kNoAddress));
         return;
     }
     const QUrl url(address, QUrl::StrictMode);
@@ -111,12 +127,12 @@ void LobbyDownload::start()
     const QString name = url.fileName();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty() || !safeFileName(name)) {
-        setActivity(kBadAddress);
+        setActivity(Text::tr(kBadAddress));
         return;
     }
     // Without a digest to check, nothing downloaded could ever run: fetch nothing.
     if (sha256FromHex(setup_.sha256).isEmpty()) {
-        setActivity(kNoDigest);
+        setActivity(Text::tr(kNoDigest));
         return;
     }
     fileName_ = name;
@@ -125,7 +141,7 @@ void LobbyDownload::start()
     // A name of its own while it arrives, so no file already in the folder is touched.
     const QDir folder(setup_.dataFolder);
     if (!folder.mkpath(QStringLiteral("."))) {
-        emit failed(QStringLiteral("Cannot create the folder %1").arg(setup_.dataFolder));
+        emit failed(Text::tr("Cannot create the folder %1").arg(setup_.dataFolder));
         return;
     }
     file_ = new QTemporaryFile(folder.filePath(name + QStringLiteral(".XXXXXX.part")), this);
@@ -150,7 +166,7 @@ void LobbyDownload::start()
                          QNetworkRequest::AlwaysNetwork);
 
     emit runningChanged(true);
-    setProgress(kLoading);
+    setProgress(Text::tr(kLoading));
     reply_ = network_.get(request);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &LobbyDownload::headersArrived);
     connect(reply_, &QNetworkReply::readyRead, this, &LobbyDownload::bodyArrived);
@@ -159,9 +175,9 @@ void LobbyDownload::start()
 
 void LobbyDownload::stop()
 {
-    setProgress(kStopped);
+    setProgress(Text::tr(kStopped));
     mark_ = Mark::Stopped;
-    setActivity(kAborted);
+    setActivity(Text::tr(kAborted));
     if (reply_)
         reply_->abort();
 }
@@ -211,7 +227,7 @@ void LobbyDownload::bodyArrived()
     }
     if (!bodyBegun_) {
         bodyBegun_ = true;
-        setActivity(kDownloading + fileName_);
+        setActivity(Text::tr(kDownloading).arg(fileName_));
     }
     if (file_->write(piece) != piece.size()) {
         writeError_ = file_->errorString();
@@ -219,7 +235,8 @@ void LobbyDownload::bodyArrived()
         return;
     }
     received_ += piece.size();
-    setProgress(QString::number(received_) + QStringLiteral(" bytes"));
+    setProgress(
+        Text::tr("%n bytes", nullptr, static_cast<int>(std::min<qint64>(received_, INT_MAX))));
 }
 
 void LobbyDownload::finished()
@@ -240,10 +257,10 @@ void LobbyDownload::finished()
 
     QString failure = writeError_;
     if (tooLarge_) {
-        failure = QStringLiteral("The download was stopped: it is larger than %1, more than any "
-                                 "lobby installer, so nothing of it was kept.")
+        failure = Text::tr("The download was stopped: it is larger than %1, more than any "
+                           "lobby installer, so nothing of it was kept.")
                       .arg(sizeText(setup_.maxSize));
-        setActivity(kAborted);
+        setActivity(Text::tr(kAborted));
     } else if (failure.isEmpty() && error != QNetworkReply::NoError) {
         if (refused(error, status))
             mark_ = Mark::Stopped;
@@ -251,18 +268,18 @@ void LobbyDownload::finished()
             failure = reply->errorString();
     }
     if (mark_ == Mark::Stopped) {
-        setProgress(kAborted);
+        setProgress(Text::tr(kAborted));
     } else if (failure.isEmpty()) {
         file_->flush();
-        setProgress(QStringLiteral("Received ") + QString::number(file_->size()) +
-                    QStringLiteral(" bytes"));
+        setProgress(Text::tr("Received %n bytes", nullptr,
+                             static_cast<int>(std::min<qint64>(file_->size(), INT_MAX))));
     }
     emit runningChanged(false);
     if (file_)
         file_->close();
 
     if (mark_ != Mark::Stopped) {
-        setActivity(kInstalling);
+        setActivity(Text::tr(kInstalling));
         if (failure.isEmpty())
             install();
         else {

@@ -6,9 +6,13 @@
 #include "app/tableswitcher.h"
 #include "assets/appicon.h"
 #include "net/version.h"
+#include "store/datafolder.h"
+#include "store/gamesettings.h"
+#include "translations/languages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -38,6 +42,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QLatin1String(quintara::assets::kAppId));
     QApplication::setWindowIcon(quintara::assets::appIcon());
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window exists: every text is translated as it is made.
+    const QString language = quintara::translations::pickLanguage(
+        quintara::store::savedLanguage(quintara::store::settingsFilePath()), QLocale::system());
+    quintara::translations::installTranslations(&app, language);
+    QLocale::setDefault(QLocale(language));
 
     // A later start hands its command line to the running window, which may move to the table
     // it names.

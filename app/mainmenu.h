@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QAction;
@@ -47,6 +48,9 @@ struct MainMenu
     QAction* speakChatAction;
     QAction* resetScreenLocationAction;
     QAction* justWatchAction;
+    // Options, Language: the system's language first (its data an empty code), then each
+    // language the game has, in its own name, with its code as data.
+    QList<QAction*> languageActions;
     QAction* viewTallyAction;
     QAction* spyListAction;
     QAction* phraseListAction;

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/downloadwindow.h"
+#include "app/languagecontrol.h"
 #include "app/mainmenu.h"
 #include "app/preferences.h"
 #include "app/quitquestion.h"
@@ -34,12 +35,23 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QtMath>
 
 namespace quintara::app {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
+} // namespace
 
 namespace {
 
@@ -120,7 +132,7 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     logo->setSource(assets::logo);
     logo->setCursor(Qt::PointingHandCursor);
     logo->setAccessibleName(QStringLiteral("Quintara"));
-    logo->setAccessibleDescription(QStringLiteral("Opens the Quintara web site"));
+    logo->setAccessibleDescription(Text::tr("Opens the Quintara web site"));
     connect(logo, &client::PictureBox::clicked, this, [this] { openHomepage(this); });
 
     game_ = new client::GameClient(context_, panel_);
@@ -143,6 +155,7 @@ MainWindow::MainWindow(const client::ClientOptions& options, QWidget* parent)
     preferences_ = std::make_unique<Preferences>(*this, *menu_);
     context_.setSettings(preferences_.get());
     looks_ = new TableLookControl(this, *menu_, *preferences_);
+    new LanguageControl(this, *menu_, *preferences_, context_);
     connect(phrases_, &talk::PhraseController::phrasesSaved, this,
             [this](const QStringList& texts) { preferences_->savePhrases(texts); });
     orderTabStops(panel_);

@@ -13,11 +13,22 @@
 #include "talk/phrasecontroller.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalBlocker>
 
 namespace quintara::app {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Preferences)
+};
+
+} // namespace
 
 namespace {
 
@@ -57,8 +68,8 @@ void Preferences::loadSettings()
     const auto read = store::IniFile::read(file);
     if (!read)
         window_.context().notifier().showError(
-            QStringLiteral("Your settings could not be read from %1. %2 The game uses its "
-                           "built-in settings and leaves that file as it is.")
+            Text::tr("Your settings could not be read from %1. %2 The game uses its "
+                     "built-in settings and leaves that file as it is.")
                 .arg(file, store::whyNotRead(file)));
     values_ = store::GameSettings::read(read.value_or(store::IniFile()), store::kGameId);
     apply(values_);

@@ -1,9 +1,20 @@
 #include "app/quitquestion.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace quintara::app {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(QuitQuestion)
+};
+
+} // namespace
 
 QuitStake quitStake(client::StartPlan::Mode mode, bool atTable, bool gameRunning)
 {
@@ -29,18 +40,17 @@ QuitWording quitWording(QuitStake stake)
     case QuitStake::Nothing:
         break;
     case QuitStake::SoloGame:
-        return {QStringLiteral("Quit Quintara?"),
-                QStringLiteral("Your game against Klot is still running. Quit and leave it?"),
-                QStringLiteral("&Quit")};
+        return {Text::tr("Quit Quintara?"),
+                Text::tr("Your game against Klot is still running. Quit and leave it?"),
+                Text::tr("&Quit")};
     case QuitStake::TableGame:
-        return {QStringLiteral("Quit Quintara?"),
-                QStringLiteral("A game is in progress. Quit and leave it?"),
-                QStringLiteral("&Quit")};
+        return {Text::tr("Quit Quintara?"), Text::tr("A game is in progress. Quit and leave it?"),
+                Text::tr("&Quit")};
     case QuitStake::HostedGame:
-        return {QStringLiteral("Close Your Table?"),
-                QStringLiteral("A game is running at your table. Closing the window ends it for "
-                               "everyone there. Close it anyway?"),
-                QStringLiteral("&Close It")};
+        return {Text::tr("Close Your Table?"),
+                Text::tr("A game is running at your table. Closing the window ends it for "
+                         "everyone there. Close it anyway?"),
+                Text::tr("&Close It")};
     }
     return {};
 }
@@ -70,7 +80,7 @@ bool QuitQuestion::mayClose()
     box_->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* quit = box_->addButton(wording.quit, QMessageBox::AcceptRole);
     quit->setObjectName(QStringLiteral("button_quit"));
-    QPushButton* stay = box_->addButton(QStringLiteral("&Keep Playing"), QMessageBox::RejectRole);
+    QPushButton* stay = box_->addButton(Text::tr("&Keep Playing"), QMessageBox::RejectRole);
     stay->setObjectName(QStringLiteral("button_stay"));
     // Enter keeps playing: a quit is never one stray key away.
     box_->setDefaultButton(stay);

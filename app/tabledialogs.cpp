@@ -4,6 +4,7 @@
 #include "net/protocol.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -12,6 +13,16 @@
 #include <QSpinBox>
 
 namespace quintara::app {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TableDialogs)
+};
+
+} // namespace
 
 namespace {
 
@@ -46,7 +57,7 @@ QString checkedPlayerName(const QString& typed, QString* problem)
 {
     QString name = net::cleanPeerName(typed, net::kMaxTableName);
     if (name.isEmpty() && problem)
-        *problem = QStringLiteral("Type your name first: it is what the others at the table see.");
+        *problem = Text::tr("Type your name first: it is what the others at the table see.");
     return name;
 }
 
@@ -61,12 +72,12 @@ ConnectionEndedDialog::ConnectionEndedDialog(QWidget* parent) : QDialog(parent)
     text_->setMinimumWidth(360);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    retry_ = named<QPushButton>("button_retry", QStringLiteral("Reconnect"));
-    auto* join = named<QPushButton>("button_joinother", QStringLiteral("Join Another Table..."));
-    auto* host = named<QPushButton>("button_hosttable", QStringLiteral("Host a Table..."));
-    auto* solo = named<QPushButton>("button_playsolo", QStringLiteral("Play Solo"));
-    auto* close = named<QPushButton>("button_close", QStringLiteral("Close"));
-    close->setToolTip(QStringLiteral("Stay here; the File menu offers the same choices"));
+    retry_ = named<QPushButton>("button_retry", Text::tr("Reconnect"));
+    auto* join = named<QPushButton>("button_joinother", Text::tr("Join Another Table..."));
+    auto* host = named<QPushButton>("button_hosttable", Text::tr("Host a Table..."));
+    auto* solo = named<QPushButton>("button_playsolo", Text::tr("Play Solo"));
+    auto* close = named<QPushButton>("button_close", Text::tr("Close"));
+    close->setToolTip(Text::tr("Stay here; the File menu offers the same choices"));
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {retry_, join, host, solo}) {
@@ -120,20 +131,20 @@ QString ConnectionEndedDialog::text() const
 JoinTableDialog::JoinTableDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dialog_join"));
-    setWindowTitle(QStringLiteral("Join a Table"));
+    setWindowTitle(Text::tr("Join a Table"));
     name_ = named<QLineEdit>("edit_name");
     name_->setMaxLength(static_cast<int>(net::kMaxTableName));
     address_ = named<QLineEdit>("edit_address");
     address_->setPlaceholderText(
-        QStringLiteral("host name or address, and :port if not %1").arg(net::kDefaultPort));
+        Text::tr("host name or address, and :port if not %1").arg(net::kDefaultPort));
     address_->setMinimumWidth(260);
     problem_ = problemLabel();
 
-    auto* join = named<QPushButton>("button_join", QStringLiteral("Join"));
-    auto* watch = named<QPushButton>("button_watch", QStringLiteral("Watch"));
-    watch->setToolTip(QStringLiteral("Join only to watch: the computer plays your seat, or you "
-                                     "take a spectator's seat at a full table"));
-    auto* cancel = named<QPushButton>("button_cancel", QStringLiteral("Cancel"));
+    auto* join = named<QPushButton>("button_join", Text::tr("Join"));
+    auto* watch = named<QPushButton>("button_watch", Text::tr("Watch"));
+    watch->setToolTip(Text::tr("Join only to watch: the computer plays your seat, or you "
+                               "take a spectator's seat at a full table"));
+    auto* cancel = named<QPushButton>("button_cancel", Text::tr("Cancel"));
     join->setDefault(true);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(join, QDialogButtonBox::AcceptRole);
@@ -141,8 +152,8 @@ JoinTableDialog::JoinTableDialog(QWidget* parent) : QDialog(parent)
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Your name:"), name_);
-    form->addRow(QStringLiteral("Table address:"), address_);
+    form->addRow(Text::tr("Your name:"), name_);
+    form->addRow(Text::tr("Table address:"), address_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(problem_);
@@ -188,29 +199,29 @@ void JoinTableDialog::submit(bool watch)
 HostTableDialog::HostTableDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dialog_host"));
-    setWindowTitle(QStringLiteral("Host a Table"));
+    setWindowTitle(Text::tr("Host a Table"));
     name_ = named<QLineEdit>("edit_name");
     name_->setMaxLength(static_cast<int>(net::kMaxTableName));
     port_ = named<QSpinBox>("edit_port");
     port_->setRange(1, 65535);
     // A screen reader names the field, not only its number.
-    port_->setAccessibleName(QStringLiteral("Port"));
+    port_->setAccessibleName(Text::tr("Port"));
     if (auto* digits = port_->findChild<QLineEdit*>())
-        digits->setAccessibleName(QStringLiteral("Port"));
-    port_->setToolTip(QStringLiteral("The others join you at this port; %1 unless it is taken")
-                          .arg(net::kDefaultPort));
+        digits->setAccessibleName(Text::tr("Port"));
+    port_->setToolTip(
+        Text::tr("The others join you at this port; %1 unless it is taken").arg(net::kDefaultPort));
     problem_ = problemLabel();
 
-    auto* host = named<QPushButton>("button_host", QStringLiteral("Host"));
-    auto* cancel = named<QPushButton>("button_cancel", QStringLiteral("Cancel"));
+    auto* host = named<QPushButton>("button_host", Text::tr("Host"));
+    auto* cancel = named<QPushButton>("button_cancel", Text::tr("Cancel"));
     host->setDefault(true);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(host, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Your name:"), name_);
-    form->addRow(QStringLiteral("Port:"), port_);
+    form->addRow(Text::tr("Your name:"), name_);
+    form->addRow(Text::tr("Port:"), port_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(problem_);

@@ -11,12 +11,23 @@
 #include "talk/spylistwindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace quintara::app {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TableSwitcher)
+};
+
+} // namespace
 
 using client::StartPlan;
 using Mode = client::StartPlan::Mode;
@@ -29,17 +40,18 @@ QString destination(const StartPlan& plan, quint16 defaultPort)
     const quint16 port = plan.port.value_or(defaultPort);
     switch (plan.mode) {
     case Mode::Solo:
-        return QStringLiteral("play solo");
+        return Text::tr("play solo");
     case Mode::Host:
-        return QStringLiteral("host a table on port %1").arg(port);
+        return Text::tr("host a table on port %1").arg(port);
     case Mode::Join:
-        return QStringLiteral("%1 the table at %2")
-            .arg(plan.watch ? QStringLiteral("watch") : QStringLiteral("join"),
-                 net::hostPortText(plan.hostAddress, port));
+        return plan.watch ? Text::tr("watch the table at %1")
+                                .arg(net::hostPortText(plan.hostAddress, port))
+                          : Text::tr("join the table at %1")
+                                .arg(net::hostPortText(plan.hostAddress, port));
     case Mode::Unconnected:
         break;
     }
-    return QStringLiteral("leave");
+    return Text::tr("leave");
 }
 
 } // namespace
@@ -112,10 +124,10 @@ void TableSwitcher::addMenuItems()
         return action;
     };
     file->insertSeparator(before);
-    retryAction_ = item("Reconnect1", QStringLiteral("&Reconnect"));
-    joinAction_ = item("JoinTable1", QStringLiteral("&Join a Table..."));
-    hostAction_ = item("HostTable1", QStringLiteral("&Host a Table..."));
-    soloAction_ = item("PlaySolo1", QStringLiteral("Play S&olo"));
+    retryAction_ = item("Reconnect1", Text::tr("&Reconnect"));
+    joinAction_ = item("JoinTable1", Text::tr("&Join a Table..."));
+    hostAction_ = item("HostTable1", Text::tr("&Host a Table..."));
+    soloAction_ = item("PlaySolo1", Text::tr("Play S&olo"));
     connect(retryAction_, &QAction::triggered, this, &TableSwitcher::retry);
     connect(joinAction_, &QAction::triggered, this, &TableSwitcher::chooseJoin);
     connect(hostAction_, &QAction::triggered, this, &TableSwitcher::chooseHost);
@@ -156,9 +168,8 @@ void TableSwitcher::switchTo(const StartPlan& plan)
         return;
     }
     const bool hosting = session_.lastPlan().mode == Mode::Host;
-    ask(hosting ? QStringLiteral("Close Your Table?") : QStringLiteral("Leave the Table?"),
-        question, hosting ? QStringLiteral("Close It") : QStringLiteral("Leave"),
-        [this, plan] { leaveAndStart(plan); });
+    ask(hosting ? Text::tr("Close Your Table?") : Text::tr("Leave the Table?"), question,
+        hosting ? Text::tr("Close It") : Text::tr("Leave"), [this, plan] { leaveAndStart(plan); });
 }
 
 QString TableSwitcher::leaveQuestion(const StartPlan& next) const
@@ -170,21 +181,21 @@ QString TableSwitcher::leaveQuestion(const StartPlan& next) const
     case Mode::Solo:
         if (!gameRunning_)
             return {};
-        return QStringLiteral("Your game against Klot is still running. End it and %1?").arg(where);
+        return Text::tr("Your game against Klot is still running. End it and %1?").arg(where);
     case Mode::Host:
         if (gameRunning_)
-            return QStringLiteral("A game is running at your table. Closing the table ends it for "
-                                  "everyone there. Close it and %1?")
+            return Text::tr("A game is running at your table. Closing the table ends it for "
+                            "everyone there. Close it and %1?")
                 .arg(where);
         if (othersAtTable())
-            return QStringLiteral("Others are at your table. Closing the table sends them away. "
-                                  "Close it and %1?")
+            return Text::tr("Others are at your table. Closing the table sends them away. "
+                            "Close it and %1?")
                 .arg(where);
         return {};
     case Mode::Join:
-        return QStringLiteral("You are at the table at %1%2. Leave it and %3?")
+        return Text::tr("You are at the table at %1%2. Leave it and %3?")
             .arg(session_.tableAddress(),
-                 gameRunning_ ? QStringLiteral(", in the middle of a game") : QString(), where);
+                 gameRunning_ ? Text::tr(", in the middle of a game") : QString(), where);
     case Mode::Unconnected:
         break;
     }
@@ -218,7 +229,7 @@ void TableSwitcher::ask(const QString& title, const QString& text, const QString
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* confirm = box->addButton(yes, QMessageBox::AcceptRole);
     confirm->setObjectName(QStringLiteral("button_yes"));
-    QPushButton* stay = box->addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);
+    QPushButton* stay = box->addButton(Text::tr("Stay"), QMessageBox::RejectRole);
     stay->setObjectName(QStringLiteral("button_no"));
     box->setDefaultButton(stay);
     connect(box, &QMessageBox::buttonClicked, this,
@@ -313,8 +324,8 @@ void TableSwitcher::onRejoinStarted()
 {
     report_ = client::describeRejoin(session_.tableAddress());
     window_.context().statusLine(
-        QStringLiteral("The connection to the table was lost. Reconnecting to your seat..."));
-    window_.game().tableGone(QStringLiteral("Reconnecting..."));
+        Text::tr("The connection to the table was lost. Reconnecting to your seat..."));
+    window_.game().tableGone(Text::tr("Reconnecting..."));
     endDialog_->showReport(report_);
     updateTitle();
     updateMenu();
@@ -324,9 +335,9 @@ void TableSwitcher::onRejoined(bool sameSeat)
 {
     endDialog_->hide();
     report_ = {};
-    window_.context().statusLine(sameSeat ? QStringLiteral("You are back in your seat.")
-                                          : QStringLiteral("You are back at the table, in a new "
-                                                           "seat: yours was not kept."));
+    window_.context().statusLine(sameSeat ? Text::tr("You are back in your seat.")
+                                          : Text::tr("You are back at the table, in a new "
+                                                     "seat: yours was not kept."));
     updateTitle();
     updateMenu();
 }
@@ -371,9 +382,8 @@ void TableSwitcher::updateMenu()
     if (!retryAction_)
         return;
     // The menu's Alt letter is the label's first: R for Reconnect, T for Try Again.
-    retryAction_->setText(QLatin1Char('&') + (report_.retryLabel.isEmpty()
-                                                  ? QStringLiteral("Reconnect")
-                                                  : report_.retryLabel));
+    retryAction_->setText(QLatin1Char('&') + (report_.retryLabel.isEmpty() ? Text::tr("Reconnect")
+                                                                           : report_.retryLabel));
     retryAction_->setEnabled((ended_ || session_.rejoining()) && !report_.retryLabel.isEmpty());
 }
 

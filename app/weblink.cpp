@@ -3,6 +3,7 @@
 #include "app/siteconfig.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -10,6 +11,16 @@
 #include <QPushButton>
 
 namespace quintara::app {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(WebLink)
+};
+
+} // namespace
 
 QString siteText(const QString& address)
 {
@@ -47,14 +58,14 @@ bool openAddress(const QUrl& url, QWidget* parent)
         return true;
     const QString address = url.toString();
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quintara"),
-                                QStringLiteral("Cannot open Webpage"), QMessageBox::Close, parent);
+                                Text::tr("Cannot open Webpage"), QMessageBox::Close, parent);
     box->setObjectName(QStringLiteral("box_cannotopen"));
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(
-        QStringLiteral("No web browser would open %1. You can copy the address and open it "
-                       "yourself.")
+        Text::tr("No web browser would open %1. You can copy the address and open it "
+                 "yourself.")
             .arg(address));
-    QPushButton* copy = box->addButton(QStringLiteral("Copy Address"), QMessageBox::ActionRole);
+    QPushButton* copy = box->addButton(Text::tr("Copy Address"), QMessageBox::ActionRole);
     copy->setObjectName(QStringLiteral("button_copyaddress"));
     QObject::connect(copy, &QPushButton::clicked, box,
                      [address] { QGuiApplication::clipboard()->setText(address); });

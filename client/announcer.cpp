@@ -1,10 +1,21 @@
 #include "client/announcer.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 using namespace std::chrono_literals;
 
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Announcer)
+};
+
+} // namespace
 
 namespace {
 
@@ -144,7 +155,7 @@ void Announcer::sayLastChatLine()
     // The player asked: what waited is heard now or not at all.
     chat_.clear();
     chatSkipped_ = 0;
-    say(lastChat_.isEmpty() ? QStringLiteral("No chat yet.") : lastChat_);
+    say(lastChat_.isEmpty() ? Text::tr("No chat yet.") : lastChat_);
 }
 
 void Announcer::tell(QObject* object, QAccessible::Event type)
@@ -183,7 +194,7 @@ void Announcer::sayChat()
 {
     QString text = chat_.join(QLatin1Char(' '));
     if (chatSkipped_ > 0)
-        text = QStringLiteral("%1 earlier chat lines skipped. ").arg(chatSkipped_) + text;
+        text = Text::tr("%n earlier chat lines skipped. ", nullptr, chatSkipped_) + text;
     chat_.clear();
     chatSkipped_ = 0;
     say(text);

@@ -10,6 +10,7 @@
 #include "rules/cards.h"
 #include "rules/grid.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPainter>
@@ -18,11 +19,21 @@ namespace quintara::client {
 
 namespace {
 
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BestRoundWindow)
+};
+
+} // namespace
+
+namespace {
+
 // "row 2", "column 3".
 QString lineTitle(int line)
 {
-    return line <= kGridSize ? QStringLiteral("row %1").arg(line)
-                             : QStringLiteral("column %1").arg(line - kGridSize);
+    return line <= kGridSize ? Text::tr("row %1").arg(line)
+                             : Text::tr("column %1").arg(line - kGridSize);
 }
 
 } // namespace
@@ -30,7 +41,7 @@ QString lineTitle(int line)
 BestRoundWindow::BestRoundWindow(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("bestround"));
-    setWindowTitle(QStringLiteral("Best Round"));
+    setWindowTitle(Text::tr("Best Round"));
     setFixedSize(assets::bestboard::kWindowSize);
     // It comes up by itself after every round; the keyboard stays with the game.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -52,20 +63,21 @@ BestRoundWindow::BestRoundWindow(QWidget* parent) : QDialog(parent, Qt::Tool)
                                     line <= 5 ? assets::bestboard::rowScoreRect(line)
                                               : assets::bestboard::columnScoreRect(line - 5),
                                     13, text, Qt::AlignCenter);
-        points->setAccessibleDescription(QStringLiteral("Points of ") + lineTitle(line));
+        points->setAccessibleDescription(Text::tr("Points of %1").arg(lineTitle(line)));
         lines_[static_cast<unsigned>(line - 1)] = points;
     }
 
     auto* done = new PictureButton(assets::doneButton, this);
     done->setObjectName(QStringLiteral("Image26"));
     done->setGeometry(assets::bestboard::kDoneRect);
-    done->setAccessibleName(QStringLiteral("Done"));
+    done->setAccessibleName(Text::tr("Done"));
     connect(done, &PictureButton::clicked, this, &BestRoundWindow::onDoneClicked);
 }
 
 void BestRoundWindow::showRound(const QString& name, int points, const net::BestRound& board)
 {
-    name_->setText(name + QStringLiteral(" scored: ") + QString::number(points));
+    //: A player's name and the points of their round
+    name_->setText(Text::tr("%1 scored: %2").arg(name, QString::number(points)));
     setAccessibleDescription(name_->text());
     hasRound_ = true;
     for (const net::BestSquare& square : board.squares) {
@@ -75,10 +87,10 @@ void BestRoundWindow::showRound(const QString& name, int points, const net::Best
                                                        (cellColumn(square.cell) - 1))];
         card->setCard(square.card);
         card->setAccessibleName(
-            QStringLiteral("row %1, column %2: %3")
+            Text::tr("row %1, column %2: %3")
                 .arg(cellRow(square.cell))
                 .arg(cellColumn(square.cell))
-                .arg(isCard(square.card) ? spokenCard(square.card) : QStringLiteral("empty")));
+                .arg(isCard(square.card) ? spokenCard(square.card) : Text::tr("empty")));
     }
     for (const net::LinePoints& line : board.lines) {
         if (!isLineNumber(line.line))
@@ -86,7 +98,7 @@ void BestRoundWindow::showRound(const QString& name, int points, const net::Best
         QLabel* label = lines_[static_cast<unsigned>(line.line - 1)];
         label->setText(QString::number(line.points));
         label->setAccessibleName(
-            QStringLiteral("%1: %2 points").arg(lineTitle(line.line)).arg(line.points));
+            Text::tr("%1: %n points", nullptr, line.points).arg(lineTitle(line.line)));
     }
     placing_ = true;
     const QPoint preferred(bestLeft_, bestTop_);

@@ -1,8 +1,19 @@
 #include "client/boardstate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BoardView)
+};
+
+} // namespace
 
 namespace {
 constexpr int kBarSpan = 168;
@@ -24,9 +35,7 @@ ClickOutcome clickOutcome(const ClientState& client, const BoardState& board, in
 
 QString clockText(int seconds)
 {
-    return QStringLiteral("Time: %1:%2")
-        .arg(seconds / 60)
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return Text::tr("Time: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 ClockStep clockStep(int timeLeft, int barStep)

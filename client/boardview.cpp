@@ -13,12 +13,23 @@
 #include "client/spokentext.h"
 #include "net/hostmessages.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
 using namespace std::chrono_literals;
 
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BoardView)
+};
+
+} // namespace
 
 namespace {
 
@@ -36,9 +47,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, i
 
 constexpr QRect kClockBar{2, 19, 0, 8};
 
-const QString kReplacementHelp =
-    QStringLiteral("Replacement available: one card of this round may still go onto a square "
-                   "that already holds a card, and the card there leaves the grid.");
+QString replacementHelp()
+{
+    return Text::tr("Replacement available: one card of this round may still go onto a square "
+                    "that already holds a card, and the card there leaves the grid.");
+}
 
 // The cream plate the clock text and its bar sit on.
 class ClockPlate : public QWidget
@@ -72,7 +85,7 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, Announcer& announ
     board->setGeometry(assets::mainboard::kPictureRect);
     board->setLookSource(
         [](qreal dpr, const assets::TableLook& look) { return assets::mainBoard(dpr, look); });
-    board->setAccessibleName(QStringLiteral("Board"));
+    board->setAccessibleName(Text::tr("Board"));
 
     std::array<PictureBox*, std::size_t{kGridSize} * kGridSize> squares{};
     for (int r = 1; r <= kGridSize; ++r) {
@@ -95,49 +108,49 @@ BoardView::BoardView(ClientContext& context, SeatsView& seats, Announcer& announ
                                     : assets::mainboard::columnScoreRect(line - 5);
         lines_[static_cast<unsigned>(line - 1)] = makeLabel(
             panel, QStringLiteral("label_line%1").arg(line), box, 15, kScoreText, Qt::AlignCenter,
-            line <= 5 ? QStringLiteral("Points of row %1").arg(line)
-                      : QStringLiteral("Points of column %1").arg(line - 5));
+            line <= 5 ? Text::tr("Points of row %1").arg(line)
+                      : Text::tr("Points of column %1").arg(line - 5));
     }
     thisTurn_ =
         makeLabel(panel, QStringLiteral("label_thisturn"), assets::mainboard::kTotalValueRect, 17,
-                  kScoreText, Qt::AlignCenter, QStringLiteral("Total of this round"));
+                  kScoreText, Qt::AlignCenter, Text::tr("Total of this round"));
 
     auto* plate = new ClockPlate(panel);
     plate->setObjectName(QStringLiteral("panel_clock"));
     plate->setGeometry(388, 3, 135, 29);
     timerText_ = makeLabel(plate, QStringLiteral("label_timer"), QRect(2, 1, 131, 17), 12,
-                           Qt::black, Qt::AlignCenter, QStringLiteral("Time left in the round"));
+                           Qt::black, Qt::AlignCenter, Text::tr("Time left in the round"));
     timerText_->setText(clockText(0));
     timerBar_ = new PictureBox(plate);
     timerBar_->setObjectName(QStringLiteral("image_timer"));
     timerBar_->setGeometry(kClockBar);
-    timerBar_->setAccessibleName(QStringLiteral("Time bar"));
+    timerBar_->setAccessibleName(Text::tr("Time bar"));
 
     roundNumber_ = makeLabel(panel, QStringLiteral("label_roundnum"), QRect(472, 40, 112, 16), 12,
-                             kFeltText, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Round"));
+                             kFeltText, Qt::AlignLeft | Qt::AlignVCenter, Text::tr("Round"));
     // Round and card count stay blank until a game gives them numbers.
-    cardCount_ = makeLabel(panel, QStringLiteral("label_cardcount"), QRect(472, 56, 112, 16), 12,
-                           kFeltText, Qt::AlignLeft | Qt::AlignVCenter,
-                           QStringLiteral("Cards still to come in this round"));
+    cardCount_ =
+        makeLabel(panel, QStringLiteral("label_cardcount"), QRect(472, 56, 112, 16), 12, kFeltText,
+                  Qt::AlignLeft | Qt::AlignVCenter, Text::tr("Cards still to come in this round"));
 
     waitingCard_ = new CardImage(assets::CardSize::Big, panel);
     waitingCard_->setObjectName(QStringLiteral("image_topcard"));
     waitingCard_->move(490, 77);
-    waitingCard_->setAccessibleDescription(QStringLiteral("The card to place next"));
+    waitingCard_->setAccessibleDescription(Text::tr("The card to place next"));
 
     replace_ = new PictureBox(panel);
     replace_->setObjectName(QStringLiteral("image_replace"));
     replace_->setGeometry(QRect(QPoint(477, 177), assets::kReplacementMarkerSize));
     replace_->setSource(assets::replacementMarker);
-    replace_->setToolTip(kReplacementHelp);
-    replace_->setAccessibleName(QStringLiteral("Replacement available"));
-    replace_->setAccessibleDescription(kReplacementHelp);
+    replace_->setToolTip(replacementHelp());
+    replace_->setAccessibleName(Text::tr("Replacement available"));
+    replace_->setAccessibleDescription(replacementHelp());
     replace_->hide();
 
     status_ = makeLabel(panel, QStringLiteral("label_status"), QRect(468, 198, 299, 16), 12,
                         assets::palette::color(assets::palette::kHighlightText),
-                        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Status"));
-    status_->setText(QStringLiteral("Welcome to Quintara"));
+                        Qt::AlignLeft | Qt::AlignVCenter, Text::tr("Status"));
+    status_->setText(Text::tr("Welcome to Quintara"));
 
     clearAll();
     describeSquares();
@@ -162,11 +175,11 @@ void BoardView::onNextPlayer(const QByteArray& data)
     if (next->seat == context_.state.ownSeat) {
         setReplaceShown(true);
         board_.replacementDue = true;
-        setStatus(QStringLiteral("Your Turn."));
+        setStatus(Text::tr("Your Turn."));
         context_.playSound(context_.turnSound == TurnSound::New ? QStringLiteral("turnnew")
                                                                 : QStringLiteral("turn"));
     } else {
-        setStatus(seats_.model().shownName(next->seat) + QStringLiteral("'s turn."));
+        setStatus(Text::tr("%1's turn.").arg(seats_.model().shownName(next->seat)));
     }
     context_.state.timeLeft = board_.timeLimit;
     restartClock();
@@ -189,7 +202,7 @@ void BoardView::onSquareClicked(int row, int column)
     // One placement at a time: the next waits for the table's answer to this one, so none is
     // lost or made twice.
     if (placementWaiting_) {
-        setStatus(QStringLiteral("Waiting for the table to place your card..."));
+        setStatus(Text::tr("Waiting for the table to place your card..."));
         return;
     }
     switch (clickOutcome(context_.state, board_, row, column)) {
@@ -218,8 +231,8 @@ void BoardView::onPlacement(const QByteArray& data)
     leftFromCell_ = p->cell;
     if (p->seat == context_.state.ownSeat && placementWaiting_) {
         placementWaiting_ = false;
-        if (status_->text() == QStringLiteral("Waiting for the table to place your card..."))
-            setStatus(QStringLiteral("Your Turn."));
+        if (status_->text() == Text::tr("Waiting for the table to place your card..."))
+            setStatus(Text::tr("Your Turn."));
     }
     drawSquare(cellRow(p->cell), cellColumn(p->cell), p->placed);
     showCard(p->seat, p->next);
@@ -254,7 +267,7 @@ void BoardView::onOwnScore(const QByteArray& data)
 
 void BoardView::onTimeUp()
 {
-    setStatus(QStringLiteral("Time is Up"));
+    setStatus(Text::tr("Time is Up"));
     const bool unfinished = context_.state.seated() && !board_.gridFinished;
     endPlacing();
     if (unfinished) {
@@ -265,10 +278,10 @@ void BoardView::onTimeUp()
                 if (board_.board.at(r, c) == 0)
                     squareAt(r, c)->setCard(CardImage::kTimeUpMark);
         context_.statusLine(
-            QStringLiteral("Time is up: your grid was not finished, so it scores nothing this "
-                           "round."));
+            Text::tr("Time is up: your grid was not finished, so it scores nothing this "
+                     "round."));
     } else {
-        context_.statusLine(QStringLiteral("Time is up."));
+        context_.statusLine(Text::tr("Time is up."));
     }
     context_.playSound(QStringLiteral("timeup"));
     emit timeRanOut();
@@ -278,8 +291,8 @@ QString BoardView::waitingText() const
 {
     const QStringList others = seats_.model().seatedOthers();
     if (others.size() == 1)
-        return QStringLiteral("Your grid is full. Waiting for %1.").arg(others.first());
-    return QStringLiteral("Your grid is full. Waiting for the others.");
+        return Text::tr("Your grid is full. Waiting for %1.").arg(others.first());
+    return Text::tr("Your grid is full. Waiting for the others.");
 }
 
 void BoardView::onRefused(const QByteArray& data)
@@ -290,7 +303,7 @@ void BoardView::onRefused(const QByteArray& data)
     placementWaiting_ = false;
     if (board_.waitingCard != 0)
         context_.state.currentPlayer = *seat;
-    setStatus(QStringLiteral("That square is taken: choose another."));
+    setStatus(Text::tr("That square is taken: choose another."));
     context_.playSound(QStringLiteral("invalid"));
 }
 
@@ -311,7 +324,7 @@ void BoardView::followTableClock(std::chrono::milliseconds timeLeft)
 void BoardView::tableSilent()
 {
     clock_.stop();
-    setStatus(QStringLiteral("The table is not answering..."));
+    setStatus(Text::tr("The table is not answering..."));
 }
 
 void BoardView::showCard(int seat, int card)
@@ -325,7 +338,7 @@ void BoardView::showCard(int seat, int card)
 void BoardView::showWaitingCard(int card)
 {
     waitingCard_->setCard(card);
-    waitingCard_->setAccessibleName(QStringLiteral("Waiting card: ") + spokenCard(card));
+    waitingCard_->setAccessibleName(Text::tr("Waiting card: %1").arg(spokenCard(card)));
 }
 
 void BoardView::clearAll()
@@ -348,9 +361,9 @@ void BoardView::reset()
     setReplaceShown(false);
     timerBar_->clearPicture();
     timerText_->setText(clockText(0));
-    roundNumber_->setText(QStringLiteral("Round: 0 of 0"));
-    cardCount_->setText(QStringLiteral("Cards Left: "));
-    setStatus(QStringLiteral("Welcome to Quintara"));
+    roundNumber_->setText(Text::tr("Round: 0 of 0"));
+    cardCount_->setText(Text::tr("Cards Left: "));
+    setStatus(Text::tr("Welcome to Quintara"));
 }
 
 void BoardView::endPlacing()
@@ -380,14 +393,14 @@ void BoardView::setGameShape(int roundsPerGame, int timeLimit)
 void BoardView::setRoundLabel(int round)
 {
     board_.round = round;
-    roundNumber_->setText(QStringLiteral("Round: %1 of %2").arg(round).arg(board_.roundsPerGame));
+    roundNumber_->setText(Text::tr("Round: %1 of %2").arg(round).arg(board_.roundsPerGame));
 }
 
 void BoardView::setCardCount(int cardsLeft)
 {
     board_.cardsLeft = cardsLeft;
     describeSquaresSoon();
-    cardCount_->setText(QStringLiteral("Cards Left: %1").arg(cardsLeft));
+    cardCount_->setText(Text::tr("Cards Left: %1").arg(cardsLeft));
 }
 
 void BoardView::setThisTurn(const QString& text)

@@ -7,17 +7,36 @@
 #include "net/plaintext.h"
 #include "net/protocol.h"
 
+#include <QCoreApplication>
+
 namespace quintara::client {
 
 namespace {
-const QString kSoloLine = QStringLiteral("Loading Solo Game... Please wait.");
-const QString kMultiLine = QStringLiteral("Loading Multi-player Game.. Please Wait.");
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ClientSession)
+};
+
+} // namespace
+
+namespace {
+QString soloLine()
+{
+    return Text::tr("Loading Solo Game... Please wait.");
+}
+
+QString multiLine()
+{
+    return Text::tr("Loading Multi-player Game.. Please Wait.");
+}
 
 StartPlan solo(bool offersLobby)
 {
     StartPlan plan;
     plan.mode = StartPlan::Mode::Solo;
-    plan.chatLine = kSoloLine;
+    plan.chatLine = soloLine();
     plan.playerName = QStringLiteral("You");
     plan.hostAddress = QStringLiteral("127.0.0.1");
     plan.setsNames = true;
@@ -47,7 +66,7 @@ StartPlan decideStart(const QStringList& arguments)
     if (arguments.size() == 1 && arguments.first() == QLatin1String("--solo"))
         return solo(false);
     StartPlan plan;
-    plan.chatLine = kMultiLine;
+    plan.chatLine = multiLine();
     if (arguments.size() < 3)
         return plan;
     const bool hosting = arguments.at(2) == QLatin1String("true");
@@ -71,7 +90,7 @@ StartPlan hostPlan(const QString& name, std::optional<quint16> port)
 {
     StartPlan plan;
     plan.mode = StartPlan::Mode::Host;
-    plan.chatLine = kMultiLine;
+    plan.chatLine = multiLine();
     // As every table will show it, so the window knows itself by the same name.
     plan.playerName = net::cleanName(name);
     plan.hostAddress = QStringLiteral("127.0.0.1");
@@ -85,7 +104,7 @@ StartPlan joinPlan(const QString& name, const QString& host, std::optional<quint
 {
     StartPlan plan;
     plan.mode = StartPlan::Mode::Join;
-    plan.chatLine = kMultiLine;
+    plan.chatLine = multiLine();
     plan.playerName = net::cleanName(name);
     plan.hostAddress = host;
     plan.port = port;
@@ -162,7 +181,7 @@ void ClientSession::start(const StartPlan& plan)
 
 bool ClientSession::startHosting(net::Reach reach)
 {
-    QString error = QStringLiteral("the game cannot listen there");
+    QString error = Text::tr("the game cannot listen there");
     if (!host_ || !host_->listen(reach, port_, &error)) {
         // A taken port is the usual reason and is told in words; anything else in the system's.
         endWith(TableEnd::CannotHost, host_ && host_->portWasTaken() ? QString() : error);
@@ -185,7 +204,7 @@ void ClientSession::joinTable()
 QString ClientSession::tableAddress() const
 {
     if (plan_.mode == StartPlan::Mode::Host || plan_.mode == StartPlan::Mode::Solo)
-        return QStringLiteral("port %1").arg(port_);
+        return Text::tr("port %1").arg(port_);
     return net::hostPortText(context_.state.hostAddress, port_);
 }
 
@@ -375,13 +394,13 @@ void ClientSession::onLoginRequest(const QByteArray& data)
 
 void ClientSession::onPeerWrongVersion(const QByteArray& data)
 {
-    context_.statusLine(net::isolated(net::readPeerWrongVersion(data)) +
-                        QStringLiteral(" has a different version of the game then you."));
+    context_.statusLine(Text::tr("%1 has a different version of the game then you.")
+                            .arg(net::isolated(net::readPeerWrongVersion(data))));
 }
 
 void ClientSession::onWrongVersion()
 {
-    context_.statusLine(QStringLiteral("You have a differnt version of the game then the host."));
+    context_.statusLine(Text::tr("You have a differnt version of the game then the host."));
 }
 
 void ClientSession::onFull()

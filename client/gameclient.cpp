@@ -24,10 +24,21 @@
 #include "talk/phrasecontroller.h"
 #include "talk/spectatorcontroller.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(GameClient)
+};
+
+} // namespace
 
 GameClient::GameClient(ClientContext& context, QWidget* panel)
     : QObject(panel), context_(context), panel_(panel), announcer_(new Announcer(panel)),
@@ -50,7 +61,7 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
     startButton_ = new PictureButton(assets::startGameButton, panel);
     startButton_->setObjectName(QStringLiteral("button_start"));
     startButton_->setGeometry(QRect(QPoint(388, 3), assets::kStartGameSize));
-    startButton_->setAccessibleName(QStringLiteral("Start Game"));
+    startButton_->setAccessibleName(Text::tr("Start Game"));
     startButton_->hide();
     connect(startButton_, &PictureButton::clicked, this, &GameClient::onStartClicked);
 
@@ -62,13 +73,13 @@ GameClient::GameClient(ClientContext& context, QWidget* panel)
     connect(session_, &ClientSession::heard, watch_, &TableWatch::heard);
     connect(session_, &ClientSession::rejoinStarted, seats_, &SeatsView::startRecount);
     connect(watch_, &TableWatch::silenceNoticed, this, [this] {
-        context_.statusLine(QStringLiteral(
-            "The table is not answering. Your placements wait for it; if it stays silent, "
-            "reconnect or join another table."));
+        context_.statusLine(
+            Text::tr("The table is not answering. Your placements wait for it; if it stays silent, "
+                     "reconnect or join another table."));
         board_->tableSilent();
     });
     connect(watch_, &TableWatch::answeringAgain, this,
-            [this] { context_.statusLine(QStringLiteral("The table answers again.")); });
+            [this] { context_.statusLine(Text::tr("The table answers again.")); });
     connect(board_, &BoardView::roundStarted, this,
             [this] { watch_->roundRunning(std::chrono::seconds(board_->state().timeLimit)); });
     connect(results_, &GameResults::gameJoined, this, [this] {
@@ -137,7 +148,7 @@ bool GameClient::gameRunning() const
 void GameClient::onStartClicked()
 {
     if (!context_.state.loggedIn) {
-        context_.notifier().showError(QStringLiteral("You are not connected"));
+        context_.notifier().showError(Text::tr("You are not connected"));
         return;
     }
     if (optionsDialog_) {
@@ -179,7 +190,7 @@ void GameClient::tableGone(const QString& status)
 void GameClient::showBestRound()
 {
     if (!bestRoundWindow_ || !bestRoundWindow_->hasRound()) {
-        announcer_->announce(QStringLiteral("No round has been scored yet."));
+        announcer_->announce(Text::tr("No round has been scored yet."));
         return;
     }
     bestRoundWindow_->show();
@@ -219,7 +230,7 @@ void GameClient::onRenamed(const QByteArray& data)
     if (!name || name->isEmpty() || *name == context_.state.playerName)
         return;
     context_.statusLine(
-        QStringLiteral("Someone at this table is already called %1, so you play as %2 here.")
+        Text::tr("Someone at this table is already called %1, so you play as %2 here.")
             .arg(net::isolated(context_.state.playerName), net::isolated(*name)));
     context_.state.playerName = *name;
     emit renamed();

@@ -4,11 +4,22 @@
 #include "client/picturewidgets.h"
 #include "client/updown.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(GameOptionsDialog)
+};
+
+} // namespace
 
 namespace {
 constexpr int kMinRounds = 1;
@@ -20,10 +31,10 @@ constexpr int kWidth = 260;
 GameOptionsDialog::GameOptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("gamestart"));
-    setWindowTitle(QStringLiteral("Game Start"));
+    setWindowTitle(Text::tr("Game Start"));
     setFixedSize(kWidth, 150);
 
-    auto* heading = new QLabel(QStringLiteral("GAME OPTIONS"), this);
+    auto* heading = new QLabel(Text::tr("GAME OPTIONS"), this);
     heading->setGeometry(0, 10, kWidth, 22);
     heading->setAlignment(Qt::AlignCenter);
     QFont f = heading->font();
@@ -31,7 +42,7 @@ GameOptionsDialog::GameOptionsDialog(QWidget* parent) : QDialog(parent)
     f.setBold(true);
     heading->setFont(f);
 
-    auto* label = new QLabel(QStringLiteral("Rounds Per Game: "), this);
+    auto* label = new QLabel(Text::tr("Rounds Per Game: "), this);
     label->setGeometry(28, 48, 136, 22);
     QFont lf = label->font();
     lf.setPixelSize(12);
@@ -45,8 +56,8 @@ GameOptionsDialog::GameOptionsDialog(QWidget* parent) : QDialog(parent)
     edit_->setGeometry(166, 48, 40, 22);
     edit_->setText(QString::number(kDefaultRounds));
     label->setBuddy(edit_);
-    edit_->setAccessibleName(QStringLiteral("Rounds Per Game"));
-    edit_->setAccessibleDescription(QStringLiteral("Up and Down change it"));
+    edit_->setAccessibleName(Text::tr("Rounds Per Game"));
+    edit_->setAccessibleDescription(Text::tr("Up and Down change it"));
 
     roundsUpDown_ = new UpDown(kMinRounds, kMaxRounds, kDefaultRounds, this);
     roundsUpDown_->setObjectName(QStringLiteral("UpDown1"));
@@ -58,7 +69,7 @@ GameOptionsDialog::GameOptionsDialog(QWidget* parent) : QDialog(parent)
     start->setObjectName(QStringLiteral("button_start"));
     start->setGeometry(QRect(QPoint((kWidth - assets::kDialogStartGameSize.width()) / 2, 90),
                              assets::kDialogStartGameSize));
-    start->setAccessibleName(QStringLiteral("Start Game"));
+    start->setAccessibleName(Text::tr("Start Game"));
     connect(start, &PictureButton::clicked, this, &GameOptionsDialog::onStartClicked);
     start->setFocus();
 }

@@ -7,7 +7,19 @@
 #include "net/message.h"
 #include "net/plaintext.h"
 
+#include <QCoreApplication>
+
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(GameResults)
+};
+
+} // namespace
 
 GameResults::GameResults(ClientContext& context, BoardView& board, SeatsView& seats,
                          QObject* parent)
@@ -33,9 +45,9 @@ void GameResults::onGameStart(const QByteArray& data)
     const ClientState& me = context_.state;
     const bool mine =
         me.hostingRights() && me.seated() && start->starter == seats_.model().shownName(me.ownSeat);
-    context_.statusLine(mine ? QStringLiteral("You have started a game.")
-                             : net::isolated(start->starter) +
-                                   QStringLiteral(" has started a game."));
+    context_.statusLine(
+        mine ? Text::tr("You have started a game.")
+             : Text::tr("%1 has started a game.").arg(net::isolated(start->starter)));
     board_.setGameShape(start->rounds, start->timeLimit);
     seats_.model().gameStarted();
     running_ = true;
@@ -51,7 +63,7 @@ void GameResults::onRoundEnd(const QByteArray& data)
     if (!results)
         return;
     board_.endPlacing();
-    board_.setStatus(QStringLiteral("Round is Over"));
+    board_.setStatus(Text::tr("Round is Over"));
     record_.setRound(board_.state().round);
     for (const net::SeatResult& r : *results) {
         seats_.setScore(r.seat, r.total);
@@ -70,7 +82,7 @@ void GameResults::onRoundEnd(const QByteArray& data)
 
 void GameResults::onTie()
 {
-    board_.setStatus(QStringLiteral("Due to a tie, the game will continue."));
+    board_.setStatus(Text::tr("Due to a tie, the game will continue."));
     emit tieAnnounced();
 }
 
@@ -78,8 +90,8 @@ void GameResults::onWinner(const QByteArray& data)
 {
     const QString name = net::readWinner(data);
     const bool won = seats_.model().winnerIsLocal(name);
-    endGame(won ? QStringLiteral("You have Won the Game!")
-                : net::isolated(name) + QStringLiteral(" has Won the Game!"),
+    endGame(won ? Text::tr("You have Won the Game!")
+                : Text::tr("%1 has Won the Game!").arg(net::isolated(name)),
             QStringLiteral("winner"));
     if (context_.state.seated())
         context_.tally().countGame(won, name);
@@ -88,7 +100,7 @@ void GameResults::onWinner(const QByteArray& data)
 void GameResults::onNoWinner()
 {
     // Nothing to count: a game nobody played is neither won nor lost.
-    endGame(QStringLiteral("Nobody has Won the Game."), QStringLiteral("roundover"));
+    endGame(Text::tr("Nobody has Won the Game."), QStringLiteral("roundover"));
 }
 
 void GameResults::endGame(const QString& winnerText, const QString& sound)
@@ -97,7 +109,7 @@ void GameResults::endGame(const QString& winnerText, const QString& sound)
     running_ = false;
     context_.playSound(sound);
     seats_.showWinner(winnerText);
-    board_.setStatus(QStringLiteral("Game Over!"));
+    board_.setStatus(Text::tr("Game Over!"));
     context_.statusLine(winnerText);
     emit winnerShown(winnerText);
     emit gameOver(winnerText);
@@ -137,7 +149,7 @@ void GameResults::onSavedBoard(const QByteArray& data)
     for (const net::SquareCard& s : saved->squares)
         board_.drawSquare(s.row, s.column, s.card);
     context_.state.currentPlayer = saved->seat;
-    board_.setStatus(QStringLiteral("Your Turn."));
+    board_.setStatus(Text::tr("Your Turn."));
 }
 
 void GameResults::recordResult(int seat, int points, int total)

@@ -1,5 +1,6 @@
 #include "client/gamesummarywindow.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,6 +9,16 @@
 #include <QVBoxLayout>
 
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(GameSummaryWindow)
+};
+
+} // namespace
 
 namespace {
 
@@ -23,13 +34,13 @@ QString placeText(int place)
 {
     switch (place) {
     case 1:
-        return QStringLiteral("1st");
+        return Text::tr("1st");
     case 2:
-        return QStringLiteral("2nd");
+        return Text::tr("2nd");
     case 3:
-        return QStringLiteral("3rd");
+        return Text::tr("3rd");
     default:
-        return QStringLiteral("%1th").arg(place);
+        return Text::tr("%1th").arg(place);
     }
 }
 
@@ -38,7 +49,7 @@ QString placeText(int place)
 GameSummaryWindow::GameSummaryWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("gamesummary"));
-    setWindowTitle(QStringLiteral("Game Over"));
+    setWindowTitle(Text::tr("Game Over"));
 
     winner_ = new QLabel(this);
     winner_->setObjectName(QStringLiteral("label_summarywinner"));
@@ -51,7 +62,7 @@ GameSummaryWindow::GameSummaryWindow(QWidget* parent) : QDialog(parent)
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("table_standings"));
-    table_->setAccessibleName(QStringLiteral("Standings"));
+    table_->setAccessibleName(Text::tr("Standings"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
@@ -59,9 +70,9 @@ GameSummaryWindow::GameSummaryWindow(QWidget* parent) : QDialog(parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
-    newGame_ = new QPushButton(QStringLiteral("&New Game"), this);
+    newGame_ = new QPushButton(Text::tr("&New Game"), this);
     newGame_->setObjectName(QStringLiteral("button_newgame"));
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_ = new QPushButton(Text::tr("Close"), this);
     close_->setObjectName(QStringLiteral("button_close"));
     connect(newGame_, &QPushButton::clicked, this, [this] {
         accept();
@@ -87,13 +98,13 @@ void GameSummaryWindow::showSummary(const QString& winnerText,
     table_->clear();
     table_->setRowCount(int(standings.size()));
     table_->setColumnCount(rounds + 3);
-    QStringList headings{QStringLiteral("Place"), QStringLiteral("Player")};
+    QStringList headings{Text::tr("Place"), Text::tr("Player")};
     for (int round = 1; round <= rounds; ++round)
-        headings.append(QStringLiteral("R%1").arg(round));
-    headings.append(QStringLiteral("Total"));
+        headings.append(Text::tr("R%1").arg(round));
+    headings.append(Text::tr("Total"));
     table_->setHorizontalHeaderLabels(headings);
     for (int round = 1; round <= rounds; ++round)
-        table_->horizontalHeaderItem(round + 1)->setToolTip(QStringLiteral("Round %1").arg(round));
+        table_->horizontalHeaderItem(round + 1)->setToolTip(Text::tr("Round %1").arg(round));
     for (int row = 0; row < standings.size(); ++row) {
         const GameRecord::Standing& s = standings[row];
         table_->setItem(row, 0, cell(placeText(s.place)));

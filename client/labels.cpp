@@ -4,9 +4,19 @@
 #include "client/tablelookview.h"
 #include "rules/cards.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace quintara::client {
+
+namespace {
+
+struct Spoken
+{
+    Q_DECLARE_TR_FUNCTIONS(SpokenCard)
+};
+
+} // namespace
 
 QLabel* plainLabel(QWidget* parent, const QString& name, const QRect& geometry, int pixels,
                    const QColor& colour, Qt::Alignment align, bool bold)
@@ -37,12 +47,22 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QRect& geometry, 
 QString spokenCard(int code)
 {
     if (!isCard(code))
-        return QStringLiteral("no card");
-    static const char* const ranks[] = {"two",  "three", "four", "five",  "six",  "seven", "eight",
-                                        "nine", "ten",   "jack", "queen", "king", "ace"};
-    static const char* const suits[] = {"clubs", "diamonds", "hearts", "spades"};
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(ranks[rankOf(code)]), QLatin1String(suits[suitNumber(code) - 1]));
+        return Spoken::tr("no card");
+    // Ranks from the two up and suits in the deck's order, each as a screen reader says it.
+    static const char* const ranks[] = {
+        QT_TRANSLATE_NOOP("SpokenCard", "two"),   QT_TRANSLATE_NOOP("SpokenCard", "three"),
+        QT_TRANSLATE_NOOP("SpokenCard", "four"),  QT_TRANSLATE_NOOP("SpokenCard", "five"),
+        QT_TRANSLATE_NOOP("SpokenCard", "six"),   QT_TRANSLATE_NOOP("SpokenCard", "seven"),
+        QT_TRANSLATE_NOOP("SpokenCard", "eight"), QT_TRANSLATE_NOOP("SpokenCard", "nine"),
+        QT_TRANSLATE_NOOP("SpokenCard", "ten"),   QT_TRANSLATE_NOOP("SpokenCard", "jack"),
+        QT_TRANSLATE_NOOP("SpokenCard", "queen"), QT_TRANSLATE_NOOP("SpokenCard", "king"),
+        QT_TRANSLATE_NOOP("SpokenCard", "ace")};
+    static const char* const suits[] = {
+        QT_TRANSLATE_NOOP("SpokenCard", "clubs"), QT_TRANSLATE_NOOP("SpokenCard", "diamonds"),
+        QT_TRANSLATE_NOOP("SpokenCard", "hearts"), QT_TRANSLATE_NOOP("SpokenCard", "spades")};
+    //: A card: its rank (%1) and its suit (%2), "queen of hearts"
+    return Spoken::tr("%1 of %2")
+        .arg(Spoken::tr(ranks[rankOf(code)]), Spoken::tr(suits[suitNumber(code) - 1]));
 }
 
 } // namespace quintara::client

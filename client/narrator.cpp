@@ -6,7 +6,19 @@
 #include "client/seatsview.h"
 #include "talk/chatview.h"
 
+#include <QCoreApplication>
+
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Narrator)
+};
+
+} // namespace
 
 Narrator::Narrator(ClientContext& context, BoardView& board, SeatsView& seats, GameResults& results,
                    Announcer& announcer, QObject* parent)
@@ -24,9 +36,8 @@ Narrator::Narrator(ClientContext& context, BoardView& board, SeatsView& seats, G
     connect(&results, &GameResults::bestRoundShown, this, [this](int seat, int points) {
         announcer_.announce(bestRoundText(seats_.model().shownName(seat), points));
     });
-    connect(&results, &GameResults::tieAnnounced, this, [this] {
-        announcer_.announce(QStringLiteral("Due to a tie, the game will continue."));
-    });
+    connect(&results, &GameResults::tieAnnounced, this,
+            [this] { announcer_.announce(Text::tr("Due to a tie, the game will continue.")); });
     connect(&results, &GameResults::winnerShown, this, &Narrator::onWinner);
 }
 
@@ -127,12 +138,12 @@ QString Narrator::tableState() const
     const BoardState& state = board_.state();
     QStringList parts;
     if (state.round == 0) {
-        parts << QStringLiteral("No round has been played yet.");
+        parts << Text::tr("No round has been played yet.");
     } else {
-        QString round = QStringLiteral("Round %1 of %2").arg(state.round).arg(state.roundsPerGame);
+        QString round = Text::tr("Round %1 of %2").arg(state.round).arg(state.roundsPerGame);
         round += board_.clockRunning() && context_.state.timeLeft > 0
-                     ? QStringLiteral(", ") + clockSpoken(context_.state.timeLeft)
-                     : QStringLiteral(".");
+                     ? Text::tr(", ") + clockSpoken(context_.state.timeLeft)
+                     : Text::tr(".");
         parts << round;
         if (state.waitingCard != 0) {
             RoundProgress progress;
@@ -145,9 +156,10 @@ QString Narrator::tableState() const
     }
     QStringList totals;
     for (const Standing& s : standingsNow())
-        totals << QStringLiteral("%1 %2").arg(s.name).arg(s.total);
+        //: A player's name and total
+        totals << Text::tr("%1 %2").arg(s.name, QString::number(s.total));
     if (!totals.isEmpty())
-        parts << totals.join(QStringLiteral(", ")) + QLatin1Char('.');
+        parts << totals.join(Text::tr(", ")) + Text::tr(".");
     return parts.join(QLatin1Char(' '));
 }
 

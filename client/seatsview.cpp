@@ -8,10 +8,21 @@
 #include "net/plaintext.h"
 #include "talk/spylistwindow.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SeatsView)
+};
+
+} // namespace
 
 namespace {
 
@@ -26,7 +37,7 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel)
     heading->setObjectName(QStringLiteral("image_players"));
     heading->setGeometry(QRect(QPoint(587, 34), assets::kPlayersHeadingSize));
     heading->setSource(assets::playersHeading);
-    heading->setAccessibleName(QStringLiteral("The players"));
+    heading->setAccessibleName(Text::tr("The players"));
 
     const QColor nameColour = assets::palette::color(assets::palette::kFeltText);
     const QColor bonusColour = assets::palette::color(assets::palette::kHighlightText);
@@ -36,24 +47,23 @@ SeatsView::SeatsView(ClientContext& context, QWidget* panel)
         s.name = plainLabel(panel, QStringLiteral("label_playername%1").arg(n),
                             QRect(605, top, 86, 16), 12, nameColour);
         s.name->setText(model_->shownName(n));
-        s.name->setAccessibleDescription(QStringLiteral("Player in seat %1").arg(n));
+        s.name->setAccessibleDescription(Text::tr("Player in seat %1").arg(n));
         s.name->setProperty("tag", n);
         if (n == net::kComputerSeat)
             s.name->setToolTip(SeatModel::kComputerName);
         s.score = plainLabel(panel, QStringLiteral("label_score%1").arg(n), QRect(693, top, 36, 16),
                              12, nameColour, Qt::AlignRight | Qt::AlignVCenter);
         s.score->setText(QStringLiteral("0"));
-        s.score->setAccessibleDescription(QStringLiteral("Game total of seat %1").arg(n));
+        s.score->setAccessibleDescription(Text::tr("Game total of seat %1").arg(n));
         s.bonus = plainLabel(panel, QStringLiteral("label_bonus%1").arg(n), QRect(733, top, 38, 16),
                              12, bonusColour, Qt::AlignLeft | Qt::AlignVCenter);
-        s.bonus->setAccessibleDescription(
-            QStringLiteral("Points of seat %1 in the last round").arg(n));
+        s.bonus->setAccessibleDescription(Text::tr("Points of seat %1 in the last round").arg(n));
         s.eyes = new PictureBox(panel);
         s.eyes->setObjectName(QStringLiteral("image_eyes%1").arg(n));
         s.eyes->setGeometry(QRect(QPoint(587, top + 2), assets::kEyesSize));
         s.eyes->setSource(assets::eyes);
-        s.eyes->setAccessibleName(QStringLiteral("Just watching"));
-        s.eyes->setToolTip(QStringLiteral("Just watching: the computer plays this seat"));
+        s.eyes->setAccessibleName(Text::tr("Just watching"));
+        s.eyes->setToolTip(Text::tr("Just watching: the computer plays this seat"));
         s.eyes->hide();
     }
 
@@ -80,23 +90,26 @@ void SeatsView::showSeat(int n)
     if (n < 1 || n > kSeats)
         return;
     QString text = model_->shownName(n);
+    const QString awayNote = Text::tr("Lost the connection; the table keeps the seat for a while.");
+    const QString rightsNote =
+        Text::tr("Holds the hosting rights: starts games and removes players.");
     QString about;
     if (model_->away(n)) {
-        text += QStringLiteral(" (away)");
-        about = QStringLiteral("Lost the connection; the table keeps the seat for a while.");
+        //: After the name of a player whose connection was lost
+        text = Text::tr("%1 (away)").arg(text);
+        about = awayNote;
     }
     if (model_->rightsSeat() == n && model_->occupant(n) == SeatModel::Occupant::Player)
-        about = QStringLiteral("Holds the hosting rights: starts games and removes players.");
+        about = rightsNote;
     QLabel* label = seat(n).name;
     label->setText(text);
     if (!about.isEmpty())
         label->setToolTip(about);
-    else if (label->toolTip().startsWith(QStringLiteral("Lost the connection")) ||
-             label->toolTip().startsWith(QStringLiteral("Holds the hosting rights")))
+    else if (label->toolTip() == awayNote || label->toolTip() == rightsNote)
         label->setToolTip(QString());
-    const QString description = QStringLiteral("Player in seat %1").arg(n);
+    const QString description = Text::tr("Player in seat %1").arg(n);
     label->setAccessibleDescription(about.isEmpty() ? description
-                                                    : description + QStringLiteral(". ") + about);
+                                                    : Text::tr("%1. %2").arg(description, about));
 }
 
 void SeatsView::onPlayerInfo(const QByteArray& data)
@@ -125,10 +138,10 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
         return;
     }
     if (mine) {
-        context_.statusLine(QStringLiteral("You are Connected."));
+        context_.statusLine(Text::tr("You are Connected."));
         context_.settings().loadSettings();
     } else {
-        context_.statusLine(net::isolated(info->name) + QStringLiteral(" is Connected."));
+        context_.statusLine(Text::tr("%1 is Connected.").arg(net::isolated(info->name)));
     }
     model_->arrive(info->seat, info->name);
     if (model_->isPlayerSeat(info->seat)) {
@@ -140,8 +153,8 @@ void SeatsView::onPlayerInfo(const QByteArray& data)
     } else {
         if (spies_)
             spies_->addSpectator(QStringLiteral("%1: %2").arg(info->seat).arg(info->name));
-        context_.statusLine(mine ? QStringLiteral("You are spying.")
-                                 : net::isolated(info->name) + QStringLiteral(" is spying."));
+        context_.statusLine(mine ? Text::tr("You are spying.")
+                                 : Text::tr("%1 is spying.").arg(net::isolated(info->name)));
     }
     // At a solo table nobody but the player ever arrives, as it opens: a sound there would be
     // the first of every start and load the sound part before anything is played.
@@ -177,7 +190,7 @@ void SeatsView::finishRecount()
             if (model_->isPlayerSeat(n) && model_->away(n) &&
                 !stillAway_[static_cast<unsigned>(n)]) {
                 model_->setAway(n, false);
-                context_.statusLine(model_->knownName(n) + QStringLiteral(" is back."));
+                context_.statusLine(Text::tr("%1 is back.").arg(model_->knownName(n)));
             }
             continue;
         }
@@ -197,7 +210,7 @@ void SeatsView::seatLeft(int n, const QString& name, bool quietly)
     const QString gone = model_->leave(n, name);
     if (seated) {
         if (!gone.isEmpty() && !quietly)
-            context_.statusLine(net::isolated(gone) + QStringLiteral(" disconnected."));
+            context_.statusLine(Text::tr("%1 disconnected.").arg(net::isolated(gone)));
         seat(n).eyes->hide();
         // The total leaves with its player; the next one in the seat starts from 0.
         seat(n).score->setText(QStringLiteral("0"));
@@ -207,7 +220,7 @@ void SeatsView::seatLeft(int n, const QString& name, bool quietly)
     if (spies_)
         spies_->removeSpectator(QStringLiteral("%1: %2").arg(n).arg(name));
     if (!gone.isEmpty() && !quietly)
-        context_.statusLine(net::isolated(gone) + QStringLiteral(" has left."));
+        context_.statusLine(Text::tr("%1 has left.").arg(net::isolated(gone)));
 }
 
 void SeatsView::onPlayerAway(const QByteArray& data)
@@ -220,15 +233,15 @@ void SeatsView::onPlayerAway(const QByteArray& data)
         return;
     model_->setAway(away->seat, true);
     const int minutes = away->seconds / 60;
-    context_.statusLine(
-        minutes >= 2 ? QStringLiteral("%1 lost the connection; the table keeps the seat for %2 "
-                                      "minutes.")
-                           .arg(net::isolated(model_->knownName(away->seat)))
-                           .arg(minutes)
-                     : QStringLiteral("%1 lost the connection; the table keeps the seat for %2 "
-                                      "seconds.")
-                           .arg(net::isolated(model_->knownName(away->seat)))
-                           .arg(away->seconds));
+    context_.statusLine(minutes >= 2
+                            ? Text::tr("%1 lost the connection; the table keeps the seat for %2 "
+                                       "minutes.")
+                                  .arg(net::isolated(model_->knownName(away->seat)))
+                                  .arg(minutes)
+                            : Text::tr("%1 lost the connection; the table keeps the seat for %2 "
+                                       "seconds.")
+                                  .arg(net::isolated(model_->knownName(away->seat)))
+                                  .arg(away->seconds));
 }
 
 void SeatsView::onPlayerBack(const net::SeatName& back)
@@ -239,7 +252,7 @@ void SeatsView::onPlayerBack(const net::SeatName& back)
     model_->arrive(back.seat, back.name);
     model_->setAway(back.seat, false);
     if (back.seat != context_.state.ownSeat && wasAway)
-        context_.statusLine(net::isolated(back.name) + QStringLiteral(" is back."));
+        context_.statusLine(Text::tr("%1 is back.").arg(net::isolated(back.name)));
 }
 
 void SeatsView::onRightsHolder(const net::SeatName& holder)
@@ -248,12 +261,12 @@ void SeatsView::onRightsHolder(const net::SeatName& holder)
         return;
     model_->setRightsSeat(holder.seat);
     if (holder.seat == context_.state.ownSeat)
-        context_.statusLine(QStringLiteral(
-            "You hold the hosting rights: you may start the game and remove players."));
+        context_.statusLine(
+            Text::tr("You hold the hosting rights: you may start the game and remove players."));
     else
-        context_.statusLine(net::isolated(holder.name) +
-                            QStringLiteral(" holds the hosting rights: starts the "
-                                           "game and may remove players."));
+        context_.statusLine(
+            Text::tr("%1 holds the hosting rights: starts the game and may remove players.")
+                .arg(net::isolated(holder.name)));
 }
 
 void SeatsView::setScore(int n, int total)

@@ -2,11 +2,18 @@
 
 #include "client/labels.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quintara::client {
 
 namespace {
+
+// What a screen reader says; sentences are put together from these pieces.
+struct Spoken
+{
+    Q_DECLARE_TR_FUNCTIONS(SpokenText)
+};
 
 QString capitalised(QString text)
 {
@@ -21,14 +28,19 @@ QString placeAmong(int value, const QList<int>& all)
     const auto better = std::count_if(all.begin(), all.end(), [value](int v) { return v > value; });
     const auto equal = std::count(all.begin(), all.end(), value);
     const QString place = ordinal(static_cast<int>(better) + 1);
-    return QStringLiteral("%1%2 of %3")
-        .arg(equal > 1 ? QStringLiteral("tied for ") : QString(), place)
-        .arg(all.size());
+    //: A place among players: "second of 4"
+    return equal > 1 ? Spoken::tr("tied for %1 of %2").arg(place).arg(all.size())
+                     : Spoken::tr("%1 of %2").arg(place).arg(all.size());
 }
 
 QString pointsText(int points)
 {
-    return points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
+    return Spoken::tr("%n points", nullptr, points);
+}
+
+QString cardsLeft(int count)
+{
+    return count == 1 ? Spoken::tr("the last card") : Spoken::tr("%n cards left", nullptr, count);
 }
 
 const Standing* find(const QList<Standing>& standings, int seat)
@@ -43,9 +55,9 @@ QString ownTotal(const Standing& own, const QList<Standing>& standings)
     QList<int> totals;
     for (const Standing& s : standings)
         totals.append(s.total);
-    QString text = QStringLiteral("your total is %1").arg(own.total);
+    QString text = Spoken::tr("your total is %1").arg(own.total);
     if (standings.size() > 1)
-        text += QStringLiteral(", ") + placeAmong(own.total, totals);
+        text += Spoken::tr(", ") + placeAmong(own.total, totals);
     return text;
 }
 
@@ -53,66 +65,83 @@ QString ownTotal(const Standing& own, const QList<Standing>& standings)
 
 QString ordinal(int place)
 {
-    static const char* const words[] = {"first", "second",  "third",  "fourth", "fifth",
-                                        "sixth", "seventh", "eighth", "ninth"};
-    if (place >= 1 && place <= 9)
-        return QLatin1String(words[place - 1]);
-    return QStringLiteral("number %1").arg(place);
+    switch (place) {
+    case 1:
+        return Spoken::tr("first");
+    case 2:
+        return Spoken::tr("second");
+    case 3:
+        return Spoken::tr("third");
+    case 4:
+        return Spoken::tr("fourth");
+    case 5:
+        return Spoken::tr("fifth");
+    case 6:
+        return Spoken::tr("sixth");
+    case 7:
+        return Spoken::tr("seventh");
+    case 8:
+        return Spoken::tr("eighth");
+    case 9:
+        return Spoken::tr("ninth");
+    default:
+        return Spoken::tr("number %1").arg(place);
+    }
 }
 
 QString squareName(int row, int column, int card)
 {
-    return QStringLiteral("row %1, column %2: %3")
+    return Spoken::tr("row %1, column %2: %3")
         .arg(row)
         .arg(column)
-        .arg(card == 0 ? QStringLiteral("empty") : spokenCard(card));
+        .arg(card == 0 ? Spoken::tr("empty") : spokenCard(card));
 }
 
 QString squareDescription(const RoundProgress& progress, int cardHere, int leftTheGrid)
 {
     QString text;
     if (leftTheGrid != 0)
-        text = QStringLiteral("The %1 left the grid. ").arg(spokenCard(leftTheGrid));
+        text = Spoken::tr("The %1 left the grid. ").arg(spokenCard(leftTheGrid));
     if (progress.waitingCard == 0)
-        return text + QStringLiteral("No card to place.");
+        return text + Spoken::tr("No card to place.");
 
-    text += capitalised(spokenCard(progress.waitingCard)) + QStringLiteral(" to place, ");
-    text += progress.cardsLeft == 1 ? QStringLiteral("the last card")
-                                    : QStringLiteral("%1 cards left").arg(progress.cardsLeft);
-    const QString replaces = QStringLiteral("placed here it replaces the %1.");
+    text += Spoken::tr("%1 to place, ").arg(capitalised(spokenCard(progress.waitingCard)));
+    text += cardsLeft(progress.cardsLeft);
+    const QString replaces = Spoken::tr(": placed here it replaces the %1.");
     if (progress.replacementDue && progress.gridFull)
-        return text + QStringLiteral("; the grid is full, so it must replace a card") +
-               (cardHere != 0 ? QStringLiteral(": ") + replaces.arg(spokenCard(cardHere))
-                              : QStringLiteral("."));
+        return text + Spoken::tr("; the grid is full, so it must replace a card") +
+               (cardHere != 0 ? replaces.arg(spokenCard(cardHere)) : Spoken::tr("."));
     if (progress.replacementDue)
-        return text + QStringLiteral(", replacement available") +
-               (cardHere != 0 ? QStringLiteral(": ") + replaces.arg(spokenCard(cardHere))
-                              : QStringLiteral("."));
-    return text + QStringLiteral(", replacement used") +
-           (cardHere != 0 ? QStringLiteral(": this square is taken.") : QStringLiteral("."));
+        return text + Spoken::tr(", replacement available") +
+               (cardHere != 0 ? replaces.arg(spokenCard(cardHere)) : Spoken::tr("."));
+    return text + Spoken::tr(", replacement used") +
+           (cardHere != 0 ? Spoken::tr(": this square is taken.") : Spoken::tr("."));
 }
 
 QString placementText(int card, int row, int column, int leftTheGrid, const RoundProgress& next)
 {
-    QString text = capitalised(spokenCard(card)) +
-                   QStringLiteral(" on row %1, column %2").arg(row).arg(column);
-    if (leftTheGrid != 0)
-        text += QStringLiteral(", replacing the %1").arg(spokenCard(leftTheGrid));
-    text += QLatin1Char('.');
+    QString text = leftTheGrid != 0 ? Spoken::tr("%1 on row %2, column %3, replacing the %4.")
+                                          .arg(capitalised(spokenCard(card)))
+                                          .arg(row)
+                                          .arg(column)
+                                          .arg(spokenCard(leftTheGrid))
+                                    : Spoken::tr("%1 on row %2, column %3.")
+                                          .arg(capitalised(spokenCard(card)))
+                                          .arg(row)
+                                          .arg(column);
     if (next.waitingCard == 0)
-        return next.gridFull ? text + QStringLiteral(" Your grid is finished.") : text;
-    text += QLatin1Char(' ') + capitalised(spokenCard(next.waitingCard)) +
-            QStringLiteral(" to place, ");
-    text += next.cardsLeft == 1 ? QStringLiteral("the last card")
-                                : QStringLiteral("%1 cards left").arg(next.cardsLeft);
+        return next.gridFull ? text + Spoken::tr(" Your grid is finished.") : text;
+    text += QLatin1Char(' ') +
+            Spoken::tr("%1 to place, ").arg(capitalised(spokenCard(next.waitingCard)));
+    text += cardsLeft(next.cardsLeft);
     if (next.replacementDue && next.gridFull)
-        return text + QStringLiteral("; the grid is full, so it must replace a card.");
-    return text + QLatin1Char('.');
+        return text + Spoken::tr("; the grid is full, so it must replace a card.");
+    return text + Spoken::tr(".");
 }
 
 QString squareTakenText(int row, int column, int cardHere)
 {
-    return QStringLiteral("Row %1, column %2 holds the %3, and the replacement is used.")
+    return Spoken::tr("Row %1, column %2 holds the %3, and the replacement is used.")
         .arg(row)
         .arg(column)
         .arg(spokenCard(cardHere));
@@ -120,41 +149,40 @@ QString squareTakenText(int row, int column, int cardHere)
 
 QString roundStartText(int round, int rounds, int timeLimit, int firstCard)
 {
-    QString text = QStringLiteral("Round %1 of %2").arg(round).arg(rounds);
     if (firstCard == 0)
-        return text + QLatin1Char('.');
-    return text + QStringLiteral(", %1 seconds. First card: %2.")
-                      .arg(timeLimit)
-                      .arg(spokenCard(firstCard));
+        return Spoken::tr("Round %1 of %2.").arg(round).arg(rounds);
+    return Spoken::tr("Round %1 of %2, %3 seconds. First card: %4.")
+        .arg(round)
+        .arg(rounds)
+        .arg(timeLimit)
+        .arg(spokenCard(firstCard));
 }
 
 QString timeLeftText(int seconds)
 {
-    return QStringLiteral("%1 seconds left.").arg(seconds);
+    return Spoken::tr("%n seconds left.", nullptr, seconds);
 }
 
 QString timeUpText(int emptySquares)
 {
     if (emptySquares <= 0)
-        return QStringLiteral("Time is up.");
-    if (emptySquares == 1)
-        return QStringLiteral("Time is up: 1 square stays empty.");
-    return QStringLiteral("Time is up: %1 squares stay empty.").arg(emptySquares);
+        return Spoken::tr("Time is up.");
+    return Spoken::tr("Time is up: %n squares stay empty.", nullptr, emptySquares);
 }
 
 QString roundResultsText(const QList<Standing>& standings, int ownSeat)
 {
     if (standings.isEmpty())
-        return QStringLiteral("Round over.");
+        return Spoken::tr("Round over.");
     if (const Standing* own = find(standings, ownSeat)) {
         QList<int> points;
         for (const Standing& s : standings)
             points.append(s.points);
-        QString text = QStringLiteral("Round over: you scored ") + pointsText(own->points);
+        const QString total = ownTotal(*own, standings);
         if (standings.size() > 1)
-            text += QStringLiteral(", ") + placeAmong(own->points, points) +
-                    QStringLiteral(" this round");
-        return text + QStringLiteral("; ") + ownTotal(*own, standings) + QLatin1Char('.');
+            return Spoken::tr("Round over: you scored %1, %2 this round; %3.")
+                .arg(pointsText(own->points), placeAmong(own->points, points), total);
+        return Spoken::tr("Round over: you scored %1; %2.").arg(pointsText(own->points), total);
     }
     int best = standings.first().total;
     for (const Standing& s : standings)
@@ -163,20 +191,21 @@ QString roundResultsText(const QList<Standing>& standings, int ownSeat)
     for (const Standing& s : standings)
         if (s.total == best)
             leaders.append(s.name);
-    return QStringLiteral("Round over: %1 %2 with %3.")
-        .arg(leaders.join(QStringLiteral(" and ")),
-             leaders.size() > 1 ? QStringLiteral("lead") : QStringLiteral("leads"),
-             pointsText(best));
+    if (leaders.size() > 1)
+        return Spoken::tr("Round over: %1 lead with %2.")
+            .arg(leaders.join(Spoken::tr(" and ")), pointsText(best));
+    return Spoken::tr("Round over: %1 leads with %2.")
+        .arg(leaders.join(QString()), pointsText(best));
 }
 
 QString bestRoundText(const QString& name, int points)
 {
-    return QStringLiteral("Best round: %1, %2.").arg(name, pointsText(points));
+    return Spoken::tr("Best round: %1, %2.").arg(name, pointsText(points));
 }
 
 QString gameOverText(const QString& winnerText, const QList<Standing>& standings, int ownSeat)
 {
-    QString text = QStringLiteral("Game over. ") + winnerText;
+    QString text = Spoken::tr("Game over. ") + winnerText;
     if (const Standing* own = find(standings, ownSeat))
         text += QLatin1Char(' ') + capitalised(ownTotal(*own, standings)) + QLatin1Char('.');
     return text;
@@ -185,9 +214,8 @@ QString gameOverText(const QString& winnerText, const QList<Standing>& standings
 QString clockSpoken(int seconds)
 {
     seconds = std::max(seconds, 0);
-    return QStringLiteral("%1:%2 left.")
-        .arg(seconds / 60)
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    //: Minutes and seconds left on the clock
+    return Spoken::tr("%1:%2 left.").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace quintara::client

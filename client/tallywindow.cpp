@@ -3,6 +3,7 @@
 #include "store/datafolder.h"
 #include "store/tallyfile.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,16 @@
 #include <QVBoxLayout>
 
 namespace quintara::client {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TallyWindow)
+};
+
+} // namespace
 
 namespace {
 
@@ -58,14 +69,15 @@ QListWidgetItem* checkedItem(const QString& text, bool checked)
 TallyWindow::TallyWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("tallylist"));
-    setWindowTitle(QStringLiteral("Tally List"));
+    setWindowTitle(Text::tr("Tally List"));
 
-    auto* own = new QGroupBox(QStringLiteral("Your Total Tally"), this);
+    auto* own = new QGroupBox(Text::tr("Your Total Tally"), this);
     own->setObjectName(QStringLiteral("panel_mine"));
     auto* ownGrid = new QGridLayout(own);
-    const char* ownCaptions[] = {"Total Games:", "Your Wins:", "Highest Round Score:", "Var 4:"};
+    const QString ownCaptions[] = {Text::tr("Total Games:"), Text::tr("Your Wins:"),
+                                   Text::tr("Highest Round Score:"), Text::tr("Var 4:")};
     for (int c = 1; c <= 4; ++c) {
-        QLabel* caption = label(own, QString::fromLatin1(ownCaptions[c - 1]));
+        QLabel* caption = label(own, ownCaptions[c - 1]);
         mine_[c] = value(own, QStringLiteral("mylabel_%1").arg(c));
         ownGrid->addWidget(caption, c - 1, 0);
         ownGrid->addWidget(mine_[c], c - 1, 1);
@@ -83,12 +95,12 @@ TallyWindow::TallyWindow(QWidget* parent) : QDialog(parent)
     heading.setBold(true);
     opponentHeading_->setFont(heading);
     hisGrid->addWidget(opponentHeading_, 0, 0, 1, 3);
-    hisGrid->addWidget(label(his, QStringLiteral("Total")), 1, 1, Qt::AlignRight);
-    hisGrid->addWidget(label(his, QStringLiteral("Session")), 1, 2, Qt::AlignRight);
-    opponentName_ = label(his, QStringLiteral("Their Wins:"), QStringLiteral("label_hisname"));
-    QLabel* rowCaptions[] = {label(his, QStringLiteral("Number of Games")), opponentName_,
-                             label(his, QStringLiteral("Your Wins:")),
-                             label(his, QStringLiteral("Neither Won:"))};
+    hisGrid->addWidget(label(his, Text::tr("Total")), 1, 1, Qt::AlignRight);
+    hisGrid->addWidget(label(his, Text::tr("Session")), 1, 2, Qt::AlignRight);
+    opponentName_ = label(his, Text::tr("Their Wins:"), QStringLiteral("label_hisname"));
+    QLabel* rowCaptions[] = {label(his, Text::tr("Number of Games")), opponentName_,
+                             label(his, Text::tr("Your Wins:")),
+                             label(his, Text::tr("Neither Won:"))};
     for (int r = 0; r < 4; ++r) {
         hisGrid->addWidget(rowCaptions[r], r + 2, 0);
         for (int session = 0; session < 2; ++session) {
@@ -100,17 +112,17 @@ TallyWindow::TallyWindow(QWidget* parent) : QDialog(parent)
 
     talliedList_ = checkList(this, QStringLiteral("listbox_tally"));
     followList_ = checkList(this, QStringLiteral("checklist"));
-    auto* reset = new QPushButton(QStringLiteral("Reset Tally"), this);
+    auto* reset = new QPushButton(Text::tr("Reset Tally"), this);
     reset->setObjectName(QStringLiteral("button_reset"));
     reset->setAutoDefault(false);
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(Text::tr("Done"), this);
     done->setObjectName(QStringLiteral("button_done"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(own, 0, 0);
     grid->addWidget(his, 0, 1);
-    QLabel* talliedCaption = label(this, QStringLiteral("Players Being Tallied"));
-    QLabel* followCaption = label(this, QStringLiteral("Players In Current Game"));
+    QLabel* talliedCaption = label(this, Text::tr("Players Being Tallied"));
+    QLabel* followCaption = label(this, Text::tr("Players In Current Game"));
     // The lists are named by their captions, for screen readers.
     talliedCaption->setBuddy(talliedList_);
     followCaption->setBuddy(followList_);
@@ -181,8 +193,8 @@ void TallyWindow::save()
     if (saveFailureTold_)
         return;
     saveFailureTold_ = true;
-    showError(QStringLiteral("Your tally could not be saved to %1. %2\n\nThe game keeps it "
-                             "while it runs and saves it again after each change.")
+    showError(Text::tr("Your tally could not be saved to %1. %2\n\nThe game keeps it "
+                       "while it runs and saves it again after each change.")
                   .arg(path(), why));
 }
 
@@ -257,9 +269,9 @@ void TallyWindow::onFollowToggled(QListWidgetItem* item)
         filling_ = true;
         item->setCheckState(Qt::Unchecked);
         filling_ = false;
-        showError(QStringLiteral("Your tally follows as many players as it can hold. Stop "
-                                 "following someone in Players Being Tallied to make room for "
-                                 "%1.")
+        showError(Text::tr("Your tally follows as many players as it can hold. Stop "
+                           "following someone in Players Being Tallied to make room for "
+                           "%1.")
                       .arg(name));
         return;
     }
@@ -282,8 +294,7 @@ void TallyWindow::onTalliedToggled(QListWidgetItem* item)
         return -1;
     };
     confirm(
-        QStringLiteral("This will delete ") + name +
-            QStringLiteral("'s Tally, Are you want to delete it?"),
+        Text::tr("This will delete %1's Tally, Are you want to delete it?").arg(name),
         [this, indexOf] {
             const int index = indexOf();
             if (index < 0)
@@ -312,13 +323,13 @@ void TallyWindow::onTalliedSelected(int index)
     for (int c = 1; c < store::Tally::kColumns; ++c)
         figures_[c]->setText(tally_.cell(c, row));
     const QString name = tally_.cell(0, row);
-    opponentName_->setText(name + QStringLiteral(" Wins:"));
-    opponentHeading_->setText(name + QStringLiteral("'s Tally"));
+    opponentName_->setText(Text::tr("%1 Wins:").arg(name));
+    opponentHeading_->setText(Text::tr("%1's Tally").arg(name));
 }
 
 void TallyWindow::onResetClicked()
 {
-    confirm(QStringLiteral("Are you sure you want to reset the Tally?"),
+    confirm(Text::tr("Are you sure you want to reset the Tally?"),
             [this] {
                 tally_.reset();
                 showMine();
@@ -329,7 +340,7 @@ void TallyWindow::onResetClicked()
                 for (int c = 1; c < store::Tally::kColumns; ++c)
                     figures_[c]->setText(QStringLiteral("0"));
                 save();
-                opponentName_->setText(QStringLiteral("Their Wins:"));
+                opponentName_->setText(Text::tr("Their Wins:"));
                 opponentHeading_->clear();
             },
             {});
@@ -337,7 +348,7 @@ void TallyWindow::onResetClicked()
 
 void TallyWindow::confirm(const QString& text, std::function<void()> yes, std::function<void()> no)
 {
-    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), text,
+    auto* box = new QMessageBox(QMessageBox::Question, Text::tr("Confirm"), text,
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);

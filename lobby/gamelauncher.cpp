@@ -15,6 +15,16 @@ namespace quintara::lobby {
 
 namespace {
 
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(GameLauncher)
+};
+
+} // namespace
+
+namespace {
+
 bool runnable(const QString& path)
 {
     const QFileInfo info(path);
@@ -43,10 +53,10 @@ bool GameLauncher::launch(const QStringList& arguments, std::optional<quint16> p
     if (program.isEmpty()) {
         if (error)
             *error = program_.isEmpty()
-                         ? QStringLiteral("The game program \"%1\" is neither beside the lobby "
-                                          "nor on your PATH.")
+                         ? Text::tr("The game program \"%1\" is neither beside the lobby "
+                                    "nor on your PATH.")
                                .arg(QLatin1String(kGameName))
-                         : QStringLiteral("The game program \"%1\" is missing or cannot be run.")
+                         : Text::tr("The game program \"%1\" is missing or cannot be run.")
                                .arg(program_);
         return false;
     }
@@ -61,7 +71,7 @@ bool GameLauncher::launch(const QStringList& arguments, std::optional<quint16> p
     process.setProcessEnvironment(environment);
     if (!process.startDetached(pid)) {
         if (error)
-            *error = QStringLiteral("The game program \"%1\" could not be started: %2")
+            *error = Text::tr("The game program \"%1\" could not be started: %2")
                          .arg(program, process.errorString());
         return false;
     }

@@ -4,10 +4,21 @@
 #include "net/discovery.h"
 #include "net/hostaddress.h"
 
+#include <QCoreApplication>
 #include <QHostInfo>
 #include <QTimer>
 
 namespace quintara::lobby {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Lobby)
+};
+
+} // namespace
 
 // A typed address waiting for its first answer.
 struct Lobby::Pending
@@ -40,7 +51,7 @@ Lobby::~Lobby() = default;
 void Lobby::saveName()
 {
     if (names_ && !names_->save(name_.trimmed()))
-        emit status(QStringLiteral("Your name could not be saved in the settings file."));
+        emit status(Text::tr("Your name could not be saved in the settings file."));
 }
 
 void Lobby::setVisible(bool visible)
@@ -73,13 +84,13 @@ std::optional<QString> Lobby::checkedName()
 {
     const QString name = net::cleanPeerName(name_, kMaxNameLength);
     if (name.isEmpty()) {
-        emit problem(QStringLiteral("Type your name first: it is what the others see at the "
-                                    "table."));
+        emit problem(Text::tr("Type your name first: it is what the others see at the "
+                              "table."));
         return std::nullopt;
     }
     // The game would read it as one of its own options and lose its place on the command line.
     if (name.startsWith(u'-')) {
-        emit problem(QStringLiteral("A name cannot begin with \"-\"."));
+        emit problem(Text::tr("A name cannot begin with \"-\"."));
         return std::nullopt;
     }
     return name;
@@ -104,15 +115,15 @@ bool Lobby::hostTable()
     const auto port = freeTablePort(options_.firstPort);
     if (!port) {
         const QList<quint16> ports = tablePorts(options_.firstPort);
-        emit problem(QStringLiteral("Every table port from %1 to %2 is in use on this machine. "
-                                    "Close another table first.")
+        emit problem(Text::tr("Every table port from %1 to %2 is in use on this machine. "
+                              "Close another table first.")
                          .arg(ports.first())
                          .arg(ports.last()));
         return false;
     }
     saveName();
     return start(GameLauncher::hostArguments(*name, *port), port,
-                 QStringLiteral("Your table starts on port %1.").arg(*port));
+                 Text::tr("Your table starts on port %1.").arg(*port));
 }
 
 bool Lobby::joinTable(int row)
@@ -128,7 +139,7 @@ bool Lobby::watchTable(int row)
 bool Lobby::goToTable(int row, bool watch)
 {
     if (row < 0 || row >= model_.rowCount()) {
-        emit problem(QStringLiteral("Choose a table in the list first."));
+        emit problem(Text::tr("Choose a table in the list first."));
         return false;
     }
     const TableEntry entry = model_.entry(row);
@@ -149,8 +160,8 @@ bool Lobby::goTo(const QHostAddress& address, quint16 port, JoinAs as, bool watc
 {
     const QString where = addressText(address, port);
     if (as == JoinAs::Full) {
-        emit problem(QStringLiteral("The table at %1 is full: six players and three spectators. "
-                                    "Choose another table, or try again when someone leaves.")
+        emit problem(Text::tr("The table at %1 is full: six players and three spectators. "
+                              "Choose another table, or try again when someone leaves.")
                          .arg(where));
         return false;
     }
@@ -160,20 +171,20 @@ bool Lobby::goTo(const QHostAddress& address, quint16 port, JoinAs as, bool watc
     saveName();
     QString done;
     if (watch)
-        done = QStringLiteral("Watching the table at %1 %2.")
-                   .arg(where, as == JoinAs::Player ? QStringLiteral("from a free seat")
-                                                    : QStringLiteral("as a spectator"));
+        done = as == JoinAs::Player
+                   ? Text::tr("Watching the table at %1 from a free seat.").arg(where)
+                   : Text::tr("Watching the table at %1 as a spectator.").arg(where);
     else
-        done = QStringLiteral("Joining the table at %1 as a %2.")
-                   .arg(where, as == JoinAs::Player ? QStringLiteral("player")
-                                                    : QStringLiteral("spectator"));
+        done = as == JoinAs::Player
+                   ? Text::tr("Joining the table at %1 as a player.").arg(where)
+                   : Text::tr("Joining the table at %1 as a spectator.").arg(where);
     return start(GameLauncher::joinArguments(*name, address.toString(), port, watch), port, done);
 }
 
 bool Lobby::playSolo()
 {
     return start(GameLauncher::soloArguments(), std::nullopt,
-                 QStringLiteral("A solo game against Klot starts."));
+                 Text::tr("A solo game against Klot starts."));
 }
 
 void Lobby::addAddress(const QString& text)
@@ -189,13 +200,13 @@ void Lobby::addAddress(const QString& text)
         askAddress(text.trimmed(), {literal}, typed->port);
         return;
     }
-    emit status(QStringLiteral("Looking up %1...").arg(typed->host));
+    emit status(Text::tr("Looking up %1...").arg(typed->host));
     const QString shown = text.trimmed();
     const auto port = typed->port;
     QHostInfo::lookupHost(typed->host, this, [this, shown, port](const QHostInfo& info) {
         if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
-            emit problem(QStringLiteral("Cannot find %1 (%2). Check the address.")
-                             .arg(shown, info.errorString()));
+            emit problem(
+                Text::tr("Cannot find %1 (%2). Check the address.").arg(shown, info.errorString()));
             return;
         }
         // A name may stand for many machines; the first few are enough.
@@ -218,13 +229,13 @@ void Lobby::askAddress(const QString& typed, const QList<QHostAddress>& addresse
                            const auto p = weak.lock();
                            if (!p || !pending_.removeOne(p))
                                return; // it answered in time
-                           emit problem(QStringLiteral("No table answers at %1. Check the address, "
-                                                       "or ask the host to start the game.")
+                           emit problem(Text::tr("No table answers at %1. Check the address, "
+                                                 "or ask the host to start the game.")
                                             .arg(p->typed));
                            updateTargets();
                        });
     updateTargets();
-    emit status(QStringLiteral("Asking %1...").arg(typed));
+    emit status(Text::tr("Asking %1...").arg(typed));
     finder_.refresh();
 }
 
@@ -234,7 +245,7 @@ void Lobby::answered(const QHostAddress& from, const net::TableStatus& status)
     const ProbeTarget heard{from, status.port};
     for (qsizetype i = 0; i < pending_.size(); ++i) {
         if (pending_.at(i)->targets.contains(heard)) {
-            emit this->status(QStringLiteral("A table answers at %1.").arg(pending_.at(i)->typed));
+            emit this->status(Text::tr("A table answers at %1.").arg(pending_.at(i)->typed));
             pending_.removeAt(i);
             if (!typed_.contains(heard))
                 typed_.append(heard);

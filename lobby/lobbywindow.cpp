@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -15,6 +16,16 @@
 #include <QTableView>
 
 namespace quintara::lobby {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(LobbyWindow)
+};
+
+} // namespace
 
 namespace {
 
@@ -31,22 +42,22 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
     : QWidget(parent), lobby_(lobby), nameEdit_(named<QLineEdit>("edit_name")),
       tableList_(named<QTableView>("list_tables")), lists_(named<QTabWidget>("tabs_lists")),
       internetPanel_(new InternetPanel(lobby)), addressEdit_(named<QLineEdit>("edit_address")),
-      addButton_(named<QPushButton>("button_add", QStringLiteral("Add"))),
-      hostButton_(named<QPushButton>("button_host", QStringLiteral("Host a Table"))),
-      joinButton_(named<QPushButton>("button_join", QStringLiteral("Join"))),
-      watchButton_(named<QPushButton>("button_watch", QStringLiteral("Watch"))),
-      soloButton_(named<QPushButton>("button_solo", QStringLiteral("Play Solo"))),
-      refreshButton_(named<QPushButton>("button_refresh", QStringLiteral("Refresh"))),
+      addButton_(named<QPushButton>("button_add", Text::tr("Add"))),
+      hostButton_(named<QPushButton>("button_host", Text::tr("Host a Table"))),
+      joinButton_(named<QPushButton>("button_join", Text::tr("Join"))),
+      watchButton_(named<QPushButton>("button_watch", Text::tr("Watch"))),
+      soloButton_(named<QPushButton>("button_solo", Text::tr("Play Solo"))),
+      refreshButton_(named<QPushButton>("button_refresh", Text::tr("Refresh"))),
       statusLabel_(named<QLabel>("label_status"))
 {
     setObjectName(QStringLiteral("lobby"));
-    setWindowTitle(QStringLiteral("Quintara Lobby"));
+    setWindowTitle(Text::tr("Quintara Lobby"));
     resize(720, 420);
 
     nameEdit_->setMaxLength(Lobby::kMaxNameLength);
     nameEdit_->setText(lobby_.playerName());
-    nameEdit_->setPlaceholderText(QStringLiteral("the name the others see"));
-    addressEdit_->setPlaceholderText(QStringLiteral("host name or address, and :port if not 7772"));
+    nameEdit_->setPlaceholderText(Text::tr("the name the others see"));
+    addressEdit_->setPlaceholderText(Text::tr("host name or address, and :port if not 7772"));
     statusLabel_->setTextFormat(Qt::PlainText);
 
     tableList_->setModel(&lobby_.tables());
@@ -60,10 +71,10 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
     tableList_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(QStringLiteral("Your name:")));
+    nameRow->addWidget(new QLabel(Text::tr("Your name:")));
     nameRow->addWidget(nameEdit_, 1);
     auto* addressRow = new QHBoxLayout;
-    addressRow->addWidget(new QLabel(QStringLiteral("Another table:")));
+    addressRow->addWidget(new QLabel(Text::tr("Another table:")));
     addressRow->addWidget(addressEdit_, 1);
     addressRow->addWidget(addButton_);
     auto* buttons = new QHBoxLayout;
@@ -86,7 +97,7 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
             [this](const QString& text) { lobby_.setPlayerName(text); });
     connect(hostButton_, &QPushButton::clicked, this, [this] { lobby_.hostTable(); });
     connect(joinButton_, &QPushButton::clicked, this, [this] { join(false); });
-    watchButton_->setToolTip(QStringLiteral("Join only to watch: from a free seat, where the "
+    watchButton_->setToolTip(Text::tr("Join only to watch: from a free seat, where the "
                                             "computer plays for you, or as a spectator"));
     connect(watchButton_, &QPushButton::clicked, this, [this] { join(true); });
     connect(tableList_, &QTableView::activated, this,
@@ -112,9 +123,9 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
     connect(&lobby_.tables(), &QAbstractItemModel::modelReset, this, &LobbyWindow::updateJoin);
     updateJoin();
     statusLabel_->setText(lobby_.finder().targets().isEmpty()
-                              ? QStringLiteral("No local network to look on: add a table by its "
-                                               "address below.")
-                              : QStringLiteral("Looking for tables on the local network..."));
+                              ? Text::tr("No local network to look on: add a table by its "
+                                         "address below.")
+                              : Text::tr("Looking for tables on the local network..."));
 }
 
 void LobbyWindow::showEvent(QShowEvent* event)

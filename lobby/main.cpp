@@ -11,10 +11,13 @@
 #include "net/hostaddress.h"
 #include "net/message.h"
 #include "store/datafolder.h"
+#include "store/gamesettings.h"
+#include "translations/languages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -78,6 +81,11 @@ int main(int argc, char* argv[])
     // Under the game's name from here on: an installed lobby keeps its settings in the game's
     // data folder, in the same file.
     QCoreApplication::setApplicationName(QStringLiteral("Quintara"));
+    // The game's language, as the player chose it in the game or the system has it.
+    const QString language = translations::pickLanguage(
+        store::savedLanguage(store::settingsFilePath()), QLocale::system());
+    translations::installTranslations(app.get(), language);
+    QLocale::setDefault(QLocale(language));
 
     lobby::LobbyOptions options;
     options.firstPort = firstPortFromEnvironment();

@@ -4,8 +4,19 @@
 #include "net/message.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 namespace quintara::lobby {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TableModel)
+};
+
+} // namespace
 
 JoinAs TableEntry::joinAs() const
 {
@@ -28,21 +39,20 @@ int TableModel::columnCount(const QModelIndex& parent) const
 
 QString TableModel::hostText(const TableEntry& entry)
 {
-    return entry.status.hostName.isEmpty() ? QStringLiteral("(seat 1 free)")
-                                           : entry.status.hostName;
+    return entry.status.hostName.isEmpty() ? Text::tr("(seat 1 free)") : entry.status.hostName;
 }
 
 QString TableModel::playersText(const TableEntry& entry)
 {
-    QString text = QStringLiteral("%1 of %2").arg(entry.status.players).arg(net::kPlayerSeats);
+    QString text = Text::tr("%1 of %2").arg(entry.status.players).arg(net::kPlayerSeats);
     switch (entry.joinAs()) {
     case JoinAs::Player:
         break;
     case JoinAs::Spectator:
-        text += QStringLiteral(", join to watch");
+        text += Text::tr(", join to watch");
         break;
     case JoinAs::Full:
-        text += QStringLiteral(", table full");
+        text += Text::tr(", table full");
         break;
     }
     return text;
@@ -50,7 +60,7 @@ QString TableModel::playersText(const TableEntry& entry)
 
 QString TableModel::spectatorsText(const TableEntry& entry)
 {
-    return QStringLiteral("%1 of %2").arg(entry.status.spectators).arg(net::kSpectatorSeats);
+    return Text::tr("%1 of %2").arg(entry.status.spectators).arg(net::kSpectatorSeats);
 }
 
 QString TableModel::gameText(const TableEntry& entry)
@@ -58,13 +68,13 @@ QString TableModel::gameText(const TableEntry& entry)
     const net::TableStatus& s = entry.status;
     QString text;
     if (s.round == 0)
-        text = QStringLiteral("Waiting");
+        text = Text::tr("Waiting");
     else if (s.round <= s.rounds)
-        text = QStringLiteral("Round %1 of %2").arg(s.round).arg(s.rounds);
+        text = Text::tr("Round %1 of %2").arg(s.round).arg(s.rounds);
     else
-        text = QStringLiteral("Round %1, tie-break").arg(s.round);
+        text = Text::tr("Round %1, tie-break").arg(s.round);
     if (s.version != QLatin1String(net::kVersionText))
-        text += QStringLiteral(" (version %1)").arg(s.version);
+        text += Text::tr(" (version %1)").arg(s.version);
     return text;
 }
 
@@ -77,7 +87,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         return isStale(index.row()) ? QVariant(QColor(Qt::gray)) : QVariant();
     if (role == Qt::ToolTipRole && index.column() == Game &&
         e.status.version != QLatin1String(net::kVersionText))
-        return QStringLiteral("This table runs version %1 of the game; yours is %2.")
+        return Text::tr("This table runs version %1 of the game; yours is %2.")
             .arg(e.status.version, QLatin1String(net::kVersionText));
     if (role != Qt::DisplayRole)
         return {};
@@ -103,15 +113,15 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     switch (section) {
     case Host:
-        return QStringLiteral("Host");
+        return Text::tr("Host");
     case Address:
-        return QStringLiteral("Address");
+        return Text::tr("Address");
     case Players:
-        return QStringLiteral("Players");
+        return Text::tr("Players");
     case Spectators:
-        return QStringLiteral("Spectators");
+        return Text::tr("Spectators");
     case Game:
-        return QStringLiteral("Game");
+        return Text::tr("Game");
     default:
         return {};
     }

@@ -1,7 +1,9 @@
 #include "store/gamesettings.h"
 
+#include "store/datafolder.h"
 #include "store/inifile.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace quintara::store {
@@ -20,6 +22,13 @@ QString switchText(bool on)
 }
 
 // A choice among `count` numbered ones; anything else is the first.
+// A language code of letters and one underscore ("pt_BR"); anything else follows the system.
+QString readLanguage(const QString& text)
+{
+    static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z]{2})?$"));
+    return code.match(text).hasMatch() ? text : QString();
+}
+
 int readChoice(const IniFile& file, QStringView section, QStringView key, int count)
 {
     const auto n = readProfileInteger(file.value(section, key, QStringLiteral("0")));
@@ -67,6 +76,7 @@ GameSettings GameSettings::read(const IniFile& file, QStringView section)
     s.playSounds = readSwitch(file, section, u"Playsounds");
     s.playerPhraseSounds = readSwitch(file, section, u"Playerphrasesounds");
     s.speakChat = readSwitch(file, section, u"Speakchat");
+    s.language = readLanguage(file.value(section, u"Language", {}));
     return s;
 }
 
@@ -91,6 +101,17 @@ void GameSettings::write(IniFile& file, QStringView section) const
     file.setValue(section, u"Cardback", QString::number(cardBack));
     file.setValue(section, u"Tablestyle", QString::number(tableStyle));
     file.setValue(section, u"Felt", QString::number(felt));
+    // Written once a language is chosen, so the files of players who never choose stay as
+    // they were; choosing the system's again leaves the key empty.
+    const QString absent = QStringLiteral("\x01");
+    if (!language.isEmpty() || file.value(section, u"Language", absent) != absent)
+        file.setValue(section, u"Language", language);
+}
+
+QString savedLanguage(const QString& path)
+{
+    const auto file = IniFile::read(path);
+    return file ? readLanguage(file->value(kGameId, u"Language", {})) : QString();
 }
 
 void writePhrases(IniFile& file, QStringView section,

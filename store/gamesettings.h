@@ -48,6 +48,9 @@ struct GameSettings
     bool playerPhraseSounds = true;
     // Chat lines are read out to screen readers as they come.
     bool speakChat = true;
+    // The language the player chose, as a code such as "de" or "pt_BR"; empty follows the
+    // system's. The window checks it against the languages it has.
+    QString language;
     // Empty entries leave the button's built-in phrase in place. Written only by the phrase
     // editor, never by write().
     std::array<QString, kPhraseCount> phrases;
@@ -63,6 +66,10 @@ struct GameSettings
 // The nine phrase keys, all at once.
 void writePhrases(IniFile& file, QStringView section,
                   const std::array<QString, GameSettings::kPhraseCount>& phrases);
+
+// The language kept in the game's section of the settings file at `path` (empty when none is,
+// or the file cannot be read), read before any window is made.
+QString savedLanguage(const QString& path);
 
 // The message for a settings file that could not be written.
 QString unableToWrite(const QString& path);

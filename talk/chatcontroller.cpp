@@ -10,6 +10,7 @@
 #include "talk/tablelink.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
@@ -17,6 +18,16 @@
 #include <QToolButton>
 
 namespace quintara::talk {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ChatController)
+};
+
+} // namespace
 
 ChatController::ChatController(TableLink& link, QWidget* panel)
     : QObject(panel), link_(link),
@@ -37,17 +48,16 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
 
     chatMenu_ = new QMenu(view_);
     chatMenu_->setObjectName(QStringLiteral("popup_mainchat"));
-    chatMenu_->addAction(QStringLiteral("Select All"), this, &ChatController::selectAll)
+    chatMenu_->addAction(Text::tr("Select All"), this, &ChatController::selectAll)
         ->setObjectName(QStringLiteral("SelectAll1"));
-    QAction* copy =
-        chatMenu_->addAction(QStringLiteral("Copy"), this, &ChatController::copySelection);
+    QAction* copy = chatMenu_->addAction(Text::tr("Copy"), this, &ChatController::copySelection);
     copy->setObjectName(QStringLiteral("Copy1"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setShortcutContext(Qt::WidgetShortcut);
-    chatMenu_->addAction(QStringLiteral("Clear Main Chat"), this, &ChatController::clearChat)
+    chatMenu_->addAction(Text::tr("Clear Main Chat"), this, &ChatController::clearChat)
         ->setObjectName(QStringLiteral("ClearMainChat2"));
     chatMenu_->addSeparator();
-    scrollOff_ = chatMenu_->addAction(QStringLiteral("Scroll Chat Off"));
+    scrollOff_ = chatMenu_->addAction(Text::tr("Scroll Chat Off"));
     scrollOff_->setObjectName(QStringLiteral("ScrollChatOff1"));
     scrollOff_->setCheckable(true);
     // The Options menu's item carries the working Ctrl+S; this one only shows it.
@@ -65,9 +75,9 @@ ChatController::ChatController(TableLink& link, QWidget* panel)
     smilies_ = new QToolButton(panel);
     smilies_->setObjectName(QStringLiteral("button_smilies"));
     smilies_->setGeometry(742, 512, 27, 21);
-    smilies_->setToolTip(QStringLiteral("See ya!"));
-    smilies_->setAccessibleName(QStringLiteral("Smilies"));
-    smilies_->setAccessibleDescription(QStringLiteral("Adds a smiley to the chat line"));
+    smilies_->setToolTip(Text::tr("See ya!"));
+    smilies_->setAccessibleName(Text::tr("Smilies"));
+    smilies_->setAccessibleDescription(Text::tr("Adds a smiley to the chat line"));
     smilies_->setAutoRaise(true);
     smilies_->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid #ffd640; "
                                            "border-radius: 3px; }"));
@@ -213,7 +223,7 @@ void ChatController::insertSmiley(int code)
 void ChatController::followLink(const QUrl& address)
 {
     if (!opener_ || !opener_(address))
-        link_.showError(QStringLiteral("Cannot open Webpage"));
+        link_.showError(Text::tr("Cannot open Webpage"));
 }
 
 } // namespace quintara::talk

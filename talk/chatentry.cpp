@@ -2,21 +2,32 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
 namespace quintara::talk {
 
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ChatEntry)
+};
+
+} // namespace
+
 ChatEntry::ChatEntry(QWidget* parent) : QLineEdit(parent), menu_(new QMenu(this))
 {
     setObjectName(QStringLiteral("mychat"));
     // Its text starts as a prompt, which is no name.
-    setAccessibleName(QStringLiteral("Chat message"));
-    setAccessibleDescription(QStringLiteral("A line for the table; Enter sends it"));
+    setAccessibleName(Text::tr("Chat message"));
+    setAccessibleDescription(Text::tr("A line for the table; Enter sends it"));
     setText(kPrompt);
     menu_->setObjectName(QStringLiteral("popup_mychat"));
-    QAction* paste = menu_->addAction(QStringLiteral("Paste"), this, &ChatEntry::pasteAtEnd);
+    QAction* paste = menu_->addAction(Text::tr("Paste"), this, &ChatEntry::pasteAtEnd);
     paste->setObjectName(QStringLiteral("Paste1"));
     // Shown in the menu; the key itself is handled below.
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));

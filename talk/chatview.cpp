@@ -4,6 +4,7 @@
 #include "net/plaintext.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -17,6 +18,16 @@
 #include <QTextLayout>
 
 namespace quintara::talk {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ChatView)
+};
+
+} // namespace
 
 namespace {
 
@@ -74,7 +85,7 @@ std::optional<LinkTable::Link> linkFrom(const QUrl& anchor)
 ChatView::ChatView(QWidget* parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("mainchat"));
-    setAccessibleName(QStringLiteral("Chat"));
+    setAccessibleName(Text::tr("Chat"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);

@@ -8,12 +8,23 @@
 #include "talk/phraseeditor.h"
 #include "talk/tablelink.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
 
 namespace quintara::talk {
+
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PhraseController)
+};
+
+} // namespace
 
 namespace {
 
@@ -55,15 +66,15 @@ PhraseController::PhraseController(TableLink& link, const ChatController& chat, 
         const int left = 467 + ((n - 1) * (710 - 467) + 4) / 8;
         QToolButton* button = flatButton(panel, QStringLiteral("b_phrase%1").arg(n), left);
         button->setText(QStringLiteral("P%1").arg(n));
-        button->setAccessibleDescription(QStringLiteral("Phrase button %1").arg(n));
+        button->setAccessibleDescription(Text::tr("Phrase button %1").arg(n));
         showPhrase(button, builtin[n - 1]);
         connect(button, &QToolButton::clicked, this, [this, n] { sayPhrase(n); });
         buttons_[static_cast<unsigned>(n - 1)] = button;
     }
 
     soundButton_ = flatButton(panel, QStringLiteral("b_phrase10"), 740);
-    soundButton_->setToolTip(QStringLiteral("Chatter Sounds"));
-    soundButton_->setAccessibleName(QStringLiteral("Chatter sounds"));
+    soundButton_->setToolTip(Text::tr("Chatter Sounds"));
+    soundButton_->setAccessibleName(Text::tr("Chatter sounds"));
     soundButton_->setIcon(assets::paintedIcon(assets::kNoteSize, assets::note));
     soundButton_->setIconSize(assets::kNoteSize);
     soundButton_->installEventFilter(this);
@@ -136,7 +147,7 @@ void PhraseController::showChatterSound(const net::ChatterSound& sound)
     const int entry = chatterEntry(sound.name);
     if (name.isEmpty() || entry == 0)
         return;
-    lines_.addStatusLineAbout(name, QStringLiteral("<Chatter Sound> ") + chatterCaption(entry),
+    lines_.addStatusLineAbout(name, Text::tr("<Chatter Sound> %1").arg(chatterCaption(entry)),
                               statusColour());
 }
 

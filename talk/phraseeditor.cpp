@@ -2,6 +2,7 @@
 
 #include "talk/phrases.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,14 +10,24 @@
 
 namespace quintara::talk {
 
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PhraseEditor)
+};
+
+} // namespace
+
 PhraseEditor::PhraseEditor(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("phrases"));
-    setWindowTitle(QStringLiteral("Phrase Buttons"));
+    setWindowTitle(Text::tr("Phrase Buttons"));
     setModal(false);
     auto* grid = new QGridLayout(this);
     for (int n = 1; n <= kPhraseCount; ++n) {
-        auto* label = new QLabel(QStringLiteral("Phrase Button %1:").arg(n), this);
+        auto* label = new QLabel(Text::tr("Phrase Button %1:").arg(n), this);
         QLineEdit*& field = fields_[static_cast<unsigned>(n - 1)];
         field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("phrase%1").arg(n));
@@ -25,10 +36,10 @@ PhraseEditor::PhraseEditor(QWidget* parent) : QDialog(parent)
         grid->addWidget(label, n - 1, 0);
         grid->addWidget(field, n - 1, 1);
     }
-    auto* note = new QLabel(QStringLiteral("Buttons can only be used once every 2 seconds"), this);
+    auto* note = new QLabel(Text::tr("Buttons can only be used once every 2 seconds"), this);
     note->setAlignment(Qt::AlignCenter);
     grid->addWidget(note, kPhraseCount, 0, 1, 2);
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(Text::tr("Done"), this);
     done->setObjectName(QStringLiteral("button_done"));
     connect(done, &QPushButton::clicked, this, &PhraseEditor::onDoneClicked);
     grid->addWidget(done, kPhraseCount + 1, 0, 1, 2, Qt::AlignHCenter);

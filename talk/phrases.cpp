@@ -1,16 +1,36 @@
 #include "talk/phrases.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace quintara::talk {
 
 namespace {
 
+// Shown in the player's language; the sound itself travels as its number.
 const std::array<const char*, kChatterSoundCount + 1> kCaptions{
-    "<Cancel>",       "Doh",          "Cough", "Hello",   "Thank You", "Where have you been?",
-    "Snoring",        "Sneezing",     "Sorry", "Welcome", "Yeehaa",    "Yippee",
-    "Oh No",          "Applause",     "Honk",  "Oooh",    "Razzberry", "Cheer",
-    "Woman Laughing", "Man Laughing", "Crying"};
+    QT_TRANSLATE_NOOP("ChatterSounds", "<Cancel>"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Doh"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Cough"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Hello"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Thank You"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Where have you been?"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Snoring"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Sneezing"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Sorry"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Welcome"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Yeehaa"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Yippee"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Oh No"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Applause"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Honk"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Oooh"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Razzberry"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Cheer"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Woman Laughing"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Man Laughing"),
+    QT_TRANSLATE_NOOP("ChatterSounds", "Crying"),
+};
 
 } // namespace
 
@@ -38,7 +58,7 @@ QString chatterCaption(int entry)
 {
     if (entry < 0 || entry > kChatterSoundCount)
         return {};
-    return QString::fromLatin1(kCaptions[static_cast<unsigned>(entry)]);
+    return QCoreApplication::translate("ChatterSounds", kCaptions[static_cast<unsigned>(entry)]);
 }
 
 QString chatterSoundName(int entry)

@@ -6,23 +6,34 @@
 #include "talk/tablelink.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 
 namespace quintara::talk {
 
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SpectatorController)
+};
+
+} // namespace
+
 SpectatorController::SpectatorController(TableLink& link, ChatSink& lines, QWidget* panel)
     : QObject(panel), link_(link), lines_(lines), menu_(new QMenu(panel))
 {
     menu_->setObjectName(QStringLiteral("popup_kick"));
-    remove_ = menu_->addAction(QStringLiteral("Remove From Game"), this,
-                               &SpectatorController::removeMenuSeat);
+    remove_ =
+        menu_->addAction(Text::tr("Remove From Game"), this, &SpectatorController::removeMenuSeat);
     remove_->setObjectName(QStringLiteral("RemoveFromGame1"));
-    set_ = menu_->addAction(QStringLiteral("Set to Just Watch"), this,
-                            &SpectatorController::watchMenuSeat);
+    set_ =
+        menu_->addAction(Text::tr("Set to Just Watch"), this, &SpectatorController::watchMenuSeat);
     set_->setObjectName(QStringLiteral("SettoJustWatch1"));
-    unset_ = menu_->addAction(QStringLiteral("Unset Just Watch"), this,
-                              &SpectatorController::unwatchMenuSeat);
+    unset_ =
+        menu_->addAction(Text::tr("Unset Just Watch"), this, &SpectatorController::unwatchMenuSeat);
     unset_->setObjectName(QStringLiteral("UnsetJustWatch1"));
 }
 
@@ -103,10 +114,10 @@ void SpectatorController::onJustWatching(const net::JustWatching& announced)
     const int seat = announced.seat;
     if (seat == link_.ownSeat() && justWatch_)
         justWatch_->setChecked(announced.watching);
-    lines_.addStatusLine(link_.seatName(seat) + (announced.watching
-                                                     ? QStringLiteral(" is just watching")
-                                                     : QStringLiteral(" is now playing again")),
-                         statusColour());
+    lines_.addStatusLine(
+        (announced.watching ? Text::tr("%1 is just watching") : Text::tr("%1 is now playing again"))
+            .arg(link_.seatName(seat)),
+        statusColour());
 }
 
 void SpectatorController::gameStarted()

@@ -1,6 +1,7 @@
 #include "talk/spylistwindow.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -9,17 +10,27 @@
 
 namespace quintara::talk {
 
+namespace {
+
+// The texts of this file, under one context for the translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SpyListWindow)
+};
+
+} // namespace
+
 SpyListWindow::SpyListWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("spylist"));
-    setWindowTitle(QStringLiteral("Spy List"));
+    setWindowTitle(Text::tr("Spy List"));
     setFixedSize(162, 168);
     move(579, 88);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("listbox_spys"));
-    list_->setAccessibleName(QStringLiteral("Spectators"));
+    list_->setAccessibleName(Text::tr("Spectators"));
     list_->setGeometry(4, 4, 154, 112);
     list_->setMouseTracking(true);
     list_->viewport()->setMouseTracking(true);
@@ -28,8 +39,7 @@ SpyListWindow::SpyListWindow(QWidget* parent)
 
     auto* menu = new QMenu(list_);
     menu->setObjectName(QStringLiteral("popup_listbox"));
-    remove_ =
-        menu->addAction(QStringLiteral("Remove From Game"), this, &SpyListWindow::removePointed);
+    remove_ = menu->addAction(Text::tr("Remove From Game"), this, &SpyListWindow::removePointed);
     remove_->setObjectName(QStringLiteral("popup_kickhim"));
     remove_->setEnabled(false);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -38,11 +48,11 @@ SpyListWindow::SpyListWindow(QWidget* parent)
         menu->popup(list_->viewport()->mapToGlobal(at));
     });
 
-    auto* heading = new QLabel(QStringLiteral("Spy List"), this);
+    auto* heading = new QLabel(Text::tr("Spy List"), this);
     heading->setGeometry(4, 118, 154, 18);
     heading->setAlignment(Qt::AlignCenter);
 
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(Text::tr("Done"), this);
     done->setObjectName(QStringLiteral("button_done"));
     done->setGeometry(46, 140, 70, 24);
     connect(done, &QPushButton::clicked, this, &QDialog::hide);

@@ -1,14 +1,16 @@
 // Renders the game's windows offscreen into PNG files, so anyone can look at the game without a
 // display:
-//   quintara-shots [folder] [--scale N] [--size WIDTHxHEIGHT]
+//   quintara-shots [folder] [--scale N] [--size WIDTHxHEIGHT] [--lang CODE]
 // writes start.png, lobby.png, help.png, help-scoring.png, help-play.png, about.png,
 // gamestart.png, round.png, round-fourcolor.png, round-dark.png, round-highcontrast.png,
 // bestround.png, gameover.png, summary.png, courts.png and backs.png (default folder: shots).
 // --scale is the screen's pixel ratio; --size the main window's client area in logical pixels,
-// so the table is shown enlarged.
+// so the table is shown enlarged; --lang the language the windows speak ("de", "pt_BR"; English
+// unless given).
 
 #include "app/aboutwindow.h"
 #include "app/downloadwindow.h"
+#include "app/helppages.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
@@ -22,11 +24,13 @@
 #include "client/gameoptionsdialog.h"
 #include "client/gamesummarywindow.h"
 #include "tools/showcase.h"
+#include "translations/languages.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -85,8 +89,15 @@ int main(int argc, char* argv[])
     const char* folderName = "shots";
     const char* scale = nullptr;
     QSize clientSize;
+    QString language = QStringLiteral("en");
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) {
+            language = QString::fromLocal8Bit(argv[++i]);
+            if (quintara::translations::pickLanguage(language, QLocale::c()) != language) {
+                std::fprintf(stderr, "--lang wants one of the game's languages, for example de\n");
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
             scale = argv[++i];
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             const QStringList parts = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char('x'));
@@ -108,6 +119,8 @@ int main(int argc, char* argv[])
     QTemporaryDir data;
     qputenv("QUINTARA_DATA", data.path().toLocal8Bit());
     QApplication app(argc, argv);
+    quintara::translations::installTranslations(&app, language);
+    QLocale::setDefault(QLocale(language));
 
     QDir folder;
     if (!folder.mkpath(QString::fromLocal8Bit(folderName)) ||
@@ -148,11 +161,18 @@ int main(int argc, char* argv[])
     program.download().hide();
     program.help().show();
     ok = save(program.help(), folder, QStringLiteral("help.png")) && ok;
-    program.help().showPage(4, QStringLiteral("Scoring"));
+    // Each page under its own caption, in the language the windows speak.
+    const auto showHelpPage = [&program](int tag) {
+        for (const app::HelpPage& page : app::helpPages()) {
+            if (page.tag == tag)
+                program.help().showPage(tag, page.button);
+        }
+    };
+    showHelpPage(4);
     ok = save(program.help(), folder, QStringLiteral("help-scoring.png")) && ok;
-    program.help().showPage(3, QStringLiteral("Game Play"));
+    showHelpPage(3);
     ok = save(program.help(), folder, QStringLiteral("help-play.png")) && ok;
-    program.help().showPage(1, QStringLiteral("Overview"));
+    showHelpPage(1);
     program.help().hide();
     program.about().show();
     ok = save(program.about(), folder, QStringLiteral("about.png")) && ok;

@@ -164,7 +164,7 @@ void TestMainWindow::menusInOrder()
              (QStringList{"Play Sounds", "Play Chatter Sounds", "Turn Sound", "Bot Speed",
                           "Bot Skill", "-", "Cards", "Table", "-", "Text Color", "Text Size",
                           "Scroll Chat Off", "Clear Main Chat", "Speak Chat Lines",
-                          "Reset Screen Location", "-", "Just Watch"}));
+                          "Reset Screen Location", "-", "Just Watch", "-", "Language"}));
 }
 
 namespace {

@@ -165,6 +165,7 @@ void TestSettings::firstRun()
     QVERIFY(menuItem(window(), "Classic1")->isChecked());
     QVERIFY(menuItem(window(), "PlaySounds1")->isChecked());
     QVERIFY(menuItem(window(), "PlayerPhraseSounds1")->isChecked());
+    QVERIFY(menuItem(window(), "LanguageSystem1")->isChecked());
     QCOMPARE(program_->bestRoundWindow().bestTop(), 63);
     QCOMPARE(program_->bestRoundWindow().bestLeft(), 45);
     // Loading writes nothing.
@@ -188,7 +189,8 @@ void TestSettings::loadApplies()
              "Turnsound=1\r\n"
              "Botskill=1\r\n"
              "Playsounds=false\r\n"
-             "Playerphrasesounds=False\r\n");
+             "Playerphrasesounds=False\r\n"
+             "Language=pl\r\n");
     seat();
     QCOMPARE(window().bounds(), QRect(40, 16, 700, 600));
     QCOMPARE(window().chat().pointSize(), 9);
@@ -206,6 +208,8 @@ void TestSettings::loadApplies()
     QVERIFY(!menuItem(window(), "PlaySounds1")->isChecked());
     QVERIFY(!window().context().playSounds);
     QVERIFY(menuItem(window(), "PlayerPhraseSounds1")->isChecked());
+    QVERIFY(menuItem(window(), "Language_pl")->isChecked());
+    QVERIFY(!menuItem(window(), "LanguageSystem1")->isChecked());
     QCOMPARE(program_->bestRoundWindow().bestTop(), 200);
     QCOMPARE(program_->bestRoundWindow().bestLeft(), 300);
     // Applying the file saved nothing: the ticks were set, not clicked.
@@ -251,6 +255,12 @@ void TestSettings::menuChangesSaveAtOnce_data()
     QTest::newRow("red felt") << "RedFelt1"
                               << "Felt"
                               << "2";
+    QTest::newRow("German") << "Language_de"
+                            << "Language"
+                            << "de";
+    QTest::newRow("Brazilian Portuguese") << "Language_pt_BR"
+                                          << "Language"
+                                          << "pt_BR";
 }
 
 void TestSettings::menuChangesSaveAtOnce()
@@ -494,7 +504,7 @@ void TestSettings::numbersBeyondUseAreBounded()
 {
     writeIni("[Quintara]\r\nLeft=2147483647\r\nTop=2147483647\r\nWidth=99999999\r\n"
              "Height=99999999\r\nBestleft=-2147483648\r\nBesttop=2147483647\r\n"
-             "Textsize=99999\r\nPhrase1=" +
+             "Textsize=99999\r\nLanguage=../../etc/passwd\r\nPhrase1=" +
              QByteArray(3000, 'p') + "\r\n");
     seat();
     const QRect screen = window().screen()->availableGeometry();
@@ -508,6 +518,8 @@ void TestSettings::numbersBeyondUseAreBounded()
     QVERIFY(screen.intersects(best));
     QCOMPARE(window().chat().pointSize(), 36);
     QCOMPARE(element<QWidget>(window(), "b_phrase1")->toolTip(), QString(50, u'p'));
+    // A language that is no code follows the system's.
+    QVERIFY(menuItem(window(), "LanguageSystem1")->isChecked());
 }
 
 QTEST_MAIN(TestSettings)

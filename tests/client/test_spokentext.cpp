@@ -1,4 +1,5 @@
 #include "client/spokentext.h"
+#include "translations/languages.h"
 
 #include <QTest>
 
@@ -15,6 +16,7 @@ class TestSpokenText : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void squareDescriptions_data();
     void squareDescriptions();
     void placements_data();
@@ -185,5 +187,11 @@ void TestSpokenText::roundStartAndClock()
     QCOMPARE(squareName(5, 5, 0), QStringLiteral("row 5, column 5: empty"));
 }
 
-QTEST_APPLESS_MAIN(TestSpokenText)
+// The English sentences with their singular and plural counts, as the game shows them.
+void TestSpokenText::initTestCase()
+{
+    translations::installTranslations(QCoreApplication::instance(), QStringLiteral("en"));
+}
+
+QTEST_GUILESS_MAIN(TestSpokenText)
 #include "test_spokentext.moc"
