@@ -3064,17 +3064,6 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     </message>
 </context>
 <context>
-    <name>quintara::lobby</name>
-    <message>
-        <source>Local Network</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Internet</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
@@ -3171,6 +3160,17 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     <message>
         <source>Choose a table in the list first.</source>
         <translation>Wählen Sie zuerst einen Tisch in der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::lobby::LobbyWindow</name>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

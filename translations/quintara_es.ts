@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>%1 scored: %2</source>
-        <extracomment>A player&apos;s name and the points of their round</extracomment>
+        <extracomment>A player's name and the points of their round</extracomment>
         <translation>%1 ha sumado: %2</translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
         <translation>Te toca.</translation>
     </message>
     <message>
-        <source>%1&apos;s turn.</source>
+        <source>%1's turn.</source>
         <translation>Le toca a %1.</translation>
     </message>
     <message>
@@ -204,11 +204,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -385,19 +385,19 @@
 <context>
     <name>DailyDealControl</name>
     <message>
-        <source>Play the &amp;Day&apos;s Deal</source>
+        <source>Play the &amp;Day's Deal</source>
         <translation>Jugar el reparto del &amp;día</translation>
     </message>
     <message>
-        <source>The day&apos;s deal is a game of its own: play it once this game is over.</source>
+        <source>The day's deal is a game of its own: play it once this game is over.</source>
         <translation>El reparto del día es una partida aparte: juégalo cuando termine esta partida.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: the same cards for every player today.</source>
+        <source>The day's deal of %1: the same cards for every player today.</source>
         <translation>El reparto del día %1: hoy las mismas cartas para todos.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
+        <source>The day's deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
         <translation>El reparto del día %1: has sumado %2 puntos; el experto suma %3 con las mismas cartas.</translation>
     </message>
     <message>
@@ -405,7 +405,7 @@
         <translation>Tu mejor resultado anterior con este reparto: %1.</translation>
     </message>
     <message>
-        <source>Your best day&apos;s deal: %1 points on %2.</source>
+        <source>Your best day's deal: %1 points on %2.</source>
         <translation>Tu mejor reparto del día: %1 puntos el %2.</translation>
     </message>
     <message>
@@ -424,7 +424,7 @@
         <translation>Se ha producido un error.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop&apos;s menu of games, or click Play with Others here.</source>
+        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop's menu of games, or click Play with Others here.</source>
         <translation>La sala de Quintara no está instalada. Cuando lo esté, ábrela desde el menú de juegos de tu escritorio o pulsa aquí Jugar con otros.</translation>
     </message>
     <message>
@@ -456,7 +456,7 @@
         <translation>Jugar en solitario</translation>
     </message>
     <message>
-        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer&apos;s loopback connection, so it needs no internet connection and no change to your firewall.</source>
+        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer's loopback connection, so it needs no internet connection and no change to your firewall.</source>
         <translation>Nota: una partida en solitario se ejecuta solo en este ordenador. Solo habla consigo misma, por la conexión de bucle local del ordenador, así que no necesita internet ni cambios en tu cortafuegos.</translation>
     </message>
     <message>
@@ -494,15 +494,15 @@
 <context>
     <name>GameLauncher</name>
     <message>
-        <source>The game program &quot;%1&quot; is neither beside the lobby nor on your PATH.</source>
+        <source>The game program "%1" is neither beside the lobby nor on your PATH.</source>
         <translation>El programa del juego «%1» no está junto a la sala ni en tu PATH.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; is missing or cannot be run.</source>
+        <source>The game program "%1" is missing or cannot be run.</source>
         <translation>El programa del juego «%1» falta o no se puede ejecutar.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; could not be started: %2</source>
+        <source>The game program "%1" could not be started: %2</source>
         <translation>No se pudo iniciar el programa del juego «%1»: %2</translation>
     </message>
 </context>
@@ -658,7 +658,7 @@
         <translation>Jugar en solitario</translation>
     </message>
     <message>
-        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer&apos;s loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
+        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer's loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
         <translation>Iniciado por sí solo, Quintara juega una partida en solitario en tu ordenador: crea su propia mesa y sienta al jugador informático Klot a tu lado. Pulsa el botón Iniciar partida (o Archivo, Iniciar partida) para empezar. Una partida en solitario funciona sin conexión: solo habla con su mesa por la conexión de bucle local de tu ordenador, que ningún otro ordenador puede alcanzar, así que no necesita internet ni cambios en tu cortafuegos.</translation>
     </message>
     <message>
@@ -674,11 +674,11 @@
         <translation>Crear una mesa</translation>
     </message>
     <message>
-        <source>The host&apos;s game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies&apos; searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
+        <source>The host's game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies' searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
         <translation>El juego del anfitrión acepta a los demás jugadores en el puerto TCP 7772. Un cortafuegos o router delante del anfitrión debe dejar pasar las conexiones entrantes en ese puerto, o nadie podrá unirse. La mesa también responde a las búsquedas de las salas en el puerto UDP 7772; un cortafuegos que las retenga deja la mesa fuera de sus listas. El anfitrión suele ser el primer jugador de la lista; solo él inicia partidas, elige el número de rondas y puede expulsar jugadores.</translation>
     </message>
     <message>
-        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host&apos;s rights.</source>
+        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host's rights.</source>
         <translation>Una mesa también puede funcionar sin ventana: el programa &lt;b&gt;quintara-host&lt;/b&gt; crea una mesa en un servidor o en un ordenador libre, y el primer jugador que se conecta tiene los derechos de anfitrión.</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Cómo se juega</translation>
     </message>
     <message>
-        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says &quot;Your Turn.&quot; for as long as you can place.</source>
+        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says "Your Turn." for as long as you can place.</source>
         <translation>En cada ronda, cada jugador recibe las mismas cartas en el mismo orden: 25 cartas para llenar la cuadrícula y una carta más que debe reemplazar una carta ya colocada. La carta que colocar aparece junto a tu cuadrícula; pulsa una casilla vacía para ponerla ahí. Nadie espera turno: cada uno coloca a su ritmo, y la línea de estado bajo la carta dice «Te toca.» mientras puedas colocar.</translation>
     </message>
     <message>
@@ -718,7 +718,7 @@
         <translation>El reloj</translation>
     </message>
     <message>
-        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says &quot;Time is up&quot;, and the squares you had not filled are marked like this one:</source>
+        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says "Time is up", and the squares you had not filled are marked like this one:</source>
         <translation>Cada ronda da 120 segundos para colocar. El reloj sobre la carta en espera los descuenta con una barra que va del verde al rojo; el tiempo se vuelve rojo en los últimos 20 segundos y suena a los 20, a los 15 y en cada uno de los últimos diez. Cuando se agota, se acaba la colocación para todos: el chat dice «Se acabó el tiempo», y las casillas que no habías llenado se marcan como esta:</translation>
     </message>
     <message>
@@ -730,7 +730,7 @@
         <translation>Rondas y ganador</translation>
     </message>
     <message>
-        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round&apos;s points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
+        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round's points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
         <translation>El anfitrión decide cuántas rondas tiene una partida, de 1 a 10. Tu total es la suma de tus puntos de ronda, y gana el jugador con el total más alto tras la última ronda. Si varios comparten el liderato, se juegan rondas extra hasta que uno lidere solo. Al final de la partida, un resumen muestra la clasificación con los puntos de cada ronda; Nueva partida inicia la siguiente (para el anfitrión), y Cerrar o Escape retira el resumen.</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@
         <translation>-Solo mirar</translation>
     </message>
     <message>
-        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player&apos;s name, and can remove a player from the game there too.</source>
+        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player's name, and can remove a player from the game there too.</source>
         <translation>Opciones, Solo mirar te aparta de tu cuadrícula: la partida sigue sin ti y tú miras, mientras el ordenador puede colocar tus cartas. Elígelo de nuevo para volver a jugar. Unos ojos junto a un nombre muestran quién está mirando. El anfitrión puede activar y desactivar Solo mirar para cualquier jugador pulsando su nombre con el botón derecho, y ahí también puede expulsar a un jugador de la partida.</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@
         <translation>-Velocidad del bot</translation>
     </message>
     <message>
-        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host&apos;s choice counts.</source>
+        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host's choice counts.</source>
         <translation>Opciones, Velocidad del bot fija lo rápido que los jugadores informáticos colocan sus cartas: Lenta (cada dos segundos), Normal (cada segundo) o Rápida (dos veces por segundo). Solo cuenta la elección del anfitrión.</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@
         <translation>-Nivel del bot</translation>
     </message>
     <message>
-        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot&apos;s own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host&apos;s choice counts, and it applies from the next card on.</source>
+        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot's own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host's choice counts, and it applies from the next card on.</source>
         <translation>Opciones, Nivel del bot elige cómo colocan sus cartas los jugadores informáticos: Clásico sigue las reglas fijas de Klot; Experto sopesa cada casilla frente a las cartas que faltan, con valores aprendidos en muchas partidas, y es mucho más difícil de vencer. Solo cuenta la elección del anfitrión, y se aplica desde la siguiente carta.</translation>
     </message>
     <message>
@@ -806,7 +806,7 @@
         <translation>-Sonidos</translation>
     </message>
     <message>
-        <source>Options, Play Sounds switches the game&apos;s own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
+        <source>Options, Play Sounds switches the game's own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
         <translation>Opciones, Reproducir sonidos activa los sonidos del juego: carta nueva, colocar y reemplazar, los últimos segundos del reloj, el final de una ronda y el ganador. Reproducir sonidos de charla activa los sonidos que envían otros jugadores con el botón de la nota. Sonido de turno elige entre el sonido Clásico y el Nuevo para la llegada de tu próxima carta.</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@
         <translation>-Botones de frases</translation>
     </message>
     <message>
-        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player&apos;s computer.</source>
+        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player's computer.</source>
         <translation>Los nueve botones P1 a P9 sobre el chat envían una frase a la mesa con un clic; deja el puntero sobre un botón para ver su frase. El botón de la nota a su lado reproduce uno de veinte sonidos de charla en el ordenador de cada jugador.</translation>
     </message>
     <message>
@@ -863,15 +863,15 @@
     </message>
     <message>
         <source>MMMM d, yyyy</source>
-        <extracomment>How the release date is written (QDate format; month names follow the game&apos;s language)</extracomment>
-        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+        <extracomment>How the release date is written (QDate format; month names follow the game's language)</extracomment>
+        <translation>d 'de' MMMM 'de' yyyy</translation>
     </message>
     <message>
         <source>History</source>
         <translation>Historia</translation>
     </message>
     <message>
-        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player&apos;s window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot&apos;s own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game&apos;s own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game&apos;s own code, sharp at any screen scale; every sound made by the game&apos;s own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop&apos;s menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
+        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player's window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot's own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game's own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game's own code, sharp at any screen scale; every sound made by the game's own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop's menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
         <extracomment>The list of what the release brings, in HTML</extracomment>
         <translation>&lt;li&gt;Primera versión de Quintara para escritorios Linux, escrita en C++ con Qt 6.&lt;/li&gt;&lt;li&gt;Las reglas: 26 cartas en una cuadrícula de cinco por cinco, un reemplazo en cada ronda, diez jugadas de póquer puntuadas con el sistema americano, un reloj de 120 segundos, de 1 a 10 rondas y rondas extra para desempatar.&lt;/li&gt;&lt;li&gt;Un solo programa es a la vez la ventana del jugador y el anfitrión de la mesa: hasta seis jugadores y tres espectadores por el puerto TCP 7772, y partidas en solitario contra el jugador informático Klot.&lt;/li&gt;&lt;li&gt;Dos niveles para los jugadores informáticos: Clásico, las reglas fijas de Klot, y Experto, que sopesa cada casilla frente a las cartas aún no vistas con valores aprendidos en muchas partidas propias (Opciones, Nivel del bot).&lt;/li&gt;&lt;li&gt;Charla de mesa: un chat con acciones, enlaces y emoticonos, su tamaño y color de texto; nueve botones de frases con tus propias frases; veinte sonidos de charla y los sonidos del juego, cada uno con su interruptor.&lt;/li&gt;&lt;li&gt;Tu configuración se conserva de una partida a otra: posición y tamaño de las ventanas, tamaño y color del chat, rondas, velocidad y nivel del bot, sonidos y frases.&lt;/li&gt;&lt;li&gt;El balance: tus partidas, victorias y mejor ronda, y tu historial contra cada jugador que sigues, en un archivo comprimido que un fallo no puede romper.&lt;/li&gt;&lt;li&gt;quintara-lobby, que encuentra las mesas de la red local y crea, se une o inicia una partida en solitario con un clic.&lt;/li&gt;&lt;li&gt;quintara-host, una mesa sin ventana para servidores y ordenadores libres, con velocidad y nivel del bot a elegir.&lt;/li&gt;&lt;li&gt;Cada imagen del juego, de las cartas al tapete, pintada por el propio código del juego, nítida a cualquier escala de pantalla; cada sonido creado por los propios scripts del juego.&lt;/li&gt;&lt;li&gt;La ventana principal y sus menús, las opciones de partida y la mejor ronda de cada ronda; un juego por usuario, y un segundo inicio trae el primero al frente.&lt;/li&gt;&lt;li&gt;Esta ayuda, la ventana Acerca de y la ventana de la sala. Un instalador de la sala descargado solo se ejecuta si su suma de comprobación coincide con la que se usó al compilar el juego.&lt;/li&gt;&lt;li&gt;Un paquete Debian: el juego en el menú del escritorio y en el centro de software con sus propios iconos, páginas de manual y un servicio que ejecuta quintara-host como mesa para amigos.&lt;/li&gt;</translation>
     </message>
@@ -892,8 +892,8 @@
         <translation>Quintara se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN PROPÓSITO PARTICULAR. Consulta la Licencia Pública General de GNU para más detalles.</translation>
     </message>
     <message>
-        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
-        <translation>A continuación va la licencia completa (en su original inglés). También viene con el juego en el archivo LICENSE y está publicada en &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
+        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
+        <translation>A continuación va la licencia completa (en su original inglés). También viene con el juego en el archivo LICENSE y está publicada en &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Files</source>
@@ -956,7 +956,7 @@
         <translation>Licencia</translation>
     </message>
     <message>
-        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat&apos;s text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
+        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Tu configuración, en la sección [Quintara]: posición y tamaño de las ventanas, tamaño y color del texto del chat, rondas por partida, velocidad y nivel del bot, sonido de turno, interruptores de sonido, aspecto de las cartas y la mesa, tu idioma y tus frases. Es un archivo de texto simple; otros programas pueden guardar en él sus propias secciones, y Quintara no las toca. El juego lo guarda con cada cambio que haces en un menú y al cerrarlo.</translation>
     </message>
 </context>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>by the Quintara developers</source>
-        <extracomment>Under the game&apos;s name in the help&apos;s side panel</extracomment>
+        <extracomment>Under the game's name in the help's side panel</extracomment>
         <translation>por los desarrolladores de Quintara</translation>
     </message>
 </context>
@@ -1035,7 +1035,7 @@
         <translation>Intro, Espacio</translation>
     </message>
     <message>
-        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round&apos;s replacement: the new card takes the square and the old one leaves the grid.</source>
+        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round's replacement: the new card takes the square and the old one leaves the grid.</source>
         <translation>Colocan la carta en espera en la casilla enmarcada. En una casilla ya ocupada esto usa el reemplazo de la ronda: la carta nueva ocupa la casilla y la antigua sale de la cuadrícula.</translation>
     </message>
     <message>
@@ -1091,7 +1091,7 @@
         <translation>F2</translation>
     </message>
     <message>
-        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone&apos;s total.</source>
+        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone's total.</source>
         <translation>Dice cómo va la partida: la ronda, el tiempo restante, la carta que colocar, las cartas restantes, el reemplazo y el total de cada uno.</translation>
     </message>
     <message>
@@ -1147,11 +1147,11 @@
         <translation>Con un lector de pantalla</translation>
     </message>
     <message>
-        <source>Each square of the grid is a button named by its place and its card, for example &quot;row 2, column 3: queen of hearts&quot;. Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
+        <source>Each square of the grid is a button named by its place and its card, for example "row 2, column 3: queen of hearts". Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
         <translation>Cada casilla de la cuadrícula es un botón con el nombre de su lugar y su carta, por ejemplo «fila 2, columna 3: reina de corazones». Su descripción dice la carta que colocar, cuántas cartas quedan, si el reemplazo sigue disponible y qué haría colocar la carta en esa casilla.</translation>
     </message>
     <message>
-        <source>After each placement you hear where the card went and the next card with the cards left, for example &quot;Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left.&quot; When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
+        <source>After each placement you hear where the card went and the next card with the cards left, for example "Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left." When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
         <translation>Tras cada colocación oyes dónde fue la carta y la siguiente carta con las cartas restantes, por ejemplo «Diez de corazones en fila 1, columna 1. Seis de picas por colocar, quedan 25 cartas.» Cuando se usa el reemplazo, se nombra la carta que sale de la cuadrícula. Cuando la cuadrícula está llena y el reemplazo sin usar, oyes que la última carta debe reemplazar una. Pulsar una casilla que no puede recibir la carta dice lo que contiene.</translation>
     </message>
     <message>
@@ -1163,7 +1163,7 @@
         <translation>Las líneas de chat de los demás se leen cuando el juego lleva un momento tranquilo, para que nunca tapen una colocación. Opciones, Leer el chat en voz alta lo desactiva; F3 sigue leyendo la última línea.</translation>
     </message>
     <message>
-        <source>The Best Round window is a dialog that says whose round it shows, and each row&apos;s and column&apos;s points are named by their line.</source>
+        <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>La ventana Mejor ronda es un diálogo que dice de quién es la ronda que muestra, y los puntos de cada fila y columna llevan el nombre de su línea.</translation>
     </message>
 </context>
@@ -1174,7 +1174,7 @@
         <translation>El juego hablará %1 desde su próximo inicio.</translation>
     </message>
     <message>
-        <source>the system&apos;s language</source>
+        <source>the system's language</source>
         <translation>el idioma del sistema</translation>
     </message>
 </context>
@@ -1189,7 +1189,7 @@
         <translation>Escribe primero tu nombre: es lo que ven los demás en la mesa.</translation>
     </message>
     <message>
-        <source>A name cannot begin with &quot;-&quot;.</source>
+        <source>A name cannot begin with "-".</source>
         <translation>Un nombre no puede empezar por «-».</translation>
     </message>
     <message>
@@ -1260,8 +1260,8 @@
         <translation>Para jugar con otros, pulsa el botón de abajo: este juego se cierra y se abre la sala de Quintara.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer&apos;s checksum. The lobby comes with the game&apos;s package as quintara-lobby.</source>
-        <translation>La sala de Quintara no está instalada, y esta copia del juego no puede descargarla: se compiló sin la suma de comprobación del instalador. La sala viene con el paquete del juego como quintara-lobby.</translation>
+        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer's checksum. The lobby comes with the game's package as quintara-lobby.</source>
+        <translation>La sala de Quintara no está instalada y esta copia no puede descargarla: se compiló sin la suma de comprobación del instalador. La sala viene en el paquete como quintara-lobby.</translation>
     </message>
     <message>
         <source>Once the Quintara Lobby is installed, click the button below to close this game and open the lobby.</source>
@@ -1610,7 +1610,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A player&apos;s name and total</extracomment>
+        <extracomment>A player's name and total</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1728,7 +1728,7 @@ Detalles: %2</translation>
         <translation>Hay una carpeta en su lugar.</translation>
     </message>
     <message>
-        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <source>Qt's SQLite driver is not installed.</source>
         <translation>El controlador SQLite de Qt no está instalado.</translation>
     </message>
     <message>
@@ -1935,7 +1935,7 @@ Detalles: %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card: its rank (%1) and its suit (%2), &quot;queen of hearts&quot;</extracomment>
+        <extracomment>A card: its rank (%1) and its suit (%2), "queen of hearts"</extracomment>
         <translation>%1 de %2</translation>
     </message>
 </context>
@@ -1943,7 +1943,7 @@ Detalles: %2</translation>
     <name>SpokenText</name>
     <message>
         <source>tied for %1 of %2</source>
-        <extracomment>A place among players: &quot;second of 4&quot;</extracomment>
+        <extracomment>A place among players: "second of 4"</extracomment>
         <translation>empatado en %1 de %2</translation>
     </message>
     <message>
@@ -2167,43 +2167,43 @@ Detalles: %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished">Pareja</translation>
+        <translation>Pareja</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished">Escalera</translation>
+        <translation>Escalera</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@ Detalles: %2</translation>
         <translation>Mirar</translation>
     </message>
     <message>
-        <source>Join only to watch: the computer plays your seat, or you take a spectator&apos;s seat at a full table</source>
+        <source>Join only to watch: the computer plays your seat, or you take a spectator's seat at a full table</source>
         <translation>Unirse solo para mirar: el ordenador juega tu asiento, o tomas un asiento de espectador en una mesa llena</translation>
     </message>
     <message>
@@ -2641,7 +2641,7 @@ El juego lo conserva mientras funciona y lo vuelve a guardar tras cada cambio.</
         <translation>Tu balance sigue a tantos jugadores como puede. Deja de seguir a alguien en Jugadores seguidos para hacer sitio a %1.</translation>
     </message>
     <message>
-        <source>This will delete %1&apos;s Tally, Are you want to delete it?</source>
+        <source>This will delete %1's Tally, Are you want to delete it?</source>
         <translation>Esto borrará el balance de %1. ¿Seguro que quieres borrarlo?</translation>
     </message>
     <message>
@@ -2649,7 +2649,7 @@ El juego lo conserva mientras funciona y lo vuelve a guardar tras cada cambio.</
         <translation>Victorias de %1:</translation>
     </message>
     <message>
-        <source>%1&apos;s Tally</source>
+        <source>%1's Tally</source>
         <translation>Balance de %1</translation>
     </message>
     <message>
@@ -2680,497 +2680,497 @@ El juego lo conserva mientras funciona y lo vuelve a guardar tras cada cambio.</
     <name>quintara::app::RecordWindows</name>
     <message>
         <source>Past R&amp;ounds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas &amp;anteriores…</translation>
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::client::PastRoundsWindow</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>Past Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas anteriores</translation>
     </message>
     <message>
         <source>Recorded rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas registradas</translation>
     </message>
     <message>
         <source>Grid of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de la ronda</translation>
     </message>
     <message>
         <source>Solid frame: the card just placed. Dashed frame: where the expert would have put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco continuo: la carta recién colocada. Marco discontinuo: donde la habría puesto el experto.</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>Card of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta de la ronda</translation>
     </message>
     <message>
-        <source>The expert&apos;s advice</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's advice</source>
+        <translation>El consejo del experto</translation>
     </message>
     <message>
         <source>Costliest choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Decisiones más caras</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay rondas registradas: cada ronda que juegues a partir de ahora se guarda aquí.</translation>
     </message>
     <message>
         <source>This round is no longer in the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ronda ya no está en el registro.</translation>
     </message>
     <message>
         <source>%1, round %2 of %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ronda %2 de %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
         </translation>
     </message>
     <message>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>sin terminar</translation>
     </message>
     <message>
         <source>against %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contra %1</translation>
     </message>
     <message>
         <source>(with a hint)</source>
-        <translation type="unfinished"></translation>
+        <translation>(con pista)</translation>
     </message>
     <message>
         <source>The expert is looking at the round...</source>
-        <translation type="unfinished"></translation>
+        <translation>El experto está mirando la ronda…</translation>
     </message>
     <message>
         <source>No card was placed in this round.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta ronda no se colocó ninguna carta.</translation>
     </message>
     <message numerus="yes">
         <source>Before the first card (%n placement(s) in the round)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Antes de la primera carta (%n colocación en la ronda)</numerusform>
+            <numerusform>Antes de la primera carta (%n colocaciones en la ronda)</numerusform>
         </translation>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta %1 de %2</translation>
     </message>
     <message>
         <source>The %1 went on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 fue a %2.</translation>
     </message>
     <message>
         <source>It replaced the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazó al %1.</translation>
     </message>
     <message>
         <source>At %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>A los %1 segundos.</translation>
     </message>
     <message>
         <source>The expert has no advice on this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>El experto no tiene consejo para esta carta.</translation>
     </message>
     <message>
         <source>The expert is thinking about this card...</source>
-        <translation type="unfinished"></translation>
+        <translation>El experto está pensando en esta carta…</translation>
     </message>
     <message>
         <source>The expert would have done the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>El experto habría hecho lo mismo.</translation>
     </message>
     <message>
         <source>%1, replacing the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, reemplazando al %2</translation>
     </message>
     <message>
-        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round's end.</source>
+        <translation>El experto la habría puesto en %1. Tu elección costó %2 de los puntos que espera al final de la ronda.</translation>
     </message>
     <message>
         <source>The expert would have played this round as you did.</source>
-        <translation type="unfinished"></translation>
+        <translation>El experto habría jugado esta ronda como tú.</translation>
     </message>
     <message>
         <source>Your choices cost %1 of the points the expert expects. The costliest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus decisiones costaron %1 de los puntos que espera el experto. Las más caras:</translation>
     </message>
     <message>
         <source>card %1, the %2 on %3 (the expert: %4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>carta %1, el %2 en %3 (el experto: %4): %5</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::RoundListModel</name>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
-        <source>Day&apos;s deal</source>
-        <translation type="unfinished"></translation>
+        <source>Day's deal</source>
+        <translation>Reparto del día</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>sin terminar</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Puntos</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivales</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished">Jugada</translation>
+        <translation>Jugada</translation>
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The expert&apos;s share</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's share</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Hands made, yours and the expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <source>Hands made, yours and the expert's</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Puntos</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished">Ronda</translation>
+        <translation>Ronda</translation>
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quintara::lobby</name>
-    <message>
-        <source>Local Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Cannot reach the directory at %1 (%2). Check the directory&apos;s address and the network.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
-        <source>part of a table&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>part of a table's name</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Jugadores</translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>Spectators</source>
-        <translation type="unfinished">Espectadores</translation>
+        <translation>Espectadores</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished">Partida</translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Dirección</translation>
+        <translation>Dirección</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::Lobby</name>
     <message>
         <source>Choose a table in the list first.</source>
-        <translation type="unfinished">Elige primero una mesa de la lista.</translation>
+        <translation>Elige primero una mesa de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::lobby::LobbyWindow</name>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

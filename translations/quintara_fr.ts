@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>%1 scored: %2</source>
-        <extracomment>A player&apos;s name and the points of their round</extracomment>
+        <extracomment>A player's name and the points of their round</extracomment>
         <translation>%1 a marqué : %2</translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
         <translation>À vous.</translation>
     </message>
     <message>
-        <source>%1&apos;s turn.</source>
+        <source>%1's turn.</source>
         <translation>Au tour de %1.</translation>
     </message>
     <message>
@@ -204,11 +204,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -385,19 +385,19 @@
 <context>
     <name>DailyDealControl</name>
     <message>
-        <source>Play the &amp;Day&apos;s Deal</source>
+        <source>Play the &amp;Day's Deal</source>
         <translation>Jouer la &amp;donne du jour</translation>
     </message>
     <message>
-        <source>The day&apos;s deal is a game of its own: play it once this game is over.</source>
+        <source>The day's deal is a game of its own: play it once this game is over.</source>
         <translation>La donne du jour est une partie à part : jouez-la quand cette partie sera finie.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: the same cards for every player today.</source>
+        <source>The day's deal of %1: the same cards for every player today.</source>
         <translation>La donne du jour du %1 : les mêmes cartes pour tous aujourd’hui.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
+        <source>The day's deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
         <translation>La donne du jour du %1 : vous avez marqué %2 points ; l’expert en marque %3 avec les mêmes cartes.</translation>
     </message>
     <message>
@@ -405,7 +405,7 @@
         <translation>Votre meilleur score précédent sur cette donne : %1.</translation>
     </message>
     <message>
-        <source>Your best day&apos;s deal: %1 points on %2.</source>
+        <source>Your best day's deal: %1 points on %2.</source>
         <translation>Votre meilleure donne du jour : %1 points le %2.</translation>
     </message>
     <message>
@@ -424,7 +424,7 @@
         <translation>Une erreur s’est produite.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop&apos;s menu of games, or click Play with Others here.</source>
+        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop's menu of games, or click Play with Others here.</source>
         <translation>Le salon Quintara n’est pas installé. Une fois installé, ouvrez-le depuis le menu des jeux de votre bureau, ou cliquez ici sur Jouer avec d’autres.</translation>
     </message>
     <message>
@@ -456,7 +456,7 @@
         <translation>Jouer en solo</translation>
     </message>
     <message>
-        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer&apos;s loopback connection, so it needs no internet connection and no change to your firewall.</source>
+        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer's loopback connection, so it needs no internet connection and no change to your firewall.</source>
         <translation>Remarque : une partie solo tourne sur cet ordinateur seul. Elle ne parle qu’à elle-même, par la connexion de bouclage de l’ordinateur ; elle n’a donc besoin ni d’Internet ni d’un changement de votre pare-feu.</translation>
     </message>
     <message>
@@ -494,15 +494,15 @@
 <context>
     <name>GameLauncher</name>
     <message>
-        <source>The game program &quot;%1&quot; is neither beside the lobby nor on your PATH.</source>
+        <source>The game program "%1" is neither beside the lobby nor on your PATH.</source>
         <translation>Le programme du jeu « %1 » n’est ni à côté du salon ni dans votre PATH.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; is missing or cannot be run.</source>
+        <source>The game program "%1" is missing or cannot be run.</source>
         <translation>Le programme du jeu « %1 » est absent ou ne peut pas être lancé.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; could not be started: %2</source>
+        <source>The game program "%1" could not be started: %2</source>
         <translation>Le programme du jeu « %1 » n’a pas pu démarrer : %2</translation>
     </message>
 </context>
@@ -658,7 +658,7 @@
         <translation>Jouer en solo</translation>
     </message>
     <message>
-        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer&apos;s loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
+        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer's loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
         <translation>Lancé seul, Quintara joue une partie solo sur votre ordinateur : il héberge sa propre table et installe le joueur ordinateur Klot à côté de vous. Appuyez sur le bouton Lancer la partie (ou Fichier, Lancer la partie) pour commencer. Une partie solo fonctionne hors ligne : elle ne parle à sa table que par la connexion de bouclage de votre ordinateur, qu’aucun autre ordinateur ne peut atteindre ; elle n’a donc besoin ni d’Internet ni d’un changement de votre pare-feu.</translation>
     </message>
     <message>
@@ -674,11 +674,11 @@
         <translation>Héberger une table</translation>
     </message>
     <message>
-        <source>The host&apos;s game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies&apos; searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
+        <source>The host's game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies' searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
         <translation>Le jeu de l’hôte accepte les autres joueurs sur le port TCP 7772. Un pare-feu ou un routeur devant l’hôte doit laisser passer les connexions entrantes sur ce port, sinon personne ne peut rejoindre. La table répond aussi aux recherches des salons sur le port UDP 7772 ; un pare-feu qui les retient écarte la table de leurs listes. L’hôte est en général le premier joueur de la liste ; seul l’hôte lance les parties, choisit le nombre de manches et peut retirer des joueurs.</translation>
     </message>
     <message>
-        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host&apos;s rights.</source>
+        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host's rights.</source>
         <translation>Une table peut aussi tourner sans aucune fenêtre : le programme &lt;b&gt;quintara-host&lt;/b&gt; héberge une table sur un serveur ou un ordinateur libre, et le premier joueur qui se connecte détient les droits de l’hôte.</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Déroulement</translation>
     </message>
     <message>
-        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says &quot;Your Turn.&quot; for as long as you can place.</source>
+        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says "Your Turn." for as long as you can place.</source>
         <translation>À chaque manche, chaque joueur reçoit les mêmes cartes dans le même ordre : 25 cartes pour remplir la grille, plus une carte de plus qui doit remplacer une carte déjà posée. La carte à poser s’affiche à côté de votre grille ; cliquez sur une case vide pour l’y mettre. Personne n’attend son tour : chacun pose à son rythme, et la ligne d’état sous la carte indique « À vous. » tant que vous pouvez poser.</translation>
     </message>
     <message>
@@ -718,7 +718,7 @@
         <translation>L’horloge</translation>
     </message>
     <message>
-        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says &quot;Time is up&quot;, and the squares you had not filled are marked like this one:</source>
+        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says "Time is up", and the squares you had not filled are marked like this one:</source>
         <translation>Chaque manche donne 120 secondes pour poser. L’horloge au-dessus de la carte en attente les décompte avec une barre qui passe du vert au rouge ; le temps devient rouge pour les 20 dernières secondes et fait tic à 20, à 15 et à chacune des dix dernières. Quand il est écoulé, la pose s’arrête pour tous : la discussion indique « Temps écoulé », et les cases que vous n’aviez pas remplies sont marquées comme celle-ci :</translation>
     </message>
     <message>
@@ -730,7 +730,7 @@
         <translation>Manches et vainqueur</translation>
     </message>
     <message>
-        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round&apos;s points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
+        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round's points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
         <translation>L’hôte décide du nombre de manches d’une partie, de 1 à 10. Votre total est la somme de vos scores de manche, et le joueur au plus haut total après la dernière manche gagne. Si des joueurs sont à égalité en tête, des manches supplémentaires se jouent jusqu’à ce que l’un d’eux mène seul. À la fin de la partie, un récapitulatif montre le classement avec les points de chaque manche ; Nouvelle partie lance la suivante (pour l’hôte), et Fermer ou Échap range le récapitulatif.</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@
         <translation>-Simplement regarder</translation>
     </message>
     <message>
-        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player&apos;s name, and can remove a player from the game there too.</source>
+        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player's name, and can remove a player from the game there too.</source>
         <translation>Options, Simplement regarder vous retire de votre grille : la partie continue sans vous et vous regardez, pendant que l’ordinateur peut poser vos cartes. Choisissez-le de nouveau pour rejouer. Une paire d’yeux à côté d’un nom montre qui regarde. L’hôte peut activer ou désactiver Simplement regarder pour tout joueur d’un clic droit sur son nom, et peut aussi y retirer un joueur de la partie.</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@
         <translation>-Vitesse des bots</translation>
     </message>
     <message>
-        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host&apos;s choice counts.</source>
+        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host's choice counts.</source>
         <translation>Options, Vitesse des bots règle la vitesse à laquelle les joueurs ordinateur posent leurs cartes : Lente (toutes les deux secondes), Normale (chaque seconde) ou Rapide (deux fois par seconde). Seul le choix de l’hôte compte.</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@
         <translation>-Niveau des bots</translation>
     </message>
     <message>
-        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot&apos;s own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host&apos;s choice counts, and it applies from the next card on.</source>
+        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot's own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host's choice counts, and it applies from the next card on.</source>
         <translation>Options, Niveau des bots choisit comment les joueurs ordinateur posent leurs cartes : Classique suit les règles fixes de Klot ; Expert pèse chaque case contre les cartes encore à venir, avec des valeurs apprises sur de nombreuses parties, et il est bien plus dur à battre. Seul le choix de l’hôte compte, et il s’applique dès la carte suivante.</translation>
     </message>
     <message>
@@ -806,7 +806,7 @@
         <translation>-Sons</translation>
     </message>
     <message>
-        <source>Options, Play Sounds switches the game&apos;s own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
+        <source>Options, Play Sounds switches the game's own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
         <translation>Options, Jouer les sons active les sons du jeu : nouvelle carte, pose et remplacement, dernières secondes de l’horloge, fin de manche et vainqueur. Jouer les sons de bavardage active les sons que les autres joueurs envoient avec le bouton à note. Son du tour choisit entre le son Classique et le Nouveau pour l’arrivée de votre prochaine carte.</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@
         <translation>-Boutons de phrases</translation>
     </message>
     <message>
-        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player&apos;s computer.</source>
+        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player's computer.</source>
         <translation>Les neuf boutons P1 à P9 au-dessus de la discussion envoient une phrase à la table d’un clic ; laissez le pointeur sur un bouton pour voir sa phrase. Le bouton à note à côté joue l’un des vingt sons de bavardage sur l’ordinateur de chaque joueur.</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>MMMM d, yyyy</source>
-        <extracomment>How the release date is written (QDate format; month names follow the game&apos;s language)</extracomment>
+        <extracomment>How the release date is written (QDate format; month names follow the game's language)</extracomment>
         <translation>d MMMM yyyy</translation>
     </message>
     <message>
@@ -871,7 +871,7 @@
         <translation>Historique</translation>
     </message>
     <message>
-        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player&apos;s window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot&apos;s own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game&apos;s own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game&apos;s own code, sharp at any screen scale; every sound made by the game&apos;s own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop&apos;s menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
+        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player's window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot's own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game's own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game's own code, sharp at any screen scale; every sound made by the game's own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop's menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
         <extracomment>The list of what the release brings, in HTML</extracomment>
         <translation>&lt;li&gt;Première version de Quintara pour les bureaux Linux, écrite en C++ avec Qt 6.&lt;/li&gt;&lt;li&gt;Les règles : 26 cartes sur une grille de cinq sur cinq, un remplacement par manche, dix mains de poker comptées selon le barème américain, une horloge de 120 secondes, de 1 à 10 manches, des manches supplémentaires pour départager.&lt;/li&gt;&lt;li&gt;Un seul programme est à la fois la fenêtre du joueur et l’hôte de la table : jusqu’à six joueurs et trois spectateurs sur le port TCP 7772, et des parties solo contre le joueur ordinateur Klot.&lt;/li&gt;&lt;li&gt;Deux niveaux pour les joueurs ordinateur : Classique, les règles fixes de Klot, et Expert, qui pèse chaque case contre les cartes encore invisibles avec des valeurs apprises sur de nombreuses parties (Options, Niveau des bots).&lt;/li&gt;&lt;li&gt;Conversation de table : une discussion avec actions, liens et émoticônes, sa taille et sa couleur de texte ; neuf boutons de phrases avec vos propres phrases ; vingt sons de bavardage et les sons du jeu, chacun avec un interrupteur.&lt;/li&gt;&lt;li&gt;Vos réglages gardés d’une partie à l’autre : positions et tailles des fenêtres, taille et couleur de la discussion, manches, vitesse et niveau des bots, sons et phrases.&lt;/li&gt;&lt;li&gt;Le bilan : vos parties, victoires et meilleure manche, et vos résultats contre chaque joueur suivi, dans un fichier compressé qu’un plantage ne peut pas déchirer.&lt;/li&gt;&lt;li&gt;quintara-lobby, qui trouve les tables du réseau local et héberge, rejoint ou lance une partie solo en un clic.&lt;/li&gt;&lt;li&gt;quintara-host, une table sans fenêtre pour serveurs et ordinateurs libres, avec le choix de la vitesse et du niveau des bots.&lt;/li&gt;&lt;li&gt;Chaque image du jeu, des cartes au feutre, peinte par le code du jeu, nette à toute échelle d’écran ; chaque son créé par les scripts du jeu.&lt;/li&gt;&lt;li&gt;La fenêtre principale et ses menus, les options de jeu et la meilleure manche de chaque manche ; un jeu par utilisateur, un second lancement ramène le premier au premier plan.&lt;/li&gt;&lt;li&gt;Cette aide, la fenêtre À propos et la fenêtre du salon. Un installateur du salon téléchargé ne s’exécute que si sa somme de contrôle correspond à celle avec laquelle le jeu a été compilé.&lt;/li&gt;&lt;li&gt;Un paquet Debian : le jeu dans le menu du bureau et dans la logithèque avec ses propres icônes, des pages de manuel et un service qui fait tourner quintara-host comme table entre amis.&lt;/li&gt;</translation>
     </message>
@@ -892,8 +892,8 @@
         <translation>Quintara est distribué dans l’espoir qu’il sera utile, mais SANS AUCUNE GARANTIE ; sans même la garantie implicite de QUALITÉ MARCHANDE ou d’ADÉQUATION À UN USAGE PARTICULIER. Voir la Licence publique générale GNU pour plus de détails.</translation>
     </message>
     <message>
-        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
-        <translation>La licence suit en entier (dans sa version anglaise d’origine). Elle accompagne aussi le jeu dans le fichier LICENSE et est publiée sur &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
+        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
+        <translation>La licence suit en entier (dans sa version anglaise d’origine). Elle accompagne aussi le jeu dans le fichier LICENSE et est publiée sur &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Files</source>
@@ -956,7 +956,7 @@
         <translation>Licence</translation>
     </message>
     <message>
-        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat&apos;s text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
+        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Vos réglages, dans la section [Quintara] : position et taille des fenêtres, taille et couleur du texte de la discussion, manches par partie, vitesse et niveau des bots, son du tour, interrupteurs des sons, aspect des cartes et de la table, votre langue et vos phrases. C’est un simple fichier texte ; d’autres programmes peuvent y garder leurs propres sections, et Quintara n’y touche pas. Le jeu l’enregistre à chaque changement fait dans un menu et à sa fermeture.</translation>
     </message>
 </context>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>by the Quintara developers</source>
-        <extracomment>Under the game&apos;s name in the help&apos;s side panel</extracomment>
+        <extracomment>Under the game's name in the help's side panel</extracomment>
         <translation>par les développeurs de Quintara</translation>
     </message>
 </context>
@@ -1035,7 +1035,7 @@
         <translation>Entrée, Espace</translation>
     </message>
     <message>
-        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round&apos;s replacement: the new card takes the square and the old one leaves the grid.</source>
+        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round's replacement: the new card takes the square and the old one leaves the grid.</source>
         <translation>Posent la carte en attente sur la case encadrée. Sur une case déjà occupée, cela utilise le remplacement de la manche : la nouvelle carte prend la case et l’ancienne quitte la grille.</translation>
     </message>
     <message>
@@ -1091,7 +1091,7 @@
         <translation>F2</translation>
     </message>
     <message>
-        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone&apos;s total.</source>
+        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone's total.</source>
         <translation>Dit où en est la partie : la manche, le temps restant, la carte à poser, les cartes restantes, le remplacement et le total de chacun.</translation>
     </message>
     <message>
@@ -1147,11 +1147,11 @@
         <translation>Avec un lecteur d’écran</translation>
     </message>
     <message>
-        <source>Each square of the grid is a button named by its place and its card, for example &quot;row 2, column 3: queen of hearts&quot;. Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
+        <source>Each square of the grid is a button named by its place and its card, for example "row 2, column 3: queen of hearts". Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
         <translation>Chaque case de la grille est un bouton nommé par sa place et sa carte, par exemple « ligne 2, colonne 3 : dame de cœur ». Sa description donne la carte à poser, le nombre de cartes restantes, si le remplacement est encore disponible et ce que ferait la pose de la carte sur cette case.</translation>
     </message>
     <message>
-        <source>After each placement you hear where the card went and the next card with the cards left, for example &quot;Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left.&quot; When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
+        <source>After each placement you hear where the card went and the next card with the cards left, for example "Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left." When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
         <translation>Après chaque pose, vous entendez où est allée la carte et la carte suivante avec le nombre de cartes restantes, par exemple « Dix de cœur sur ligne 1, colonne 1. Six de pique à poser, 25 cartes restantes. » Quand le remplacement est utilisé, la carte qui quitte la grille est nommée. Une fois la grille pleine et le remplacement pas encore utilisé, vous entendez que la dernière carte doit en remplacer une. Appuyer sur une case qui ne peut pas prendre la carte dit ce qu’elle contient.</translation>
     </message>
     <message>
@@ -1163,7 +1163,7 @@
         <translation>Les lignes de discussion des autres sont lues quand le jeu est calme depuis un instant, pour ne jamais couvrir une pose. Options, Lire la discussion désactive cela ; F3 lit toujours la dernière ligne.</translation>
     </message>
     <message>
-        <source>The Best Round window is a dialog that says whose round it shows, and each row&apos;s and column&apos;s points are named by their line.</source>
+        <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>La fenêtre Meilleure manche est une boîte de dialogue qui dit de qui est la manche montrée, et les points de chaque ligne et colonne sont nommés par leur ligne.</translation>
     </message>
 </context>
@@ -1174,7 +1174,7 @@
         <translation>Le jeu parlera %1 dès son prochain démarrage.</translation>
     </message>
     <message>
-        <source>the system&apos;s language</source>
+        <source>the system's language</source>
         <translation>la langue du système</translation>
     </message>
 </context>
@@ -1189,7 +1189,7 @@
         <translation>Tapez d’abord votre nom : c’est ce que les autres voient à la table.</translation>
     </message>
     <message>
-        <source>A name cannot begin with &quot;-&quot;.</source>
+        <source>A name cannot begin with "-".</source>
         <translation>Un nom ne peut pas commencer par « - ».</translation>
     </message>
     <message>
@@ -1260,8 +1260,8 @@
         <translation>Pour jouer avec d’autres, cliquez sur le bouton ci-dessous : ce jeu se ferme et le salon Quintara s’ouvre.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer&apos;s checksum. The lobby comes with the game&apos;s package as quintara-lobby.</source>
-        <translation>Le salon Quintara n’est pas installé, et cette copie du jeu ne peut pas le télécharger : elle a été compilée sans la somme de contrôle de l’installateur. Le salon est fourni avec le paquet du jeu sous le nom quintara-lobby.</translation>
+        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer's checksum. The lobby comes with the game's package as quintara-lobby.</source>
+        <translation>Le salon Quintara n’est pas installé et cette copie ne peut pas le télécharger : elle a été compilée sans la somme de contrôle de l’installateur. Il est fourni dans le paquet sous le nom quintara-lobby.</translation>
     </message>
     <message>
         <source>Once the Quintara Lobby is installed, click the button below to close this game and open the lobby.</source>
@@ -1610,7 +1610,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A player&apos;s name and total</extracomment>
+        <extracomment>A player's name and total</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1728,7 +1728,7 @@ Détails : %2</translation>
         <translation>Un dossier se trouve à sa place.</translation>
     </message>
     <message>
-        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <source>Qt's SQLite driver is not installed.</source>
         <translation>Le pilote SQLite de Qt n’est pas installé.</translation>
     </message>
     <message>
@@ -1935,7 +1935,7 @@ Détails : %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card: its rank (%1) and its suit (%2), &quot;queen of hearts&quot;</extracomment>
+        <extracomment>A card: its rank (%1) and its suit (%2), "queen of hearts"</extracomment>
         <translation>%1 de %2</translation>
     </message>
 </context>
@@ -1943,7 +1943,7 @@ Détails : %2</translation>
     <name>SpokenText</name>
     <message>
         <source>tied for %1 of %2</source>
-        <extracomment>A place among players: &quot;second of 4&quot;</extracomment>
+        <extracomment>A place among players: "second of 4"</extracomment>
         <translation>%1 ex æquo sur %2</translation>
     </message>
     <message>
@@ -2167,43 +2167,43 @@ Détails : %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished">Paire</translation>
+        <translation>Paire</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished">Quinte</translation>
+        <translation>Quinte</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished">Couleur</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@ Détails : %2</translation>
         <translation>Regarder</translation>
     </message>
     <message>
-        <source>Join only to watch: the computer plays your seat, or you take a spectator&apos;s seat at a full table</source>
+        <source>Join only to watch: the computer plays your seat, or you take a spectator's seat at a full table</source>
         <translation>Rejoindre seulement pour regarder : l’ordinateur joue votre place, ou vous prenez une place de spectateur à une table pleine</translation>
     </message>
     <message>
@@ -2641,7 +2641,7 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
         <translation>Votre bilan suit autant de joueurs qu’il peut en contenir. Cessez de suivre quelqu’un dans Joueurs suivis pour faire de la place à %1.</translation>
     </message>
     <message>
-        <source>This will delete %1&apos;s Tally, Are you want to delete it?</source>
+        <source>This will delete %1's Tally, Are you want to delete it?</source>
         <translation>Cela supprimera le bilan de %1. Voulez-vous vraiment le supprimer ?</translation>
     </message>
     <message>
@@ -2649,7 +2649,7 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
         <translation>Victoires de %1 :</translation>
     </message>
     <message>
-        <source>%1&apos;s Tally</source>
+        <source>%1's Tally</source>
         <translation>Bilan de %1</translation>
     </message>
     <message>
@@ -2680,497 +2680,497 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     <name>quintara::app::RecordWindows</name>
     <message>
         <source>Past R&amp;ounds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Manches &amp;jouées…</translation>
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::client::PastRoundsWindow</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Past Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Manches jouées</translation>
     </message>
     <message>
         <source>Recorded rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Manches enregistrées</translation>
     </message>
     <message>
         <source>Grid of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille de la manche</translation>
     </message>
     <message>
         <source>Solid frame: the card just placed. Dashed frame: where the expert would have put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre plein : la carte qui vient d’être posée. Cadre pointillé : là où l’expert l’aurait mise.</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivante</translation>
     </message>
     <message>
         <source>Card of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de la manche</translation>
     </message>
     <message>
-        <source>The expert&apos;s advice</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's advice</source>
+        <translation>Le conseil de l’expert</translation>
     </message>
     <message>
         <source>Costliest choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix les plus coûteux</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune manche enregistrée pour l’instant : chaque manche jouée à partir de maintenant est gardée ici.</translation>
     </message>
     <message>
         <source>This round is no longer in the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette manche n’est plus dans l’historique.</translation>
     </message>
     <message>
         <source>%1, round %2 of %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, manche %2 sur %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
         </translation>
     </message>
     <message>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>non finie</translation>
     </message>
     <message>
         <source>against %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contre %1</translation>
     </message>
     <message>
         <source>(with a hint)</source>
-        <translation type="unfinished"></translation>
+        <translation>(avec un indice)</translation>
     </message>
     <message>
         <source>The expert is looking at the round...</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expert examine la manche…</translation>
     </message>
     <message>
         <source>No card was placed in this round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte n’a été posée dans cette manche.</translation>
     </message>
     <message numerus="yes">
         <source>Before the first card (%n placement(s) in the round)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avant la première carte (%n pose dans la manche)</numerusform>
+            <numerusform>Avant la première carte (%n poses dans la manche)</numerusform>
         </translation>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1 sur %2</translation>
     </message>
     <message>
         <source>The %1 went on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 est allé sur %2.</translation>
     </message>
     <message>
         <source>It replaced the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a remplacé le %1.</translation>
     </message>
     <message>
         <source>At %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 secondes.</translation>
     </message>
     <message>
         <source>The expert has no advice on this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expert n’a pas de conseil pour cette carte.</translation>
     </message>
     <message>
         <source>The expert is thinking about this card...</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expert réfléchit à cette carte…</translation>
     </message>
     <message>
         <source>The expert would have done the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expert aurait fait de même.</translation>
     </message>
     <message>
         <source>%1, replacing the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, à la place du %2</translation>
     </message>
     <message>
-        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round's end.</source>
+        <translation>L’expert l’aurait mise sur %1. Votre choix a coûté %2 des points qu’il attend d’ici la fin de la manche.</translation>
     </message>
     <message>
         <source>The expert would have played this round as you did.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expert aurait joué cette manche comme vous.</translation>
     </message>
     <message>
         <source>Your choices cost %1 of the points the expert expects. The costliest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos choix ont coûté %1 des points que l’expert attend. Les plus coûteux :</translation>
     </message>
     <message>
         <source>card %1, the %2 on %3 (the expert: %4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>carte %1, le %2 sur %3 (l’expert : %4) : %5</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::RoundListModel</name>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
-        <source>Day&apos;s deal</source>
-        <translation type="unfinished"></translation>
+        <source>Day's deal</source>
+        <translation>Donne du jour</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>inachevée</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Points</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Adversaires</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished">Main</translation>
+        <translation>Main</translation>
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The expert&apos;s share</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's share</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Hands made, yours and the expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <source>Hands made, yours and the expert's</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Points</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished">Manche</translation>
+        <translation>Manche</translation>
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quintara::lobby</name>
-    <message>
-        <source>Local Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Cannot reach the directory at %1 (%2). Check the directory&apos;s address and the network.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
-        <source>part of a table&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>part of a table's name</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Joueurs</translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>Spectators</source>
-        <translation type="unfinished">Spectateurs</translation>
+        <translation>Spectateurs</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished">Partie</translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::Lobby</name>
     <message>
         <source>Choose a table in the list first.</source>
-        <translation type="unfinished">Choisissez d’abord une table dans la liste.</translation>
+        <translation>Choisissez d’abord une table dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::lobby::LobbyWindow</name>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

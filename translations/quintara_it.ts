@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>%1 scored: %2</source>
-        <extracomment>A player&apos;s name and the points of their round</extracomment>
+        <extracomment>A player's name and the points of their round</extracomment>
         <translation>%1 ha fatto: %2</translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
         <translation>Tocca a te.</translation>
     </message>
     <message>
-        <source>%1&apos;s turn.</source>
+        <source>%1's turn.</source>
         <translation>Tocca a %1.</translation>
     </message>
     <message>
@@ -204,11 +204,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -385,19 +385,19 @@
 <context>
     <name>DailyDealControl</name>
     <message>
-        <source>Play the &amp;Day&apos;s Deal</source>
+        <source>Play the &amp;Day's Deal</source>
         <translation>Partita del &amp;giorno</translation>
     </message>
     <message>
-        <source>The day&apos;s deal is a game of its own: play it once this game is over.</source>
+        <source>The day's deal is a game of its own: play it once this game is over.</source>
         <translation>La partita del giorno è a parte: giocala quando questa partita è finita.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: the same cards for every player today.</source>
+        <source>The day's deal of %1: the same cards for every player today.</source>
         <translation>La partita del giorno %1: oggi le stesse carte per tutti.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
+        <source>The day's deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
         <translation>La partita del giorno %1: hai fatto %2 punti; l’esperto ne fa %3 con le stesse carte.</translation>
     </message>
     <message>
@@ -405,7 +405,7 @@
         <translation>Il tuo miglior risultato precedente con queste carte: %1.</translation>
     </message>
     <message>
-        <source>Your best day&apos;s deal: %1 points on %2.</source>
+        <source>Your best day's deal: %1 points on %2.</source>
         <translation>La tua miglior partita del giorno: %1 punti il %2.</translation>
     </message>
     <message>
@@ -424,7 +424,7 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop&apos;s menu of games, or click Play with Others here.</source>
+        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop's menu of games, or click Play with Others here.</source>
         <translation>La lobby di Quintara non è installata. Una volta installata, aprila dal menu dei giochi del desktop o fai clic qui su Gioca con altri.</translation>
     </message>
     <message>
@@ -456,7 +456,7 @@
         <translation>Gioca da solo</translation>
     </message>
     <message>
-        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer&apos;s loopback connection, so it needs no internet connection and no change to your firewall.</source>
+        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer's loopback connection, so it needs no internet connection and no change to your firewall.</source>
         <translation>Nota: una partita in solitario gira solo su questo computer. Parla solo con sé stessa, tramite la connessione di loopback del computer, quindi non servono internet né modifiche al firewall.</translation>
     </message>
     <message>
@@ -494,15 +494,15 @@
 <context>
     <name>GameLauncher</name>
     <message>
-        <source>The game program &quot;%1&quot; is neither beside the lobby nor on your PATH.</source>
+        <source>The game program "%1" is neither beside the lobby nor on your PATH.</source>
         <translation>Il programma del gioco «%1» non è accanto alla lobby né nel tuo PATH.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; is missing or cannot be run.</source>
+        <source>The game program "%1" is missing or cannot be run.</source>
         <translation>Il programma del gioco «%1» manca o non si può avviare.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; could not be started: %2</source>
+        <source>The game program "%1" could not be started: %2</source>
         <translation>Impossibile avviare il programma del gioco «%1»: %2</translation>
     </message>
 </context>
@@ -658,7 +658,7 @@
         <translation>Giocare da solo</translation>
     </message>
     <message>
-        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer&apos;s loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
+        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer's loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
         <translation>Avviato da solo, Quintara gioca una partita in solitario sul tuo computer: ospita il proprio tavolo e fa sedere accanto a te il giocatore computer Klot. Premi il pulsante Avvia partita (o File, Avvia partita) per cominciare. Una partita in solitario funziona offline: parla con il suo tavolo solo tramite la connessione di loopback del computer, che nessun altro computer raggiunge, quindi non servono internet né modifiche al firewall.</translation>
     </message>
     <message>
@@ -674,11 +674,11 @@
         <translation>Ospitare un tavolo</translation>
     </message>
     <message>
-        <source>The host&apos;s game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies&apos; searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
+        <source>The host's game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies' searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
         <translation>Il gioco dell’host accetta gli altri giocatori sulla porta TCP 7772. Un firewall o un router davanti all’host deve lasciar passare le connessioni in entrata su quella porta, altrimenti nessuno può unirsi. Il tavolo risponde anche alle ricerche delle lobby sulla porta UDP 7772; un firewall che le blocca tiene il tavolo fuori dai loro elenchi. L’host è di solito il primo giocatore dell’elenco; solo l’host avvia le partite, sceglie il numero di manche e può rimuovere giocatori.</translation>
     </message>
     <message>
-        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host&apos;s rights.</source>
+        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host's rights.</source>
         <translation>Un tavolo può anche girare senza finestre: il programma &lt;b&gt;quintara-host&lt;/b&gt; ospita un tavolo su un server o un computer libero, e il primo giocatore che si connette ha i diritti dell’host.</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Come si gioca</translation>
     </message>
     <message>
-        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says &quot;Your Turn.&quot; for as long as you can place.</source>
+        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says "Your Turn." for as long as you can place.</source>
         <translation>In ogni manche ogni giocatore riceve le stesse carte nello stesso ordine: 25 carte per riempire la griglia, più una carta in più che deve sostituire una carta già piazzata. La carta da piazzare compare accanto alla tua griglia; fai clic su una casella vuota per metterla lì. Nessuno aspetta il turno: ognuno piazza al proprio ritmo, e la riga di stato sotto la carta dice «Tocca a te.» finché puoi piazzare.</translation>
     </message>
     <message>
@@ -718,7 +718,7 @@
         <translation>L’orologio</translation>
     </message>
     <message>
-        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says &quot;Time is up&quot;, and the squares you had not filled are marked like this one:</source>
+        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says "Time is up", and the squares you had not filled are marked like this one:</source>
         <translation>Ogni manche dà 120 secondi per piazzare. L’orologio sopra la carta in attesa li conta alla rovescia con una barra che va dal verde al rosso; il tempo diventa rosso negli ultimi 20 secondi e ticchetta a 20, a 15 e in ciascuno degli ultimi dieci. Allo scadere, il piazzamento finisce per tutti: la chat dice «Tempo scaduto», e le caselle che non avevi riempito sono segnate come questa:</translation>
     </message>
     <message>
@@ -730,7 +730,7 @@
         <translation>Manche e vincitore</translation>
     </message>
     <message>
-        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round&apos;s points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
+        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round's points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
         <translation>L’host decide quante manche ha una partita, da 1 a 10. Il tuo totale è la somma dei punti delle tue manche, e vince il giocatore con il totale più alto dopo l’ultima manche. Se più giocatori sono in testa alla pari, si giocano manche extra finché uno resta solo in testa. A fine partita un riepilogo mostra la classifica con i punti di ogni manche; Nuova partita avvia la successiva (per l’host), e Chiudi o Esc mette via il riepilogo.</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@
         <translation>-Solo guardare</translation>
     </message>
     <message>
-        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player&apos;s name, and can remove a player from the game there too.</source>
+        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player's name, and can remove a player from the game there too.</source>
         <translation>Opzioni, Solo guardare ti fa fare un passo indietro dalla griglia: la partita va avanti senza di te e tu guardi, mentre il computer può piazzare le tue carte. Sceglilo di nuovo per tornare a giocare. Un paio di occhi accanto a un nome mostra chi sta guardando. L’host può attivare e disattivare Solo guardare per qualsiasi giocatore facendo clic destro sul suo nome, e lì può anche rimuovere un giocatore dalla partita.</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@
         <translation>-Velocità dei bot</translation>
     </message>
     <message>
-        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host&apos;s choice counts.</source>
+        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host's choice counts.</source>
         <translation>Opzioni, Velocità dei bot imposta quanto velocemente i giocatori computer piazzano le carte: Lenta (ogni due secondi), Normale (ogni secondo) o Veloce (due volte al secondo). Conta solo la scelta dell’host.</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@
         <translation>-Livello dei bot</translation>
     </message>
     <message>
-        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot&apos;s own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host&apos;s choice counts, and it applies from the next card on.</source>
+        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot's own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host's choice counts, and it applies from the next card on.</source>
         <translation>Opzioni, Livello dei bot sceglie come i giocatori computer piazzano le carte: Classico segue le regole fisse di Klot; Esperto valuta ogni casella rispetto alle carte ancora in arrivo, con valori appresi da molte partite, ed è molto più difficile da battere. Conta solo la scelta dell’host, e vale dalla carta successiva.</translation>
     </message>
     <message>
@@ -806,7 +806,7 @@
         <translation>-Suoni</translation>
     </message>
     <message>
-        <source>Options, Play Sounds switches the game&apos;s own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
+        <source>Options, Play Sounds switches the game's own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
         <translation>Opzioni, Riproduci suoni attiva i suoni del gioco: nuova carta, piazzamento e sostituzione, gli ultimi secondi dell’orologio, la fine di una manche e il vincitore. Suoni di chiacchiera attiva i suoni che gli altri giocatori mandano col pulsante della nota. Suono del turno sceglie tra il suono Classico e quello Nuovo per l’arrivo della tua prossima carta.</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@
         <translation>-Pulsanti di frasi</translation>
     </message>
     <message>
-        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player&apos;s computer.</source>
+        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player's computer.</source>
         <translation>I nove pulsanti da P1 a P9 sopra la chat mandano una frase al tavolo con un clic; tieni il puntatore su un pulsante per vederne la frase. Il pulsante della nota lì accanto riproduce uno di venti suoni di chiacchiera sul computer di ogni giocatore.</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>MMMM d, yyyy</source>
-        <extracomment>How the release date is written (QDate format; month names follow the game&apos;s language)</extracomment>
+        <extracomment>How the release date is written (QDate format; month names follow the game's language)</extracomment>
         <translation>d MMMM yyyy</translation>
     </message>
     <message>
@@ -871,7 +871,7 @@
         <translation>Storia</translation>
     </message>
     <message>
-        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player&apos;s window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot&apos;s own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game&apos;s own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game&apos;s own code, sharp at any screen scale; every sound made by the game&apos;s own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop&apos;s menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
+        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player's window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot's own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game's own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game's own code, sharp at any screen scale; every sound made by the game's own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop's menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
         <extracomment>The list of what the release brings, in HTML</extracomment>
         <translation>&lt;li&gt;Prima versione di Quintara per i desktop Linux, scritta in C++ con Qt 6.&lt;/li&gt;&lt;li&gt;Le regole: 26 carte su una griglia di cinque per cinque, una sostituzione per manche, dieci combinazioni di poker con il punteggio americano, un orologio di 120 secondi, da 1 a 10 manche e manche extra per lo spareggio.&lt;/li&gt;&lt;li&gt;Un solo programma è insieme la finestra del giocatore e l’host del tavolo: fino a sei giocatori e tre spettatori sulla porta TCP 7772, e partite in solitario contro il giocatore computer Klot.&lt;/li&gt;&lt;li&gt;Due livelli per i giocatori computer: Classico, le regole fisse di Klot, ed Esperto, che valuta ogni casella rispetto alle carte non ancora viste con valori appresi da molte partite proprie (Opzioni, Livello dei bot).&lt;/li&gt;&lt;li&gt;Chiacchiere al tavolo: una chat con azioni, link e faccine, dimensione e colore del testo; nove pulsanti di frasi con frasi tue; venti suoni di chiacchiera e i suoni del gioco, ognuno con il suo interruttore.&lt;/li&gt;&lt;li&gt;Le tue impostazioni restano da una partita all’altra: posizione e dimensione delle finestre, dimensione e colore della chat, manche, velocità e livello dei bot, suoni e frasi.&lt;/li&gt;&lt;li&gt;Il bilancio: partite, vittorie e miglior manche, e i tuoi risultati contro ogni giocatore che segui, in un file compresso che un crash non può rovinare.&lt;/li&gt;&lt;li&gt;quintara-lobby, che trova i tavoli della rete locale e ospita, si unisce o avvia una partita in solitario con un clic.&lt;/li&gt;&lt;li&gt;quintara-host, un tavolo senza finestra per server e computer liberi, con velocità e livello dei bot a scelta.&lt;/li&gt;&lt;li&gt;Ogni immagine del gioco, dalle carte al panno, disegnata dal codice del gioco, nitida a ogni scala dello schermo; ogni suono creato dagli script del gioco.&lt;/li&gt;&lt;li&gt;La finestra principale e i suoi menu, le opzioni di gioco e la miglior manche di ogni manche; un gioco per utente, e un secondo avvio porta in primo piano il primo.&lt;/li&gt;&lt;li&gt;Questa guida, la finestra Informazioni e la finestra della lobby. Un installatore della lobby scaricato si avvia solo se il suo checksum corrisponde a quello con cui è stato compilato il gioco.&lt;/li&gt;&lt;li&gt;Un pacchetto Debian: il gioco nel menu del desktop e nel centro software con le sue icone, le pagine di manuale e un servizio che fa girare quintara-host come tavolo per gli amici.&lt;/li&gt;</translation>
     </message>
@@ -892,8 +892,8 @@
         <translation>Quintara è distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA; senza neppure la garanzia implicita di COMMERCIABILITÀ o IDONEITÀ A UNO SCOPO PARTICOLARE. Per i dettagli vedi la GNU General Public License.</translation>
     </message>
     <message>
-        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
-        <translation>Segue la licenza completa (nell’originale inglese). È fornita con il gioco anche nel file LICENSE ed è pubblicata su &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
+        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
+        <translation>Segue la licenza completa (nell’originale inglese). È fornita con il gioco anche nel file LICENSE ed è pubblicata su &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Files</source>
@@ -956,7 +956,7 @@
         <translation>Licenza</translation>
     </message>
     <message>
-        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat&apos;s text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
+        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Le tue impostazioni, nella sezione [Quintara]: posizione e dimensione delle finestre, dimensione e colore del testo della chat, manche per partita, velocità e livello dei bot, suono del turno, interruttori dei suoni, aspetto di carte e tavolo, la tua lingua e le tue frasi. È un semplice file di testo; altri programmi possono tenerci sezioni proprie, e Quintara non le tocca. Il gioco lo salva a ogni modifica fatta in un menu e alla chiusura.</translation>
     </message>
 </context>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>by the Quintara developers</source>
-        <extracomment>Under the game&apos;s name in the help&apos;s side panel</extracomment>
+        <extracomment>Under the game's name in the help's side panel</extracomment>
         <translation>dagli sviluppatori di Quintara</translation>
     </message>
 </context>
@@ -1035,7 +1035,7 @@
         <translation>Invio, Spazio</translation>
     </message>
     <message>
-        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round&apos;s replacement: the new card takes the square and the old one leaves the grid.</source>
+        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round's replacement: the new card takes the square and the old one leaves the grid.</source>
         <translation>Piazzano la carta in attesa sulla casella incorniciata. Su una casella già occupata usano la sostituzione della manche: la nuova carta prende la casella e la vecchia lascia la griglia.</translation>
     </message>
     <message>
@@ -1091,7 +1091,7 @@
         <translation>F2</translation>
     </message>
     <message>
-        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone&apos;s total.</source>
+        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone's total.</source>
         <translation>Dice a che punto è la partita: la manche, il tempo rimasto, la carta da piazzare, le carte rimaste, la sostituzione e il totale di ciascuno.</translation>
     </message>
     <message>
@@ -1147,11 +1147,11 @@
         <translation>Con un lettore di schermo</translation>
     </message>
     <message>
-        <source>Each square of the grid is a button named by its place and its card, for example &quot;row 2, column 3: queen of hearts&quot;. Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
+        <source>Each square of the grid is a button named by its place and its card, for example "row 2, column 3: queen of hearts". Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
         <translation>Ogni casella della griglia è un pulsante con il nome del suo posto e della sua carta, per esempio «riga 2, colonna 3: donna di cuori». La sua descrizione dice la carta da piazzare, quante carte restano, se la sostituzione è ancora disponibile e cosa farebbe piazzare la carta su quella casella.</translation>
     </message>
     <message>
-        <source>After each placement you hear where the card went and the next card with the cards left, for example &quot;Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left.&quot; When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
+        <source>After each placement you hear where the card went and the next card with the cards left, for example "Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left." When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
         <translation>Dopo ogni piazzamento senti dove è andata la carta e la carta successiva con le carte rimaste, per esempio «Dieci di cuori su riga 1, colonna 1. Sei di picche da piazzare, 25 carte rimaste.» Quando si usa la sostituzione, viene nominata la carta che lascia la griglia. Quando la griglia è piena e la sostituzione non è ancora usata, senti che l’ultima carta deve sostituirne una. Premere una casella che non può prendere la carta dice cosa contiene.</translation>
     </message>
     <message>
@@ -1163,7 +1163,7 @@
         <translation>Le righe di chat degli altri vengono lette quando il gioco è tranquillo da un momento, così non coprono mai un piazzamento. Opzioni, Leggi la chat lo disattiva; F3 legge comunque l’ultima riga.</translation>
     </message>
     <message>
-        <source>The Best Round window is a dialog that says whose round it shows, and each row&apos;s and column&apos;s points are named by their line.</source>
+        <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>La finestra Miglior manche è una finestra di dialogo che dice di chi è la manche mostrata, e i punti di ogni riga e colonna sono nominati con la loro linea.</translation>
     </message>
 </context>
@@ -1174,7 +1174,7 @@
         <translation>Il gioco parlerà %1 dal prossimo avvio.</translation>
     </message>
     <message>
-        <source>the system&apos;s language</source>
+        <source>the system's language</source>
         <translation>la lingua del sistema</translation>
     </message>
 </context>
@@ -1189,7 +1189,7 @@
         <translation>Scrivi prima il tuo nome: è ciò che gli altri vedono al tavolo.</translation>
     </message>
     <message>
-        <source>A name cannot begin with &quot;-&quot;.</source>
+        <source>A name cannot begin with "-".</source>
         <translation>Un nome non può cominciare con «-».</translation>
     </message>
     <message>
@@ -1260,7 +1260,7 @@
         <translation>Per giocare con altri, fai clic sul pulsante qui sotto: questo gioco si chiude e si apre la lobby di Quintara.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer&apos;s checksum. The lobby comes with the game&apos;s package as quintara-lobby.</source>
+        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer's checksum. The lobby comes with the game's package as quintara-lobby.</source>
         <translation>La lobby di Quintara non è installata, e questa copia del gioco non può scaricarla: è stata compilata senza il checksum dell’installatore. La lobby è inclusa nel pacchetto del gioco come quintara-lobby.</translation>
     </message>
     <message>
@@ -1610,7 +1610,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A player&apos;s name and total</extracomment>
+        <extracomment>A player's name and total</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1728,7 +1728,7 @@ Dettagli: %2</translation>
         <translation>Al suo posto c’è una cartella.</translation>
     </message>
     <message>
-        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <source>Qt's SQLite driver is not installed.</source>
         <translation>Il driver SQLite di Qt non è installato.</translation>
     </message>
     <message>
@@ -1935,7 +1935,7 @@ Dettagli: %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card: its rank (%1) and its suit (%2), &quot;queen of hearts&quot;</extracomment>
+        <extracomment>A card: its rank (%1) and its suit (%2), "queen of hearts"</extracomment>
         <translation>%1 di %2</translation>
     </message>
 </context>
@@ -1943,7 +1943,7 @@ Dettagli: %2</translation>
     <name>SpokenText</name>
     <message>
         <source>tied for %1 of %2</source>
-        <extracomment>A place among players: &quot;second of 4&quot;</extracomment>
+        <extracomment>A place among players: "second of 4"</extracomment>
         <translation>%1 a pari merito su %2</translation>
     </message>
     <message>
@@ -2167,43 +2167,43 @@ Dettagli: %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished">Coppia</translation>
+        <translation>Coppia</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished">Scala</translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished">Colore</translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@ Dettagli: %2</translation>
         <translation>Guarda</translation>
     </message>
     <message>
-        <source>Join only to watch: the computer plays your seat, or you take a spectator&apos;s seat at a full table</source>
+        <source>Join only to watch: the computer plays your seat, or you take a spectator's seat at a full table</source>
         <translation>Unisciti solo per guardare: il computer gioca il tuo posto, o prendi un posto da spettatore a un tavolo pieno</translation>
     </message>
     <message>
@@ -2641,7 +2641,7 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
         <translation>Il tuo bilancio segue già tutti i giocatori che può contenere. Smetti di seguire qualcuno in Giocatori seguiti per fare posto a %1.</translation>
     </message>
     <message>
-        <source>This will delete %1&apos;s Tally, Are you want to delete it?</source>
+        <source>This will delete %1's Tally, Are you want to delete it?</source>
         <translation>Così si elimina il bilancio di %1. Vuoi davvero eliminarlo?</translation>
     </message>
     <message>
@@ -2649,7 +2649,7 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
         <translation>Vittorie di %1:</translation>
     </message>
     <message>
-        <source>%1&apos;s Tally</source>
+        <source>%1's Tally</source>
         <translation>Bilancio di %1</translation>
     </message>
     <message>
@@ -2680,497 +2680,497 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     <name>quintara::app::RecordWindows</name>
     <message>
         <source>Past R&amp;ounds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche &amp;passate…</translation>
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::client::PastRoundsWindow</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2</translation>
     </message>
     <message>
         <source>Past Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche passate</translation>
     </message>
     <message>
         <source>Recorded rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche registrate</translation>
     </message>
     <message>
         <source>Grid of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia della manche</translation>
     </message>
     <message>
         <source>Solid frame: the card just placed. Dashed frame: where the expert would have put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice piena: la carta appena piazzata. Cornice tratteggiata: dove l’avrebbe messa l’esperto.</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precedente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Successiva</translation>
     </message>
     <message>
         <source>Card of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta della manche</translation>
     </message>
     <message>
-        <source>The expert&apos;s advice</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's advice</source>
+        <translation>Il consiglio dell’esperto</translation>
     </message>
     <message>
         <source>Costliest choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelte più costose</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna manche registrata finora: ogni manche che giochi da ora in poi viene tenuta qui.</translation>
     </message>
     <message>
         <source>This round is no longer in the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa manche non è più nel registro.</translation>
     </message>
     <message>
         <source>%1, round %2 of %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, manche %2 di %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
         </translation>
     </message>
     <message>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>non finita</translation>
     </message>
     <message>
         <source>against %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contro %1</translation>
     </message>
     <message>
         <source>(with a hint)</source>
-        <translation type="unfinished"></translation>
+        <translation>(con un suggerimento)</translation>
     </message>
     <message>
         <source>The expert is looking at the round...</source>
-        <translation type="unfinished"></translation>
+        <translation>L’esperto sta esaminando la manche…</translation>
     </message>
     <message>
         <source>No card was placed in this round.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questa manche non è stata piazzata nessuna carta.</translation>
     </message>
     <message numerus="yes">
         <source>Before the first card (%n placement(s) in the round)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prima della prima carta (%n piazzamento nella manche)</numerusform>
+            <numerusform>Prima della prima carta (%n piazzamenti nella manche)</numerusform>
         </translation>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta %1 di %2</translation>
     </message>
     <message>
         <source>The %1 went on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il %1 è andato su %2.</translation>
     </message>
     <message>
         <source>It replaced the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha sostituito il %1.</translation>
     </message>
     <message>
         <source>At %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 secondi.</translation>
     </message>
     <message>
         <source>The expert has no advice on this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’esperto non ha consigli su questa carta.</translation>
     </message>
     <message>
         <source>The expert is thinking about this card...</source>
-        <translation type="unfinished"></translation>
+        <translation>L’esperto sta pensando a questa carta…</translation>
     </message>
     <message>
         <source>The expert would have done the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’esperto avrebbe fatto lo stesso.</translation>
     </message>
     <message>
         <source>%1, replacing the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, al posto del %2</translation>
     </message>
     <message>
-        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round's end.</source>
+        <translation>L’esperto l’avrebbe messa su %1. La tua scelta è costata %2 dei punti che si aspetta a fine manche.</translation>
     </message>
     <message>
         <source>The expert would have played this round as you did.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’esperto avrebbe giocato questa manche come te.</translation>
     </message>
     <message>
         <source>Your choices cost %1 of the points the expert expects. The costliest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue scelte sono costate %1 dei punti che l’esperto si aspetta. Le più costose:</translation>
     </message>
     <message>
         <source>card %1, the %2 on %3 (the expert: %4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>carta %1, il %2 su %3 (l’esperto: %4): %5</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::RoundListModel</name>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Da solo</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo</translation>
     </message>
     <message>
-        <source>Day&apos;s deal</source>
-        <translation type="unfinished"></translation>
+        <source>Day's deal</source>
+        <translation>Partita del giorno</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>non finita</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Punti</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Avversari</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished">Combinazione</translation>
+        <translation>Combinazione</translation>
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The expert&apos;s share</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's share</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Hands made, yours and the expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <source>Hands made, yours and the expert's</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Punti</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished">Manche</translation>
+        <translation>Manche</translation>
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quintara::lobby</name>
-    <message>
-        <source>Local Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Cannot reach the directory at %1 (%2). Check the directory&apos;s address and the network.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
-        <source>part of a table&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>part of a table's name</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Giocatori</translation>
+        <translation>Giocatori</translation>
     </message>
     <message>
         <source>Spectators</source>
-        <translation type="unfinished">Spettatori</translation>
+        <translation>Spettatori</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished">Partita</translation>
+        <translation>Partita</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Indirizzo</translation>
+        <translation>Indirizzo</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::Lobby</name>
     <message>
         <source>Choose a table in the list first.</source>
-        <translation type="unfinished">Scegli prima un tavolo dall’elenco.</translation>
+        <translation>Scegli prima un tavolo dall’elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::lobby::LobbyWindow</name>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>%1 scored: %2</source>
-        <extracomment>A player&apos;s name and the points of their round</extracomment>
+        <extracomment>A player's name and the points of their round</extracomment>
         <translation>%1 の得点: %2</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@
         <translation>あなたの番です。</translation>
     </message>
     <message>
-        <source>%1&apos;s turn.</source>
+        <source>%1's turn.</source>
         <translation>%1 の番です。</translation>
     </message>
     <message>
@@ -202,11 +202,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -383,19 +383,19 @@
 <context>
     <name>DailyDealControl</name>
     <message>
-        <source>Play the &amp;Day&apos;s Deal</source>
+        <source>Play the &amp;Day's Deal</source>
         <translation>今日の配札をプレイ(&amp;D)</translation>
     </message>
     <message>
-        <source>The day&apos;s deal is a game of its own: play it once this game is over.</source>
+        <source>The day's deal is a game of its own: play it once this game is over.</source>
         <translation>今日の配札は別のゲームです。このゲームが終わってからプレイしてください。</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: the same cards for every player today.</source>
+        <source>The day's deal of %1: the same cards for every player today.</source>
         <translation>%1 の今日の配札: 今日は全員が同じカードです。</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
+        <source>The day's deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
         <translation>%1 の今日の配札: あなたは %2 点、同じカードでエキスパートは %3 点です。</translation>
     </message>
     <message>
@@ -403,7 +403,7 @@
         <translation>この配札でのこれまでの最高: %1。</translation>
     </message>
     <message>
-        <source>Your best day&apos;s deal: %1 points on %2.</source>
+        <source>Your best day's deal: %1 points on %2.</source>
         <translation>今日の配札の自己最高: %2 に %1 点。</translation>
     </message>
     <message>
@@ -422,7 +422,7 @@
         <translation>エラーが発生しました。</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop&apos;s menu of games, or click Play with Others here.</source>
+        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop's menu of games, or click Play with Others here.</source>
         <translation>Quintara ロビーはインストールされていません。インストール後、デスクトップのゲームメニューから開くか、ここで「みんなで遊ぶ」をクリックしてください。</translation>
     </message>
     <message>
@@ -454,7 +454,7 @@
         <translation>一人で遊ぶ</translation>
     </message>
     <message>
-        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer&apos;s loopback connection, so it needs no internet connection and no change to your firewall.</source>
+        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer's loopback connection, so it needs no internet connection and no change to your firewall.</source>
         <translation>注: 一人用ゲームはこのコンピューターだけで動きます。コンピューターのループバック接続で自分自身とだけ通信するため、インターネット接続もファイアウォールの変更も不要です。</translation>
     </message>
     <message>
@@ -492,15 +492,15 @@
 <context>
     <name>GameLauncher</name>
     <message>
-        <source>The game program &quot;%1&quot; is neither beside the lobby nor on your PATH.</source>
+        <source>The game program "%1" is neither beside the lobby nor on your PATH.</source>
         <translation>ゲームプログラム「%1」がロビーと同じ場所にも PATH 上にもありません。</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; is missing or cannot be run.</source>
+        <source>The game program "%1" is missing or cannot be run.</source>
         <translation>ゲームプログラム「%1」が見つからないか、実行できません。</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; could not be started: %2</source>
+        <source>The game program "%1" could not be started: %2</source>
         <translation>ゲームプログラム「%1」を起動できませんでした: %2</translation>
     </message>
 </context>
@@ -656,7 +656,7 @@
         <translation>一人で遊ぶ</translation>
     </message>
     <message>
-        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer&apos;s loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
+        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer's loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
         <translation>Quintara を単独で起動すると、あなたのコンピューターで一人用ゲームが始まります。自分のテーブルを立て、コンピューターの Klot があなたの隣に座ります。「ゲーム開始」ボタン(または ファイル → ゲーム開始)で始めましょう。一人用ゲームはオフラインで動きます。ほかのコンピューターからは届かないループバック接続だけでテーブルと通信するため、インターネット接続もファイアウォールの変更も不要です。</translation>
     </message>
     <message>
@@ -672,11 +672,11 @@
         <translation>テーブルを立てる</translation>
     </message>
     <message>
-        <source>The host&apos;s game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies&apos; searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
+        <source>The host's game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies' searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
         <translation>ホストのゲームは TCP ポート 7772 でほかのプレイヤーを受け付けます。ホストの手前にあるファイアウォールやルーターがこのポートへの着信接続を通さないと、誰も参加できません。テーブルは UDP ポート 7772 でロビーからの検索にも応答します。これを遮るファイアウォールがあると、テーブルはロビーの一覧に載りません。ホストは通常一覧の最初のプレイヤーで、ゲームの開始、ラウンド数の決定、プレイヤーの退出はホストだけが行えます。</translation>
     </message>
     <message>
-        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host&apos;s rights.</source>
+        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host's rights.</source>
         <translation>ウィンドウなしでテーブルを動かすこともできます。&lt;b&gt;quintara-host&lt;/b&gt; プログラムがサーバーや空いているコンピューターでテーブルを立て、最初に接続したプレイヤーがホストの権限を持ちます。</translation>
     </message>
     <message>
@@ -692,7 +692,7 @@
         <translation>遊び方</translation>
     </message>
     <message>
-        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says &quot;Your Turn.&quot; for as long as you can place.</source>
+        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says "Your Turn." for as long as you can place.</source>
         <translation>各ラウンドで、全員が同じカードを同じ順番で受け取ります。グリッドを埋める 25 枚と、すでに置いたカードと入れ替えなければならない 1 枚です。置くカードはグリッドの横に表示されます。空いているマスをクリックするとそこに置けます。順番待ちはありません。全員が自分のペースで置き、置ける間はカードの下の状況欄に「あなたの番です。」と表示されます。</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@
         <translation>時計</translation>
     </message>
     <message>
-        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says &quot;Time is up&quot;, and the squares you had not filled are marked like this one:</source>
+        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says "Time is up", and the squares you had not filled are marked like this one:</source>
         <translation>各ラウンドの持ち時間は 120 秒です。待機中のカードの上の時計が、緑から赤に変わるバーとともにカウントダウンします。残り 20 秒で赤になり、20 秒、15 秒、そして最後の 10 秒は毎秒音が鳴ります。時間が切れると全員の配置が終わり、チャットに「時間切れです」と表示され、埋まっていないマスにはこのような印が付きます:</translation>
     </message>
     <message>
@@ -728,7 +728,7 @@
         <translation>ラウンドと勝者</translation>
     </message>
     <message>
-        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round&apos;s points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
+        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round's points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
         <translation>1 ゲームのラウンド数は 1〜10 の範囲でホストが決めます。合計は各ラウンドの得点の和で、最終ラウンド後に合計が最も高いプレイヤーの勝ちです。首位が並んだ場合は、単独首位が決まるまで延長ラウンドを行います。ゲームの最後には各ラウンドの得点付きの順位表が表示されます。「新しいゲーム」で次のゲームを始め(ホストのみ)、「閉じる」か Esc で順位表を閉じます。</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@
         <translation>-観戦のみ</translation>
     </message>
     <message>
-        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player&apos;s name, and can remove a player from the game there too.</source>
+        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player's name, and can remove a player from the game there too.</source>
         <translation>オプション → 観戦のみ を選ぶと、自分のグリッドから離れます。ゲームはあなた抜きで続き、あなたは観戦し、コンピューターがあなたのカードを置くことがあります。もう一度選ぶとプレイに戻ります。名前の横の目のマークは観戦中の人を示します。ホストはプレイヤー名を右クリックして、誰に対しても観戦のみの設定と解除、ゲームからの退出ができます。</translation>
     </message>
     <message>
@@ -780,7 +780,7 @@
         <translation>-ボットの速さ</translation>
     </message>
     <message>
-        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host&apos;s choice counts.</source>
+        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host's choice counts.</source>
         <translation>オプション → ボットの速さ で、コンピューターがカードを置く速さを設定します: 遅い(2 秒ごと)、普通(1 秒ごと)、速い(1 秒に 2 回)。ホストの設定だけが有効です。</translation>
     </message>
     <message>
@@ -788,7 +788,7 @@
         <translation>-ボットの強さ</translation>
     </message>
     <message>
-        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot&apos;s own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host&apos;s choice counts, and it applies from the next card on.</source>
+        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot's own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host's choice counts, and it applies from the next card on.</source>
         <translation>オプション → ボットの強さ で、コンピューターの置き方を選びます。クラシックは Klot の決まったルールで打ちます。エキスパートは多くの対局から学んだ値を使い、残りのカードを考えて各マスを評価するので、ずっと手強くなります。ホストの設定だけが有効で、次のカードから適用されます。</translation>
     </message>
     <message>
@@ -804,7 +804,7 @@
         <translation>-サウンド</translation>
     </message>
     <message>
-        <source>Options, Play Sounds switches the game&apos;s own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
+        <source>Options, Play Sounds switches the game's own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
         <translation>オプション → 効果音を鳴らす で、ゲーム自体の音(新しいカード、配置と入れ替え、時計の最後の数秒、ラウンド終了、勝者)を切り替えます。おしゃべりサウンドを鳴らす は、ほかのプレイヤーが音符ボタンで送る音を切り替えます。手番の音 では、次のカードが来たときの音をクラシックと新しい音から選びます。</translation>
     </message>
     <message>
@@ -828,7 +828,7 @@
         <translation>-定型文ボタン</translation>
     </message>
     <message>
-        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player&apos;s computer.</source>
+        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player's computer.</source>
         <translation>チャットの上にある P1〜P9 の 9 つのボタンは、ワンクリックでテーブルに定型文を送ります。ボタンにポインターを合わせると内容が見られます。その横の音符ボタンは、20 種類のおしゃべりサウンドの一つを全員のコンピューターで鳴らします。</translation>
     </message>
     <message>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>MMMM d, yyyy</source>
-        <extracomment>How the release date is written (QDate format; month names follow the game&apos;s language)</extracomment>
+        <extracomment>How the release date is written (QDate format; month names follow the game's language)</extracomment>
         <translation>yyyy年M月d日</translation>
     </message>
     <message>
@@ -869,7 +869,7 @@
         <translation>履歴</translation>
     </message>
     <message>
-        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player&apos;s window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot&apos;s own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game&apos;s own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game&apos;s own code, sharp at any screen scale; every sound made by the game&apos;s own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop&apos;s menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
+        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player's window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot's own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game's own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game's own code, sharp at any screen scale; every sound made by the game's own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop's menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
         <extracomment>The list of what the release brings, in HTML</extracomment>
         <translation>&lt;li&gt;Linux デスクトップ向け Quintara の最初のバージョン。C++ と Qt 6 で作成。&lt;/li&gt;&lt;li&gt;ルール: 5×5 のグリッドに 26 枚のカード、各ラウンドに 1 回の入れ替え、アメリカ式で採点する 10 のポーカーの役、120 秒の時計、1〜10 ラウンド、同点時の延長ラウンド。&lt;/li&gt;&lt;li&gt;一つのプログラムがプレイヤーのウィンドウとテーブルのホストを兼ねます。TCP ポート 7772 で最大 6 人のプレイヤーと 3 人の観戦者、そしてコンピューターの Klot との一人用ゲーム。&lt;/li&gt;&lt;li&gt;コンピューターの 2 つの強さ: Klot の決まったルールによるクラシックと、多くの自己対局から学んだ値で、まだ見えないカードを考えて各マスを評価するエキスパート(オプション → ボットの強さ)。&lt;/li&gt;&lt;li&gt;テーブルでの会話: アクション、リンク、顔文字が使え、文字の大きさと色を選べるチャット。自分の言葉を登録できる 9 つの定型文ボタン。20 種類のおしゃべりサウンドとゲームの効果音、それぞれオン・オフ可能。&lt;/li&gt;&lt;li&gt;ゲームをまたいで保存される設定: ウィンドウの位置と大きさ、チャットの大きさと色、ラウンド数、ボットの速さと強さ、サウンド、定型文。&lt;/li&gt;&lt;li&gt;成績表: ゲーム数、勝利数、ベストラウンド、フォローしている各プレイヤーとの成績を、クラッシュしても壊れない圧縮ファイルに保存。&lt;/li&gt;&lt;li&gt;quintara-lobby: ローカルネットワーク上のテーブルを見つけ、ワンクリックでテーブルを立てたり、参加したり、一人用ゲームを始めたりできます。&lt;/li&gt;&lt;li&gt;quintara-host: サーバーや空いているコンピューター向けのウィンドウなしのテーブル。ボットの速さと強さを選べます。&lt;/li&gt;&lt;li&gt;カードからフェルトまで、ゲームの絵はすべてゲーム自身のコードで描かれ、どの画面倍率でもくっきり。音はすべてゲーム自身のスクリプトで作成。&lt;/li&gt;&lt;li&gt;メインウィンドウとメニュー、ゲーム設定、各ラウンドのベストラウンド。ユーザーごとに 1 つのゲームで、2 回目の起動は最初のウィンドウを前面に出します。&lt;/li&gt;&lt;li&gt;このヘルプ、「このゲームについて」ウィンドウ、ロビーウィンドウ。ダウンロードしたロビーのインストーラーは、チェックサムがゲームのビルド時のものと一致したときだけ実行されます。&lt;/li&gt;&lt;li&gt;Debian パッケージ: 独自のアイコン付きでデスクトップのメニューとソフトウェアセンターに登録され、マニュアルページと、quintara-host を仲間用テーブルとして動かすサービスを含みます。&lt;/li&gt;</translation>
     </message>
@@ -890,8 +890,8 @@
         <translation>Quintara は有用であることを願って頒布されますが、いかなる保証もありません。商品性や特定目的への適合性についての暗黙の保証もありません。詳しくは GNU 一般公衆利用許諾書をご覧ください。</translation>
     </message>
     <message>
-        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
-        <translation>以下に許諾書の全文(英語の原文)を掲載します。ゲームに同梱の LICENSE ファイルにもあり、&lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt; でも公開されています。</translation>
+        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
+        <translation>以下に許諾書の全文(英語の原文)を掲載します。ゲームに同梱の LICENSE ファイルにもあり、&lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt; でも公開されています。</translation>
     </message>
     <message>
         <source>Files</source>
@@ -954,7 +954,7 @@
         <translation>ライセンス</translation>
     </message>
     <message>
-        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat&apos;s text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
+        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>[Quintara] セクションにある設定: ウィンドウの位置と大きさ、チャットの文字の大きさと色、1 ゲームのラウンド数、ボットの速さと強さ、手番の音、サウンドのオン・オフ、カードとテーブルの見た目、言語、定型文。普通のテキストファイルで、ほかのプログラムが自分のセクションを置いてもよく、Quintara はそれに手を触れません。メニューで変更するたびと、ゲームを閉じるときに保存されます。</translation>
     </message>
 </context>
@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>by the Quintara developers</source>
-        <extracomment>Under the game&apos;s name in the help&apos;s side panel</extracomment>
+        <extracomment>Under the game's name in the help's side panel</extracomment>
         <translation>Quintara 開発者一同</translation>
     </message>
 </context>
@@ -1033,7 +1033,7 @@
         <translation>Enter、Space</translation>
     </message>
     <message>
-        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round&apos;s replacement: the new card takes the square and the old one leaves the grid.</source>
+        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round's replacement: the new card takes the square and the old one leaves the grid.</source>
         <translation>枠のあるマスに待機中のカードを置きます。カードのあるマスでは、そのラウンドの入れ替えを使います。新しいカードがマスに入り、元のカードはグリッドから外れます。</translation>
     </message>
     <message>
@@ -1089,7 +1089,7 @@
         <translation>F2</translation>
     </message>
     <message>
-        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone&apos;s total.</source>
+        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone's total.</source>
         <translation>ゲームの状況を読み上げます: ラウンド、残り時間、置くカード、残りカード、入れ替え、全員の合計。</translation>
     </message>
     <message>
@@ -1145,11 +1145,11 @@
         <translation>スクリーンリーダーで</translation>
     </message>
     <message>
-        <source>Each square of the grid is a button named by its place and its card, for example &quot;row 2, column 3: queen of hearts&quot;. Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
+        <source>Each square of the grid is a button named by its place and its card, for example "row 2, column 3: queen of hearts". Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
         <translation>グリッドの各マスは、位置とカードを名前に持つボタンです(例:「2 行 3 列: ハートのクイーン」)。説明には、置くカード、残りのカード数、入れ替えが残っているか、そのマスに置くとどうなるかが含まれます。</translation>
     </message>
     <message>
-        <source>After each placement you hear where the card went and the next card with the cards left, for example &quot;Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left.&quot; When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
+        <source>After each placement you hear where the card went and the next card with the cards left, for example "Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left." When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
         <translation>カードを置くたびに、置いた場所と次のカード、残り枚数が読み上げられます(例:「ハートの 10 を 1 行 1 列に。次はスペードの 6、残り 25 枚。」)。入れ替えを使うと、グリッドから外れたカードも読み上げられます。グリッドが埋まり入れ替えが残っているときは、最後のカードで入れ替えが必要だと知らせます。カードを置けないマスを押すと、そこにあるカードを読み上げます。</translation>
     </message>
     <message>
@@ -1161,7 +1161,7 @@
         <translation>ほかの人のチャットは、ゲームがしばらく静かなときに読み上げられるので、配置の読み上げと重なりません。オプション → チャットを読み上げる でオフにできます。その場合も F3 で最後の行を読めます。</translation>
     </message>
     <message>
-        <source>The Best Round window is a dialog that says whose round it shows, and each row&apos;s and column&apos;s points are named by their line.</source>
+        <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>ベストラウンドウィンドウはダイアログで、誰のラウンドかを伝え、各行と各列の得点はそのライン名で読み上げられます。</translation>
     </message>
 </context>
@@ -1172,7 +1172,7 @@
         <translation>次回の起動から、ゲームは %1 で表示されます。</translation>
     </message>
     <message>
-        <source>the system&apos;s language</source>
+        <source>the system's language</source>
         <translation>システムの言語</translation>
     </message>
 </context>
@@ -1187,7 +1187,7 @@
         <translation>先に名前を入力してください。テーブルでほかの人に見える名前です。</translation>
     </message>
     <message>
-        <source>A name cannot begin with &quot;-&quot;.</source>
+        <source>A name cannot begin with "-".</source>
         <translation>名前を「-」で始めることはできません。</translation>
     </message>
     <message>
@@ -1258,7 +1258,7 @@
         <translation>みんなで遊ぶには下のボタンをクリックしてください。このゲームが閉じて Quintara ロビーが開きます。</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer&apos;s checksum. The lobby comes with the game&apos;s package as quintara-lobby.</source>
+        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer's checksum. The lobby comes with the game's package as quintara-lobby.</source>
         <translation>Quintara ロビーはインストールされておらず、このゲームはインストーラーのチェックサムなしでビルドされたためダウンロードもできません。ロビーはゲームのパッケージに quintara-lobby として含まれています。</translation>
     </message>
     <message>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A player&apos;s name and total</extracomment>
+        <extracomment>A player's name and total</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1724,7 +1724,7 @@ Details: %2</source>
         <translation>その場所にフォルダーがあります。</translation>
     </message>
     <message>
-        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <source>Qt's SQLite driver is not installed.</source>
         <translation>Qt の SQLite ドライバーがインストールされていません。</translation>
     </message>
     <message>
@@ -1931,7 +1931,7 @@ Details: %2</source>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card: its rank (%1) and its suit (%2), &quot;queen of hearts&quot;</extracomment>
+        <extracomment>A card: its rank (%1) and its suit (%2), "queen of hearts"</extracomment>
         <translation>%2の%1</translation>
     </message>
 </context>
@@ -1939,7 +1939,7 @@ Details: %2</source>
     <name>SpokenText</name>
     <message>
         <source>tied for %1 of %2</source>
-        <extracomment>A place among players: &quot;second of 4&quot;</extracomment>
+        <extracomment>A place among players: "second of 4"</extracomment>
         <translation>%2 人中 %1 タイ</translation>
     </message>
     <message>
@@ -2159,43 +2159,43 @@ Details: %2</source>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished">ワンペア</translation>
+        <translation>ワンペア</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished">ストレート</translation>
+        <translation>ストレート</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished">フラッシュ</translation>
+        <translation>フラッシュ</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2245,7 +2245,7 @@ Details: %2</source>
         <translation>観戦</translation>
     </message>
     <message>
-        <source>Join only to watch: the computer plays your seat, or you take a spectator&apos;s seat at a full table</source>
+        <source>Join only to watch: the computer plays your seat, or you take a spectator's seat at a full table</source>
         <translation>観戦のみで参加: あなたの席はコンピューターがプレイし、満席なら観戦席に座ります</translation>
     </message>
     <message>
@@ -2633,7 +2633,7 @@ The game keeps it while it runs and saves it again after each change.</source>
         <translation>成績表はフォローできる上限に達しています。%1 を追加するには、「フォロー中のプレイヤー」で誰かのフォローを外してください。</translation>
     </message>
     <message>
-        <source>This will delete %1&apos;s Tally, Are you want to delete it?</source>
+        <source>This will delete %1's Tally, Are you want to delete it?</source>
         <translation>%1 の成績表を削除します。よろしいですか?</translation>
     </message>
     <message>
@@ -2641,7 +2641,7 @@ The game keeps it while it runs and saves it again after each change.</source>
         <translation>%1 の勝ち:</translation>
     </message>
     <message>
-        <source>%1&apos;s Tally</source>
+        <source>%1's Tally</source>
         <translation>%1 の成績</translation>
     </message>
     <message>
@@ -2672,491 +2672,491 @@ The game keeps it while it runs and saves it again after each change.</source>
     <name>quintara::app::RecordWindows</name>
     <message>
         <source>Past R&amp;ounds...</source>
-        <translation type="unfinished"></translation>
+        <translation>過去のラウンド(&amp;O)…</translation>
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::client::PastRoundsWindow</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行 %2 列</translation>
     </message>
     <message>
         <source>Past Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>過去のラウンド</translation>
     </message>
     <message>
         <source>Recorded rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>記録されたラウンド</translation>
     </message>
     <message>
         <source>Grid of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウンドのグリッド</translation>
     </message>
     <message>
         <source>Solid frame: the card just placed. Dashed frame: where the expert would have put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>実線の枠: いま置いたカード。点線の枠: エキスパートが置いたはずの場所。</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ(&amp;N)</translation>
     </message>
     <message>
         <source>Card of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウンドのカード</translation>
     </message>
     <message>
-        <source>The expert&apos;s advice</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's advice</source>
+        <translation>エキスパートの助言</translation>
     </message>
     <message>
         <source>Costliest choices</source>
-        <translation type="unfinished"></translation>
+        <translation>損の大きかった選択</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ記録されたラウンドはありません。これから遊ぶラウンドはすべてここに残ります。</translation>
     </message>
     <message>
         <source>This round is no longer in the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>このラウンドはもう記録にありません。</translation>
     </message>
     <message>
         <source>%1, round %2 of %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、ラウンド %2 / %3、%4</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 点</numerusform>
         </translation>
     </message>
     <message>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>未完成</translation>
     </message>
     <message>
         <source>against %1</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦: %1</translation>
     </message>
     <message>
         <source>(with a hint)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ヒントあり)</translation>
     </message>
     <message>
         <source>The expert is looking at the round...</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートがラウンドを検討中…</translation>
     </message>
     <message>
         <source>No card was placed in this round.</source>
-        <translation type="unfinished"></translation>
+        <translation>このラウンドではカードが置かれていません。</translation>
     </message>
     <message numerus="yes">
         <source>Before the first card (%n placement(s) in the round)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最初のカードの前(このラウンドの配置 %n 回)</numerusform>
         </translation>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>カード %1 / %2</translation>
     </message>
     <message>
         <source>The %1 went on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 に置きました。</translation>
     </message>
     <message>
         <source>It replaced the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と入れ替えました。</translation>
     </message>
     <message>
         <source>At %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒の時点。</translation>
     </message>
     <message>
         <source>The expert has no advice on this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>このカードについてエキスパートの助言はありません。</translation>
     </message>
     <message>
         <source>The expert is thinking about this card...</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートがこのカードを検討中…</translation>
     </message>
     <message>
         <source>The expert would have done the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートも同じ手を選びました。</translation>
     </message>
     <message>
         <source>%1, replacing the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 と入れ替え</translation>
     </message>
     <message>
-        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round's end.</source>
+        <translation>エキスパートなら %1 に置きました。この選択で、ラウンド終了時に見込まれる得点のうち %2 を失いました。</translation>
     </message>
     <message>
         <source>The expert would have played this round as you did.</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートもこのラウンドをあなたと同じように打ちました。</translation>
     </message>
     <message>
         <source>Your choices cost %1 of the points the expert expects. The costliest:</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの選択で、エキスパートの見込む得点のうち %1 を失いました。損の大きかった手:</translation>
     </message>
     <message>
         <source>card %1, the %2 on %3 (the expert: %4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>カード %1、%2 を %3 に(エキスパート: %4): %5</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::RoundListModel</name>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>一人用</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブル</translation>
     </message>
     <message>
-        <source>Day&apos;s deal</source>
-        <translation type="unfinished"></translation>
+        <source>Day's deal</source>
+        <translation>今日の配札</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>未完成</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">点数</translation>
+        <translation>点数</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦相手</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished">役</translation>
+        <translation>役</translation>
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The expert&apos;s share</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's share</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Hands made, yours and the expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <source>Hands made, yours and the expert's</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">点数</translation>
+        <translation>点数</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished">ラウンド</translation>
+        <translation>ラウンド</translation>
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quintara::lobby</name>
-    <message>
-        <source>Local Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Cannot reach the directory at %1 (%2). Check the directory&apos;s address and the network.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
-        <source>part of a table&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>part of a table's name</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブル</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">プレイヤー</translation>
+        <translation>プレイヤー</translation>
     </message>
     <message>
         <source>Spectators</source>
-        <translation type="unfinished">観戦者</translation>
+        <translation>観戦者</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished">ゲーム</translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">アドレス</translation>
+        <translation>アドレス</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::Lobby</name>
     <message>
         <source>Choose a table in the list first.</source>
-        <translation type="unfinished">先に一覧からテーブルを選んでください。</translation>
+        <translation>先に一覧からテーブルを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::lobby::LobbyWindow</name>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

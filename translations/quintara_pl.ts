@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>%1 scored: %2</source>
-        <extracomment>A player&apos;s name and the points of their round</extracomment>
+        <extracomment>A player's name and the points of their round</extracomment>
         <translation>%1 zdobył(a): %2</translation>
     </message>
     <message>
@@ -146,7 +146,7 @@
         <translation>Twoja kolej.</translation>
     </message>
     <message>
-        <source>%1&apos;s turn.</source>
+        <source>%1's turn.</source>
         <translation>Kolej: %1.</translation>
     </message>
     <message>
@@ -206,11 +206,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -387,19 +387,19 @@
 <context>
     <name>DailyDealControl</name>
     <message>
-        <source>Play the &amp;Day&apos;s Deal</source>
+        <source>Play the &amp;Day's Deal</source>
         <translation>Rozdanie &amp;dnia</translation>
     </message>
     <message>
-        <source>The day&apos;s deal is a game of its own: play it once this game is over.</source>
+        <source>The day's deal is a game of its own: play it once this game is over.</source>
         <translation>Rozdanie dnia to osobna gra: zagraj w nie, gdy ta gra się skończy.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: the same cards for every player today.</source>
+        <source>The day's deal of %1: the same cards for every player today.</source>
         <translation>Rozdanie dnia %1: dziś te same karty dla wszystkich.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
+        <source>The day's deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
         <translation>Rozdanie dnia %1: zdobyłeś %2 pkt; ekspert zdobywa %3 na tych samych kartach.</translation>
     </message>
     <message>
@@ -407,7 +407,7 @@
         <translation>Twój wcześniejszy najlepszy wynik w tym rozdaniu: %1.</translation>
     </message>
     <message>
-        <source>Your best day&apos;s deal: %1 points on %2.</source>
+        <source>Your best day's deal: %1 points on %2.</source>
         <translation>Twoje najlepsze rozdanie dnia: %1 pkt, %2.</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
         <translation>Wystąpił błąd.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop&apos;s menu of games, or click Play with Others here.</source>
+        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop's menu of games, or click Play with Others here.</source>
         <translation>Poczekalnia Quintary nie jest zainstalowana. Gdy będzie, otwórz ją z menu gier pulpitu albo kliknij tutaj Graj z innymi.</translation>
     </message>
     <message>
@@ -458,7 +458,7 @@
         <translation>Graj solo</translation>
     </message>
     <message>
-        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer&apos;s loopback connection, so it needs no internet connection and no change to your firewall.</source>
+        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer's loopback connection, so it needs no internet connection and no change to your firewall.</source>
         <translation>Uwaga: gra solo działa tylko na tym komputerze. Rozmawia tylko sama ze sobą przez połączenie pętli zwrotnej komputera, więc nie potrzebuje internetu ani zmian w zaporze.</translation>
     </message>
     <message>
@@ -496,15 +496,15 @@
 <context>
     <name>GameLauncher</name>
     <message>
-        <source>The game program &quot;%1&quot; is neither beside the lobby nor on your PATH.</source>
+        <source>The game program "%1" is neither beside the lobby nor on your PATH.</source>
         <translation>Programu gry „%1” nie ma ani obok poczekalni, ani w PATH.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; is missing or cannot be run.</source>
+        <source>The game program "%1" is missing or cannot be run.</source>
         <translation>Programu gry „%1” brakuje lub nie da się go uruchomić.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; could not be started: %2</source>
+        <source>The game program "%1" could not be started: %2</source>
         <translation>Nie udało się uruchomić programu gry „%1”: %2</translation>
     </message>
 </context>
@@ -660,7 +660,7 @@
         <translation>Gra solo</translation>
     </message>
     <message>
-        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer&apos;s loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
+        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer's loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
         <translation>Uruchomiona samodzielnie Quintara prowadzi grę solo na twoim komputerze: tworzy własny stół i sadza obok ciebie komputerowego gracza Klota. Naciśnij przycisk Rozpocznij grę (lub Plik, Rozpocznij grę), aby zacząć. Gra solo działa bez sieci: rozmawia ze swoim stołem tylko przez połączenie pętli zwrotnej komputera, do którego nie dotrze żaden inny komputer, więc nie potrzebuje internetu ani zmian w zaporze.</translation>
     </message>
     <message>
@@ -676,11 +676,11 @@
         <translation>Prowadzenie stołu</translation>
     </message>
     <message>
-        <source>The host&apos;s game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies&apos; searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
+        <source>The host's game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies' searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
         <translation>Gra gospodarza przyjmuje innych graczy na porcie TCP 7772. Zapora lub router przed gospodarzem musi przepuszczać połączenia przychodzące na tym porcie, inaczej nikt nie dołączy. Stół odpowiada też na wyszukiwania poczekalni na porcie UDP 7772; zapora, która je zatrzymuje, usuwa stół z ich list. Gospodarz to zwykle pierwszy gracz na liście; tylko on rozpoczyna gry, wybiera liczbę rund i może usuwać graczy.</translation>
     </message>
     <message>
-        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host&apos;s rights.</source>
+        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host's rights.</source>
         <translation>Stół może też działać bez okna: program &lt;b&gt;quintara-host&lt;/b&gt; prowadzi stół na serwerze lub wolnym komputerze, a pierwszy gracz, który się połączy, ma prawa gospodarza.</translation>
     </message>
     <message>
@@ -696,7 +696,7 @@
         <translation>Rozgrywka</translation>
     </message>
     <message>
-        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says &quot;Your Turn.&quot; for as long as you can place.</source>
+        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says "Your Turn." for as long as you can place.</source>
         <translation>W każdej rundzie każdy gracz dostaje te same karty w tej samej kolejności: 25 kart do wypełnienia siatki i jedną dodatkową kartę, która musi zastąpić kartę już leżącą. Karta do położenia jest widoczna obok twojej siatki; kliknij puste pole, aby ją tam położyć. Nikt nie czeka na swoją kolej: każdy kładzie we własnym tempie, a linia stanu pod kartą mówi „Twoja kolej.”, dopóki możesz kłaść.</translation>
     </message>
     <message>
@@ -720,7 +720,7 @@
         <translation>Zegar</translation>
     </message>
     <message>
-        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says &quot;Time is up&quot;, and the squares you had not filled are marked like this one:</source>
+        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says "Time is up", and the squares you had not filled are marked like this one:</source>
         <translation>Każda runda daje 120 sekund na kładzenie kart. Zegar nad czekającą kartą odlicza je z paskiem przechodzącym od zieleni do czerwieni; przez ostatnie 20 sekund czas jest czerwony i tyka przy 20, przy 15 i w każdej z ostatnich dziesięciu. Gdy czas minie, kładzenie kończy się dla wszystkich: czat mówi „Koniec czasu”, a pola, których nie wypełniłeś, są oznaczone tak jak to:</translation>
     </message>
     <message>
@@ -732,7 +732,7 @@
         <translation>Rundy i zwycięzca</translation>
     </message>
     <message>
-        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round&apos;s points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
+        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round's points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
         <translation>Gospodarz decyduje, ile rund ma gra, od 1 do 10. Twoja suma to suma wyników rund, a wygrywa gracz z najwyższą sumą po ostatniej rundzie. Gdy kilku graczy dzieli prowadzenie, gra się dodatkowe rundy, aż jeden prowadzi sam. Na koniec gry podsumowanie pokazuje klasyfikację z punktami każdej rundy; Nowa gra zaczyna następną (dla gospodarza), a Zamknij lub Escape chowa podsumowanie.</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@
         <translation>-Tylko oglądaj</translation>
     </message>
     <message>
-        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player&apos;s name, and can remove a player from the game there too.</source>
+        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player's name, and can remove a player from the game there too.</source>
         <translation>Opcje, Tylko oglądaj odsuwa cię od siatki: gra toczy się bez ciebie, a ty patrzysz, podczas gdy komputer może kłaść twoje karty. Wybierz to ponownie, aby znów grać. Para oczu obok nazwy pokazuje, kto patrzy. Gospodarz może włączyć i wyłączyć Tylko oglądaj dowolnemu graczowi, klikając prawym przyciskiem jego nazwę, i tam też może usunąć gracza z gry.</translation>
     </message>
     <message>
@@ -784,7 +784,7 @@
         <translation>-Szybkość botów</translation>
     </message>
     <message>
-        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host&apos;s choice counts.</source>
+        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host's choice counts.</source>
         <translation>Opcje, Szybkość botów ustala, jak szybko komputerowi gracze kładą karty: Wolno (co dwie sekundy), Normalnie (co sekundę) lub Szybko (dwa razy na sekundę). Liczy się tylko wybór gospodarza.</translation>
     </message>
     <message>
@@ -792,7 +792,7 @@
         <translation>-Poziom botów</translation>
     </message>
     <message>
-        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot&apos;s own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host&apos;s choice counts, and it applies from the next card on.</source>
+        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot's own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host's choice counts, and it applies from the next card on.</source>
         <translation>Opcje, Poziom botów wybiera, jak komputerowi gracze kładą karty: Klasyczny gra według stałych reguł Klota; Ekspert waży każde pole wobec kart, które jeszcze przyjdą, z wartościami wyuczonymi w wielu grach, i znacznie trudniej go pokonać. Liczy się tylko wybór gospodarza i obowiązuje od następnej karty.</translation>
     </message>
     <message>
@@ -808,7 +808,7 @@
         <translation>-Dźwięki</translation>
     </message>
     <message>
-        <source>Options, Play Sounds switches the game&apos;s own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
+        <source>Options, Play Sounds switches the game's own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
         <translation>Opcje, Odtwarzaj dźwięki włącza dźwięki gry: nowa karta, kładzenie i wymiana, ostatnie sekundy zegara, koniec rundy i zwycięzca. Dźwięki pogawędki włącza dźwięki, które inni gracze wysyłają przyciskiem z nutą. Dźwięk tury wybiera między dźwiękiem klasycznym a nowym na przyjście następnej karty.</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>-Przyciski zwrotów</translation>
     </message>
     <message>
-        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player&apos;s computer.</source>
+        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player's computer.</source>
         <translation>Dziewięć przycisków P1–P9 nad czatem wysyła jednym kliknięciem zwrot do stołu; przytrzymaj wskaźnik nad przyciskiem, aby zobaczyć jego zwrot. Przycisk z nutą obok odtwarza jeden z dwudziestu dźwięków pogawędki na komputerze każdego gracza.</translation>
     </message>
     <message>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>MMMM d, yyyy</source>
-        <extracomment>How the release date is written (QDate format; month names follow the game&apos;s language)</extracomment>
+        <extracomment>How the release date is written (QDate format; month names follow the game's language)</extracomment>
         <translation>d MMMM yyyy</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@
         <translation>Historia</translation>
     </message>
     <message>
-        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player&apos;s window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot&apos;s own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game&apos;s own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game&apos;s own code, sharp at any screen scale; every sound made by the game&apos;s own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop&apos;s menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
+        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player's window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot's own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game's own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game's own code, sharp at any screen scale; every sound made by the game's own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop's menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
         <extracomment>The list of what the release brings, in HTML</extracomment>
         <translation>&lt;li&gt;Pierwsza wersja Quintary dla pulpitów Linuksa, napisana w C++ z Qt 6.&lt;/li&gt;&lt;li&gt;Zasady: 26 kart na siatce pięć na pięć, jedna wymiana w każdej rundzie, dziesięć układów pokerowych liczonych według systemu amerykańskiego, zegar 120 sekund, od 1 do 10 rund i dodatkowe rundy przy remisie.&lt;/li&gt;&lt;li&gt;Jeden program jest zarazem oknem gracza i gospodarzem stołu: do sześciu graczy i trzech widzów przez port TCP 7772 oraz gry solo z komputerowym graczem Klotem.&lt;/li&gt;&lt;li&gt;Dwa poziomy komputerowych graczy: Klasyczny, czyli stałe reguły Klota, i Ekspert, który waży każde pole wobec jeszcze niewidzianych kart z wartościami wyuczonymi w wielu własnych grach (Opcje, Poziom botów).&lt;/li&gt;&lt;li&gt;Rozmowa przy stole: czat z akcjami, odnośnikami i emotikonami, z wyborem rozmiaru i koloru tekstu; dziewięć przycisków z własnymi zwrotami; dwadzieścia dźwięków pogawędki i dźwięki gry, każde z własnym przełącznikiem.&lt;/li&gt;&lt;li&gt;Twoje ustawienia zostają z gry na grę: położenie i rozmiar okien, rozmiar i kolor czatu, rundy, szybkość i poziom botów, dźwięki i zwroty.&lt;/li&gt;&lt;li&gt;Bilans: twoje gry, zwycięstwa i najlepsza runda oraz wyniki z każdym obserwowanym graczem, w skompresowanym pliku, którego awaria nie rozerwie.&lt;/li&gt;&lt;li&gt;quintara-lobby, która znajduje stoły w sieci lokalnej i jednym kliknięciem tworzy stół, dołącza do niego lub zaczyna grę solo.&lt;/li&gt;&lt;li&gt;quintara-host, stół bez okna dla serwerów i wolnych komputerów, z wyborem szybkości i poziomu botów.&lt;/li&gt;&lt;li&gt;Każdy obraz gry, od kart po sukno, malowany przez kod gry, ostry w każdej skali ekranu; każdy dźwięk stworzony przez skrypty gry.&lt;/li&gt;&lt;li&gt;Główne okno i jego menu, opcje gry i najlepsza runda każdej rundy; jedna gra na użytkownika, a drugie uruchomienie wysuwa pierwszą na wierzch.&lt;/li&gt;&lt;li&gt;Ta pomoc, okno O programie i okno poczekalni. Pobrany instalator poczekalni uruchamia się tylko wtedy, gdy jego suma kontrolna zgadza się z tą, z którą zbudowano grę.&lt;/li&gt;&lt;li&gt;Pakiet Debiana: gra w menu pulpitu i w centrum oprogramowania z własnymi ikonami, strony podręcznika i usługa uruchamiająca quintara-host jako stół dla znajomych.&lt;/li&gt;</translation>
     </message>
@@ -894,8 +894,8 @@
         <translation>Quintara jest rozpowszechniana w nadziei, że będzie użyteczna, ale BEZ JAKIEJKOLWIEK GWARANCJI; nawet bez domyślnej gwarancji PRZYDATNOŚCI HANDLOWEJ lub PRZYDATNOŚCI DO OKREŚLONEGO CELU. Szczegóły znajdziesz w Powszechnej Licencji Publicznej GNU.</translation>
     </message>
     <message>
-        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
-        <translation>Poniżej pełny tekst licencji (w angielskim oryginale). Jest też dołączony do gry w pliku LICENSE i opublikowany pod adresem &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
+        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
+        <translation>Poniżej pełny tekst licencji (w angielskim oryginale). Jest też dołączony do gry w pliku LICENSE i opublikowany pod adresem &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Files</source>
@@ -958,7 +958,7 @@
         <translation>Licencja</translation>
     </message>
     <message>
-        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat&apos;s text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
+        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Twoje ustawienia, w sekcji [Quintara]: położenie i rozmiar okien, rozmiar i kolor tekstu czatu, rundy na grę, szybkość i poziom botów, dźwięk tury, przełączniki dźwięków, wygląd kart i stołu, twój język i twoje zwroty. To zwykły plik tekstowy; inne programy mogą trzymać w nim własne sekcje, a Quintara ich nie rusza. Gra zapisuje go przy każdej zmianie w menu i przy zamykaniu.</translation>
     </message>
 </context>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>by the Quintara developers</source>
-        <extracomment>Under the game&apos;s name in the help&apos;s side panel</extracomment>
+        <extracomment>Under the game's name in the help's side panel</extracomment>
         <translation>od twórców Quintary</translation>
     </message>
 </context>
@@ -1037,7 +1037,7 @@
         <translation>Enter, Spacja</translation>
     </message>
     <message>
-        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round&apos;s replacement: the new card takes the square and the old one leaves the grid.</source>
+        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round's replacement: the new card takes the square and the old one leaves the grid.</source>
         <translation>Kładą czekającą kartę na pole w ramce. Na zajętym polu zużywa to wymianę rundy: nowa karta zajmuje pole, a stara opuszcza siatkę.</translation>
     </message>
     <message>
@@ -1093,7 +1093,7 @@
         <translation>F2</translation>
     </message>
     <message>
-        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone&apos;s total.</source>
+        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone's total.</source>
         <translation>Mówi, jak stoi gra: runda, pozostały czas, karta do położenia, pozostałe karty, wymiana i suma każdego.</translation>
     </message>
     <message>
@@ -1149,11 +1149,11 @@
         <translation>Z czytnikiem ekranu</translation>
     </message>
     <message>
-        <source>Each square of the grid is a button named by its place and its card, for example &quot;row 2, column 3: queen of hearts&quot;. Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
+        <source>Each square of the grid is a button named by its place and its card, for example "row 2, column 3: queen of hearts". Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
         <translation>Każde pole siatki to przycisk nazwany miejscem i kartą, na przykład „wiersz 2, kolumna 3: dama kier”. Jego opis podaje kartę do położenia, ile kart zostało, czy wymiana jest jeszcze dostępna i co dałoby położenie karty na tym polu.</translation>
     </message>
     <message>
-        <source>After each placement you hear where the card went and the next card with the cards left, for example &quot;Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left.&quot; When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
+        <source>After each placement you hear where the card went and the next card with the cards left, for example "Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left." When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
         <translation>Po każdym położeniu słyszysz, gdzie trafiła karta, oraz następną kartę z liczbą pozostałych, na przykład „Dziesiątka kier na wiersz 1, kolumna 1. Do położenia szóstka pik, zostało 25 kart.” Przy wymianie pada nazwa karty, która opuszcza siatkę. Gdy siatka jest pełna, a wymiana niewykorzystana, słyszysz, że ostatnia karta musi jedną zastąpić. Naciśnięcie pola, które nie przyjmie karty, mówi, co na nim leży.</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@
         <translation>Linie czatu innych są czytane, gdy gra przez chwilę jest cicha, aby nigdy nie zagłuszały położenia karty. Opcje, Czytaj czat to wyłącza; F3 nadal czyta ostatnią linię.</translation>
     </message>
     <message>
-        <source>The Best Round window is a dialog that says whose round it shows, and each row&apos;s and column&apos;s points are named by their line.</source>
+        <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>Okno Najlepsza runda to okno dialogowe, które mówi, czyją rundę pokazuje, a punkty każdego wiersza i kolumny są nazwane ich linią.</translation>
     </message>
 </context>
@@ -1176,7 +1176,7 @@
         <translation>Od następnego uruchomienia gra będzie w języku: %1.</translation>
     </message>
     <message>
-        <source>the system&apos;s language</source>
+        <source>the system's language</source>
         <translation>język systemu</translation>
     </message>
 </context>
@@ -1191,7 +1191,7 @@
         <translation>Najpierw wpisz swoją nazwę: tę widzą inni przy stole.</translation>
     </message>
     <message>
-        <source>A name cannot begin with &quot;-&quot;.</source>
+        <source>A name cannot begin with "-".</source>
         <translation>Nazwa nie może zaczynać się od „-”.</translation>
     </message>
     <message>
@@ -1262,7 +1262,7 @@
         <translation>Aby grać z innymi, kliknij przycisk poniżej: ta gra się zamknie, a otworzy się Poczekalnia Quintary.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer&apos;s checksum. The lobby comes with the game&apos;s package as quintara-lobby.</source>
+        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer's checksum. The lobby comes with the game's package as quintara-lobby.</source>
         <translation>Poczekalnia Quintary nie jest zainstalowana, a ta kopia gry nie może jej pobrać: zbudowano ją bez sumy kontrolnej instalatora. Poczekalnia jest w pakiecie gry jako quintara-lobby.</translation>
     </message>
     <message>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A player&apos;s name and total</extracomment>
+        <extracomment>A player's name and total</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1732,7 +1732,7 @@ Szczegóły: %2</translation>
         <translation>W jego miejscu jest folder.</translation>
     </message>
     <message>
-        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <source>Qt's SQLite driver is not installed.</source>
         <translation>Sterownik SQLite dla Qt nie jest zainstalowany.</translation>
     </message>
     <message>
@@ -1939,7 +1939,7 @@ Szczegóły: %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card: its rank (%1) and its suit (%2), &quot;queen of hearts&quot;</extracomment>
+        <extracomment>A card: its rank (%1) and its suit (%2), "queen of hearts"</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1947,7 +1947,7 @@ Szczegóły: %2</translation>
     <name>SpokenText</name>
     <message>
         <source>tied for %1 of %2</source>
-        <extracomment>A place among players: &quot;second of 4&quot;</extracomment>
+        <extracomment>A place among players: "second of 4"</extracomment>
         <translation>ex aequo %1 z %2</translation>
     </message>
     <message>
@@ -2175,43 +2175,43 @@ Szczegóły: %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished">Para</translation>
+        <translation>Para</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished">Strit</translation>
+        <translation>Strit</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished">Kolor</translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2261,7 +2261,7 @@ Szczegóły: %2</translation>
         <translation>Oglądaj</translation>
     </message>
     <message>
-        <source>Join only to watch: the computer plays your seat, or you take a spectator&apos;s seat at a full table</source>
+        <source>Join only to watch: the computer plays your seat, or you take a spectator's seat at a full table</source>
         <translation>Dołącz tylko, by oglądać: komputer gra na twoim miejscu albo zajmujesz miejsce widza przy pełnym stole</translation>
     </message>
     <message>
@@ -2649,7 +2649,7 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
         <translation>Bilans obserwuje już tylu graczy, ilu może pomieścić. Przestań obserwować kogoś w Obserwowanych graczach, aby zrobić miejsce dla %1.</translation>
     </message>
     <message>
-        <source>This will delete %1&apos;s Tally, Are you want to delete it?</source>
+        <source>This will delete %1's Tally, Are you want to delete it?</source>
         <translation>To usunie bilans gracza %1. Na pewno usunąć?</translation>
     </message>
     <message>
@@ -2657,7 +2657,7 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
         <translation>Wygrane %1:</translation>
     </message>
     <message>
-        <source>%1&apos;s Tally</source>
+        <source>%1's Tally</source>
         <translation>Bilans: %1</translation>
     </message>
     <message>
@@ -2688,503 +2688,503 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     <name>quintara::app::RecordWindows</name>
     <message>
         <source>Past R&amp;ounds...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minione rundy…</translation>
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::client::PastRoundsWindow</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2</translation>
     </message>
     <message>
         <source>Past Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Minione rundy</translation>
     </message>
     <message>
         <source>Recorded rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane rundy</translation>
     </message>
     <message>
         <source>Grid of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka rundy</translation>
     </message>
     <message>
         <source>Solid frame: the card just placed. Dashed frame: where the expert would have put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągła ramka: właśnie położona karta. Przerywana ramka: gdzie położyłby ją ekspert.</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poprzednia</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następna</translation>
     </message>
     <message>
         <source>Card of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta rundy</translation>
     </message>
     <message>
-        <source>The expert&apos;s advice</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's advice</source>
+        <translation>Rada eksperta</translation>
     </message>
     <message>
         <source>Costliest choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Najkosztowniejsze wybory</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano jeszcze żadnej rundy: każda runda rozegrana od teraz trafi tutaj.</translation>
     </message>
     <message>
         <source>This round is no longer in the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej rundy nie ma już w zapisie.</translation>
     </message>
     <message>
         <source>%1, round %2 of %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, runda %2 z %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
         </translation>
     </message>
     <message>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>nieukończona</translation>
     </message>
     <message>
         <source>against %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przeciw: %1</translation>
     </message>
     <message>
         <source>(with a hint)</source>
-        <translation type="unfinished"></translation>
+        <translation>(z podpowiedzią)</translation>
     </message>
     <message>
         <source>The expert is looking at the round...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert analizuje rundę…</translation>
     </message>
     <message>
         <source>No card was placed in this round.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tej rundzie nie położono żadnej karty.</translation>
     </message>
     <message numerus="yes">
         <source>Before the first card (%n placement(s) in the round)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przed pierwszą kartą (%n ruch w rundzie)</numerusform>
+            <numerusform>Przed pierwszą kartą (%n ruchy w rundzie)</numerusform>
+            <numerusform>Przed pierwszą kartą (%n ruchów w rundzie)</numerusform>
         </translation>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta %1 z %2</translation>
     </message>
     <message>
         <source>The %1 went on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta %1 trafiła na %2.</translation>
     </message>
     <message>
         <source>It replaced the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpiła kartę %1.</translation>
     </message>
     <message>
         <source>At %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po %1 s.</translation>
     </message>
     <message>
         <source>The expert has no advice on this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert nie ma rady dla tej karty.</translation>
     </message>
     <message>
         <source>The expert is thinking about this card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert zastanawia się nad tą kartą…</translation>
     </message>
     <message>
         <source>The expert would have done the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert zrobiłby to samo.</translation>
     </message>
     <message>
         <source>%1, replacing the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, w miejsce karty %2</translation>
     </message>
     <message>
-        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round's end.</source>
+        <translation>Ekspert położyłby ją na %1. Twój wybór kosztował %2 punktów, których oczekuje na koniec rundy.</translation>
     </message>
     <message>
         <source>The expert would have played this round as you did.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspert rozegrałby tę rundę tak jak ty.</translation>
     </message>
     <message>
         <source>Your choices cost %1 of the points the expert expects. The costliest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje wybory kosztowały %1 punktów oczekiwanych przez eksperta. Najkosztowniejsze:</translation>
     </message>
     <message>
         <source>card %1, the %2 on %3 (the expert: %4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>karta %1, %2 na %3 (ekspert: %4): %5</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::RoundListModel</name>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Stół</translation>
     </message>
     <message>
-        <source>Day&apos;s deal</source>
-        <translation type="unfinished"></translation>
+        <source>Day's deal</source>
+        <translation>Rozdanie dnia</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>nieukończona</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Punkty</translation>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciwnicy</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished">Układ</translation>
+        <translation>Układ</translation>
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The expert&apos;s share</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's share</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Hands made, yours and the expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <source>Hands made, yours and the expert's</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Punkty</translation>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished">Runda</translation>
+        <translation>Runda</translation>
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quintara::lobby</name>
-    <message>
-        <source>Local Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Cannot reach the directory at %1 (%2). Check the directory&apos;s address and the network.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
-        <source>part of a table&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>part of a table's name</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Stół</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Gracze</translation>
+        <translation>Gracze</translation>
     </message>
     <message>
         <source>Spectators</source>
-        <translation type="unfinished">Widzowie</translation>
+        <translation>Widzowie</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished">Gra</translation>
+        <translation>Gra</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Adres</translation>
+        <translation>Adres</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::Lobby</name>
     <message>
         <source>Choose a table in the list first.</source>
-        <translation type="unfinished">Najpierw wybierz stół z listy.</translation>
+        <translation>Najpierw wybierz stół z listy.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::lobby::LobbyWindow</name>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

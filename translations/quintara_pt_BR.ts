@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>%1 scored: %2</source>
-        <extracomment>A player&apos;s name and the points of their round</extracomment>
+        <extracomment>A player's name and the points of their round</extracomment>
         <translation>%1 fez: %2</translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
         <translation>Sua vez.</translation>
     </message>
     <message>
-        <source>%1&apos;s turn.</source>
+        <source>%1's turn.</source>
         <translation>Vez de %1.</translation>
     </message>
     <message>
@@ -204,11 +204,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -385,19 +385,19 @@
 <context>
     <name>DailyDealControl</name>
     <message>
-        <source>Play the &amp;Day&apos;s Deal</source>
+        <source>Play the &amp;Day's Deal</source>
         <translation>Partida do &amp;dia</translation>
     </message>
     <message>
-        <source>The day&apos;s deal is a game of its own: play it once this game is over.</source>
+        <source>The day's deal is a game of its own: play it once this game is over.</source>
         <translation>A partida do dia é separada: jogue quando esta partida terminar.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: the same cards for every player today.</source>
+        <source>The day's deal of %1: the same cards for every player today.</source>
         <translation>A partida do dia %1: hoje as mesmas cartas para todos.</translation>
     </message>
     <message>
-        <source>The day&apos;s deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
+        <source>The day's deal of %1: you scored %2 points; the expert scores %3 on the same cards.</source>
         <translation>A partida do dia %1: você fez %2 pontos; o especialista faz %3 com as mesmas cartas.</translation>
     </message>
     <message>
@@ -405,7 +405,7 @@
         <translation>Seu melhor resultado anterior nesta distribuição: %1.</translation>
     </message>
     <message>
-        <source>Your best day&apos;s deal: %1 points on %2.</source>
+        <source>Your best day's deal: %1 points on %2.</source>
         <translation>Sua melhor partida do dia: %1 pontos em %2.</translation>
     </message>
     <message>
@@ -424,7 +424,7 @@
         <translation>Ocorreu um erro.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop&apos;s menu of games, or click Play with Others here.</source>
+        <source>The Quintara Lobby is not installed. Once it is, open it from your desktop's menu of games, or click Play with Others here.</source>
         <translation>O Lobby do Quintara não está instalado. Quando estiver, abra-o pelo menu de jogos da sua área de trabalho ou clique aqui em Jogar com outros.</translation>
     </message>
     <message>
@@ -456,7 +456,7 @@
         <translation>Jogar sozinho</translation>
     </message>
     <message>
-        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer&apos;s loopback connection, so it needs no internet connection and no change to your firewall.</source>
+        <source>Note: a solo game runs on this computer alone. It talks only to itself, over the computer's loopback connection, so it needs no internet connection and no change to your firewall.</source>
         <translation>Observação: uma partida solo roda só neste computador. Ela conversa apenas consigo mesma, pela conexão de loopback do computador, então não precisa de internet nem de mudanças no firewall.</translation>
     </message>
     <message>
@@ -494,16 +494,16 @@
 <context>
     <name>GameLauncher</name>
     <message>
-        <source>The game program &quot;%1&quot; is neither beside the lobby nor on your PATH.</source>
-        <translation>O programa do jogo &quot;%1&quot; não está ao lado do lobby nem no seu PATH.</translation>
+        <source>The game program "%1" is neither beside the lobby nor on your PATH.</source>
+        <translation>O programa do jogo "%1" não está ao lado do lobby nem no seu PATH.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; is missing or cannot be run.</source>
-        <translation>O programa do jogo &quot;%1&quot; está faltando ou não pode ser executado.</translation>
+        <source>The game program "%1" is missing or cannot be run.</source>
+        <translation>O programa do jogo "%1" está faltando ou não pode ser executado.</translation>
     </message>
     <message>
-        <source>The game program &quot;%1&quot; could not be started: %2</source>
-        <translation>Não foi possível iniciar o programa do jogo &quot;%1&quot;: %2</translation>
+        <source>The game program "%1" could not be started: %2</source>
+        <translation>Não foi possível iniciar o programa do jogo "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@
         <translation>Jogar sozinho</translation>
     </message>
     <message>
-        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer&apos;s loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
+        <source>Started on its own, Quintara plays a solo game on your computer: it hosts its own table and seats the computer player Klot beside you. Press the Start Game button (or File, Start Game) to begin. A solo game works offline: it talks to its own table only over your computer's loopback connection, which no other computer can reach, so it needs no internet connection and no change to your firewall.</source>
         <translation>Iniciado sozinho, o Quintara joga uma partida solo no seu computador: cria a própria mesa e senta o jogador do computador Klot ao seu lado. Pressione o botão Iniciar partida (ou Arquivo, Iniciar partida) para começar. Uma partida solo funciona sem rede: ela só conversa com a sua mesa pela conexão de loopback do computador, que nenhum outro computador alcança, então não precisa de internet nem de mudanças no firewall.</translation>
     </message>
     <message>
@@ -674,11 +674,11 @@
         <translation>Criar uma mesa</translation>
     </message>
     <message>
-        <source>The host&apos;s game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies&apos; searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
+        <source>The host's game accepts the other players on TCP port 7772. A firewall or router in front of the host must let incoming connections on that port through, or nobody can join. The table also answers the lobbies' searches on UDP port 7772; a firewall that holds those back keeps the table out of their lists. The host is usually the first player in the list; only the host starts games, chooses the number of rounds and can remove players.</source>
         <translation>O jogo do anfitrião aceita os outros jogadores na porta TCP 7772. Um firewall ou roteador na frente do anfitrião precisa deixar passar as conexões de entrada nessa porta, senão ninguém consegue entrar. A mesa também responde às buscas dos lobbies na porta UDP 7772; um firewall que as bloqueie deixa a mesa fora das listas. O anfitrião costuma ser o primeiro jogador da lista; só ele inicia partidas, escolhe o número de rodadas e pode remover jogadores.</translation>
     </message>
     <message>
-        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host&apos;s rights.</source>
+        <source>A table can also run without any window: the program &lt;b&gt;quintara-host&lt;/b&gt; hosts a table on a server or a spare computer, and the first player to connect holds the host's rights.</source>
         <translation>Uma mesa também pode rodar sem nenhuma janela: o programa &lt;b&gt;quintara-host&lt;/b&gt; cria uma mesa num servidor ou num computador livre, e o primeiro jogador a se conectar fica com os direitos de anfitrião.</translation>
     </message>
     <message>
@@ -694,8 +694,8 @@
         <translation>Como jogar</translation>
     </message>
     <message>
-        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says &quot;Your Turn.&quot; for as long as you can place.</source>
-        <translation>Em cada rodada, cada jogador recebe as mesmas cartas na mesma ordem: 25 cartas para preencher a grade e mais uma carta extra que precisa substituir uma carta já colocada. A carta a colocar aparece ao lado da sua grade; clique numa casa vazia para colocá-la ali. Ninguém espera a vez: cada um coloca no seu ritmo, e a linha de situação embaixo da carta diz &quot;Sua vez.&quot; enquanto você puder colocar.</translation>
+        <source>In every round each player gets the same cards in the same order: 25 cards to fill the grid, plus one extra card that must replace a card already on the board. The card to place is shown beside your grid; click an empty square to put it there. Nobody waits for a turn: everyone places at their own pace, and the status line under the card says "Your Turn." for as long as you can place.</source>
+        <translation>Em cada rodada, cada jogador recebe as mesmas cartas na mesma ordem: 25 cartas para preencher a grade e mais uma carta extra que precisa substituir uma carta já colocada. A carta a colocar aparece ao lado da sua grade; clique numa casa vazia para colocá-la ali. Ninguém espera a vez: cada um coloca no seu ritmo, e a linha de situação embaixo da carta diz "Sua vez." enquanto você puder colocar.</translation>
     </message>
     <message>
         <source>The replacement</source>
@@ -718,8 +718,8 @@
         <translation>O relógio</translation>
     </message>
     <message>
-        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says &quot;Time is up&quot;, and the squares you had not filled are marked like this one:</source>
-        <translation>Cada rodada dá 120 segundos para colocar. O relógio acima da carta em espera faz a contagem regressiva com uma barra que vai do verde ao vermelho; o tempo fica vermelho nos últimos 20 segundos e faz tique aos 20, aos 15 e em cada um dos últimos dez. Quando acaba, a colocação termina para todos: o chat diz &quot;Tempo esgotado&quot;, e as casas que você não preencheu ficam marcadas como esta:</translation>
+        <source>Each round gives 120 seconds of placing time. The clock above the waiting card counts them down with a bar that runs from green to red; the time turns red for the last 20 seconds, and ticks at 20, at 15 and in each of the last ten. When it runs out, placing ends for everybody: the chat says "Time is up", and the squares you had not filled are marked like this one:</source>
+        <translation>Cada rodada dá 120 segundos para colocar. O relógio acima da carta em espera faz a contagem regressiva com uma barra que vai do verde ao vermelho; o tempo fica vermelho nos últimos 20 segundos e faz tique aos 20, aos 15 e em cada um dos últimos dez. Quando acaba, a colocação termina para todos: o chat diz "Tempo esgotado", e as casas que você não preencheu ficam marcadas como esta:</translation>
     </message>
     <message>
         <source>A grid that is not finished when the time runs out scores nothing for that round. The round ends when every player has finished or the time is up; then everyone sees the results and the best grid of the round, which opens beside the table, and the next round begins ten seconds later.</source>
@@ -730,7 +730,7 @@
         <translation>Rodadas e vencedor</translation>
     </message>
     <message>
-        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round&apos;s points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
+        <source>The host decides how many rounds a game has, from 1 to 10. Your total is the sum of your round scores, and the player with the highest total after the last round wins. When players share the lead, extra rounds are played until one of them leads alone. At the end of the game a summary shows the standings with every round's points; New Game starts the next one (for the host), and Close or Escape puts the summary away.</source>
         <translation>O anfitrião decide quantas rodadas tem uma partida, de 1 a 10. Seu total é a soma dos pontos das suas rodadas, e vence o jogador com o maior total depois da última rodada. Quando há empate na liderança, jogam-se rodadas extras até um deles liderar sozinho. No fim da partida, um resumo mostra a classificação com os pontos de cada rodada; Nova partida inicia a próxima (para o anfitrião), e Fechar ou Esc guarda o resumo.</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@
         <translation>-Só assistir</translation>
     </message>
     <message>
-        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player&apos;s name, and can remove a player from the game there too.</source>
+        <source>Options, Just Watch steps back from your grid: the game goes on without you and you watch, while the computer may place your cards. Choose it again to play again. A pair of eyes beside a name shows who is watching. The host can set and unset Just Watch for any player by right-clicking the player's name, and can remove a player from the game there too.</source>
         <translation>Opções, Só assistir tira você da sua grade: a partida continua sem você e você assiste, enquanto o computador pode colocar suas cartas. Escolha de novo para voltar a jogar. Um par de olhos ao lado de um nome mostra quem está assistindo. O anfitrião pode ligar e desligar Só assistir para qualquer jogador clicando com o botão direito no nome dele, e ali também pode remover um jogador da partida.</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@
         <translation>-Velocidade dos bots</translation>
     </message>
     <message>
-        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host&apos;s choice counts.</source>
+        <source>Options, Bot Speed sets how fast computer players place their cards: Slow (every two seconds), Normal (every second) or Fast (twice a second). Only the host's choice counts.</source>
         <translation>Opções, Velocidade dos bots define a rapidez com que os jogadores do computador colocam as cartas: Lenta (a cada dois segundos), Normal (a cada segundo) ou Rápida (duas vezes por segundo). Só vale a escolha do anfitrião.</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@
         <translation>-Nível dos bots</translation>
     </message>
     <message>
-        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot&apos;s own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host&apos;s choice counts, and it applies from the next card on.</source>
+        <source>Options, Bot Skill chooses how computer players place their cards: Classic plays Klot's own fixed rules; Expert weighs every square against the cards still to come, with values learned from many games, and is much harder to beat. Only the host's choice counts, and it applies from the next card on.</source>
         <translation>Opções, Nível dos bots escolhe como os jogadores do computador colocam as cartas: Clássico segue as regras fixas do Klot; Especialista pesa cada casa contra as cartas que ainda virão, com valores aprendidos em muitas partidas, e é bem mais difícil de vencer. Só vale a escolha do anfitrião, e ela vale a partir da próxima carta.</translation>
     </message>
     <message>
@@ -806,7 +806,7 @@
         <translation>-Sons</translation>
     </message>
     <message>
-        <source>Options, Play Sounds switches the game&apos;s own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
+        <source>Options, Play Sounds switches the game's own sounds: a new card, placing and replacing, the last seconds of the clock, the end of a round and the winner. Play Chatter Sounds switches the sounds other players send with the note button. Turn Sound chooses between the Classic and the New sound for the arrival of your next card.</source>
         <translation>Opções, Tocar sons liga os sons do jogo: carta nova, colocar e trocar, os últimos segundos do relógio, o fim da rodada e o vencedor. Sons de conversa liga os sons que os outros jogadores enviam com o botão da nota. Som da vez escolhe entre o som Clássico e o Novo para a chegada da sua próxima carta.</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@
         <translation>-Botões de frases</translation>
     </message>
     <message>
-        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player&apos;s computer.</source>
+        <source>The nine buttons P1 to P9 above the chat post a phrase to the table with one click; rest the pointer on a button to see its phrase. The note button beside them plays one of twenty chatter sounds on every player's computer.</source>
         <translation>Os nove botões P1 a P9 acima do chat enviam uma frase à mesa com um clique; pare o ponteiro sobre um botão para ver a frase. O botão da nota ao lado toca um de vinte sons de conversa no computador de cada jogador.</translation>
     </message>
     <message>
@@ -863,15 +863,15 @@
     </message>
     <message>
         <source>MMMM d, yyyy</source>
-        <extracomment>How the release date is written (QDate format; month names follow the game&apos;s language)</extracomment>
-        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+        <extracomment>How the release date is written (QDate format; month names follow the game's language)</extracomment>
+        <translation>d 'de' MMMM 'de' yyyy</translation>
     </message>
     <message>
         <source>History</source>
         <translation>Histórico</translation>
     </message>
     <message>
-        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player&apos;s window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot&apos;s own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game&apos;s own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game&apos;s own code, sharp at any screen scale; every sound made by the game&apos;s own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop&apos;s menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
+        <source>&lt;li&gt;First version of Quintara for Linux desktops, written in C++ with Qt 6.&lt;/li&gt;&lt;li&gt;The rules: 26 cards to a grid of five by five, one replacement in every round, ten poker hands scored with the American Scoring System, a 120-second clock, 1 to 10 rounds, extra rounds to break a tie.&lt;/li&gt;&lt;li&gt;One program is both the player's window and the host of the table: up to six players and three spectators over TCP port 7772, and solo games against the computer player Klot.&lt;/li&gt;&lt;li&gt;Two skills for the computer players: Classic, Klot's own fixed rules, and Expert, which weighs every square against the cards still unseen with values learned from many games of its own (Options, Bot Skill).&lt;/li&gt;&lt;li&gt;Table talk: a chat with actions, links and smilies, its text size and colour; nine phrase buttons with phrases of your own; twenty chatter sounds and the game's own sounds, each with a switch.&lt;/li&gt;&lt;li&gt;Your settings kept from one game to the next: window places and sizes, chat size and colour, rounds, bot speed and skill, sounds and phrases.&lt;/li&gt;&lt;li&gt;The tally: your games, wins and best round, and your record against every player you follow, kept in a compressed file that a crash cannot tear.&lt;/li&gt;&lt;li&gt;quintara-lobby, which finds the tables on the local network and hosts, joins or starts a solo game with one click.&lt;/li&gt;&lt;li&gt;quintara-host, a table without a window for servers and spare computers, with a choice of bot speed and skill.&lt;/li&gt;&lt;li&gt;Every picture of the game, from the cards to the felt, painted by the game's own code, sharp at any screen scale; every sound made by the game's own scripts.&lt;/li&gt;&lt;li&gt;The main window and its menus, the game options and the best round of every round; one game per user, a second start brings the first one forward.&lt;/li&gt;&lt;li&gt;This help, the About window, and the lobby window. A downloaded lobby installer only runs when its checksum matches the one the game was built with.&lt;/li&gt;&lt;li&gt;A Debian package: the game in the desktop's menu and the software centre with its own icons, manual pages, and a service that runs quintara-host as a table for friends.&lt;/li&gt;</source>
         <extracomment>The list of what the release brings, in HTML</extracomment>
         <translation>&lt;li&gt;Primeira versão do Quintara para desktops Linux, escrita em C++ com Qt 6.&lt;/li&gt;&lt;li&gt;As regras: 26 cartas numa grade de cinco por cinco, uma troca em cada rodada, dez mãos de pôquer pontuadas pelo sistema americano, um relógio de 120 segundos, de 1 a 10 rodadas e rodadas extras para desempatar.&lt;/li&gt;&lt;li&gt;Um só programa é ao mesmo tempo a janela do jogador e o anfitrião da mesa: até seis jogadores e três espectadores pela porta TCP 7772, e partidas solo contra o jogador do computador Klot.&lt;/li&gt;&lt;li&gt;Dois níveis para os jogadores do computador: Clássico, as regras fixas do Klot, e Especialista, que pesa cada casa contra as cartas ainda não vistas com valores aprendidos em muitas partidas próprias (Opções, Nível dos bots).&lt;/li&gt;&lt;li&gt;Conversa de mesa: um chat com ações, links e emoticons, com tamanho e cor do texto; nove botões de frases com frases suas; vinte sons de conversa e os sons do jogo, cada um com sua chave.&lt;/li&gt;&lt;li&gt;Suas configurações guardadas de uma partida para outra: posição e tamanho das janelas, tamanho e cor do chat, rodadas, velocidade e nível dos bots, sons e frases.&lt;/li&gt;&lt;li&gt;O placar: suas partidas, vitórias e melhor rodada, e seu histórico contra cada jogador que você acompanha, num arquivo compactado que uma falha não consegue corromper.&lt;/li&gt;&lt;li&gt;quintara-lobby, que encontra as mesas da rede local e cria, entra ou inicia uma partida solo com um clique.&lt;/li&gt;&lt;li&gt;quintara-host, uma mesa sem janela para servidores e computadores livres, com velocidade e nível dos bots à escolha.&lt;/li&gt;&lt;li&gt;Cada imagem do jogo, das cartas ao feltro, pintada pelo próprio código do jogo, nítida em qualquer escala de tela; cada som criado pelos próprios scripts do jogo.&lt;/li&gt;&lt;li&gt;A janela principal e seus menus, as opções da partida e a melhor rodada de cada rodada; um jogo por usuário, e uma segunda abertura traz a primeira para a frente.&lt;/li&gt;&lt;li&gt;Esta ajuda, a janela Sobre e a janela do lobby. Um instalador do lobby baixado só roda se sua soma de verificação bater com a usada na compilação do jogo.&lt;/li&gt;&lt;li&gt;Um pacote Debian: o jogo no menu da área de trabalho e na central de programas com ícones próprios, páginas de manual e um serviço que roda o quintara-host como mesa para os amigos.&lt;/li&gt;</translation>
     </message>
@@ -892,8 +892,8 @@
         <translation>O Quintara é distribuído na esperança de que seja útil, mas SEM NENHUMA GARANTIA; sem mesmo a garantia implícita de COMERCIABILIDADE ou ADEQUAÇÃO A UM DETERMINADO FIM. Veja a Licença Pública Geral GNU para mais detalhes.</translation>
     </message>
     <message>
-        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
-        <translation>A licença segue completa (no original em inglês). Ela também acompanha o jogo no arquivo LICENSE e está publicada em &lt;a href=&quot;https://www.gnu.org/licenses/&quot;&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
+        <source>The license follows in full. It also comes with the game in the file LICENSE, and is published at &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</source>
+        <translation>A licença segue completa (no original em inglês). Ela também acompanha o jogo no arquivo LICENSE e está publicada em &lt;a href="https://www.gnu.org/licenses/"&gt;https://www.gnu.org/licenses/&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Files</source>
@@ -956,7 +956,7 @@
         <translation>Licença</translation>
     </message>
     <message>
-        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat&apos;s text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
+        <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Suas configurações, na seção [Quintara]: posição e tamanho das janelas, tamanho e cor do texto do chat, rodadas por partida, velocidade e nível dos bots, som da vez, chaves de som, aparência das cartas e da mesa, seu idioma e suas frases. É um arquivo de texto simples; outros programas podem guardar nele suas próprias seções, e o Quintara não mexe nelas. O jogo o salva a cada mudança feita num menu e ao fechar.</translation>
     </message>
 </context>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>by the Quintara developers</source>
-        <extracomment>Under the game&apos;s name in the help&apos;s side panel</extracomment>
+        <extracomment>Under the game's name in the help's side panel</extracomment>
         <translation>pelos desenvolvedores do Quintara</translation>
     </message>
 </context>
@@ -1035,7 +1035,7 @@
         <translation>Enter, Espaço</translation>
     </message>
     <message>
-        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round&apos;s replacement: the new card takes the square and the old one leaves the grid.</source>
+        <source>Place the waiting card on the framed square. On a square that already holds a card this uses the round's replacement: the new card takes the square and the old one leaves the grid.</source>
         <translation>Colocam a carta em espera na casa emoldurada. Numa casa já ocupada, isso usa a troca da rodada: a carta nova fica com a casa e a antiga sai da grade.</translation>
     </message>
     <message>
@@ -1091,7 +1091,7 @@
         <translation>F2</translation>
     </message>
     <message>
-        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone&apos;s total.</source>
+        <source>Say where the game stands: the round, the time left, the card to place, the cards left, the replacement and everyone's total.</source>
         <translation>Diz como está a partida: a rodada, o tempo restante, a carta a colocar, as cartas restantes, a troca e o total de cada um.</translation>
     </message>
     <message>
@@ -1147,12 +1147,12 @@
         <translation>Com um leitor de tela</translation>
     </message>
     <message>
-        <source>Each square of the grid is a button named by its place and its card, for example &quot;row 2, column 3: queen of hearts&quot;. Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
-        <translation>Cada casa da grade é um botão com o nome do seu lugar e da sua carta, por exemplo &quot;linha 2, coluna 3: dama de copas&quot;. A descrição diz a carta a colocar, quantas cartas restam, se a troca ainda está disponível e o que colocar a carta naquela casa faria.</translation>
+        <source>Each square of the grid is a button named by its place and its card, for example "row 2, column 3: queen of hearts". Its description tells the card to place, how many cards are left, whether the replacement is still there, and what placing the card on that square would do.</source>
+        <translation>Cada casa da grade é um botão com o nome do seu lugar e da sua carta, por exemplo "linha 2, coluna 3: dama de copas". A descrição diz a carta a colocar, quantas cartas restam, se a troca ainda está disponível e o que colocar a carta naquela casa faria.</translation>
     </message>
     <message>
-        <source>After each placement you hear where the card went and the next card with the cards left, for example &quot;Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left.&quot; When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
-        <translation>Depois de cada colocação você ouve para onde a carta foi e a próxima carta com as cartas restantes, por exemplo &quot;Dez de copas na linha 1, coluna 1. Seis de espadas a colocar, restam 25 cartas.&quot; Quando a troca é usada, a carta que sai da grade é dita. Quando a grade está cheia e a troca ainda não foi usada, você ouve que a última carta precisa substituir uma. Pressionar uma casa que não aceita a carta diz o que ela contém.</translation>
+        <source>After each placement you hear where the card went and the next card with the cards left, for example "Ten of hearts on row 1, column 1. Six of spades to place, 25 cards left." When the replacement is used, the card that leaves the grid is named. Once the grid is full and the replacement is still unused, you hear that the last card must replace one. Pressing a square that cannot take the card says what it holds.</source>
+        <translation>Depois de cada colocação você ouve para onde a carta foi e a próxima carta com as cartas restantes, por exemplo "Dez de copas na linha 1, coluna 1. Seis de espadas a colocar, restam 25 cartas." Quando a troca é usada, a carta que sai da grade é dita. Quando a grade está cheia e a troca ainda não foi usada, você ouve que a última carta precisa substituir uma. Pressionar uma casa que não aceita a carta diz o que ela contém.</translation>
     </message>
     <message>
         <source>When a round starts the focus goes to the grid, unless you are typing a chat line, and you hear the round, its time and the first card. You hear when 30 and 10 seconds are left, when time is up, your points and your place after each round, the best round and the winner. These are spoken as notifications and never move the focus.</source>
@@ -1163,7 +1163,7 @@
         <translation>As linhas do chat dos outros são lidas quando o jogo fica calmo por um momento, para nunca atrapalhar uma colocação. Opções, Ler o chat desliga isso; F3 continua lendo a última linha.</translation>
     </message>
     <message>
-        <source>The Best Round window is a dialog that says whose round it shows, and each row&apos;s and column&apos;s points are named by their line.</source>
+        <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>A janela Melhor rodada é uma caixa de diálogo que diz de quem é a rodada mostrada, e os pontos de cada linha e coluna são nomeados pela sua linha.</translation>
     </message>
 </context>
@@ -1174,7 +1174,7 @@
         <translation>O jogo falará %1 a partir da próxima vez que abrir.</translation>
     </message>
     <message>
-        <source>the system&apos;s language</source>
+        <source>the system's language</source>
         <translation>o idioma do sistema</translation>
     </message>
 </context>
@@ -1189,8 +1189,8 @@
         <translation>Digite seu nome primeiro: é o que os outros veem na mesa.</translation>
     </message>
     <message>
-        <source>A name cannot begin with &quot;-&quot;.</source>
-        <translation>Um nome não pode começar com &quot;-&quot;.</translation>
+        <source>A name cannot begin with "-".</source>
+        <translation>Um nome não pode começar com "-".</translation>
     </message>
     <message>
         <source>Every table port from %1 to %2 is in use on this machine. Close another table first.</source>
@@ -1260,7 +1260,7 @@
         <translation>Para jogar com outros, clique no botão abaixo: este jogo fecha e o Lobby do Quintara abre.</translation>
     </message>
     <message>
-        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer&apos;s checksum. The lobby comes with the game&apos;s package as quintara-lobby.</source>
+        <source>The Quintara Lobby is not installed, and this copy of the game cannot download it: it was built without the installer's checksum. The lobby comes with the game's package as quintara-lobby.</source>
         <translation>O Lobby do Quintara não está instalado, e esta cópia do jogo não pode baixá-lo: ela foi compilada sem a soma de verificação do instalador. O lobby vem no pacote do jogo como quintara-lobby.</translation>
     </message>
     <message>
@@ -1610,7 +1610,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A player&apos;s name and total</extracomment>
+        <extracomment>A player's name and total</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1728,7 +1728,7 @@ Detalhes: %2</translation>
         <translation>Há uma pasta no lugar dele.</translation>
     </message>
     <message>
-        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <source>Qt's SQLite driver is not installed.</source>
         <translation>O driver SQLite do Qt não está instalado.</translation>
     </message>
     <message>
@@ -1935,7 +1935,7 @@ Detalhes: %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card: its rank (%1) and its suit (%2), &quot;queen of hearts&quot;</extracomment>
+        <extracomment>A card: its rank (%1) and its suit (%2), "queen of hearts"</extracomment>
         <translation>%1 de %2</translation>
     </message>
 </context>
@@ -1943,7 +1943,7 @@ Detalhes: %2</translation>
     <name>SpokenText</name>
     <message>
         <source>tied for %1 of %2</source>
-        <extracomment>A place among players: &quot;second of 4&quot;</extracomment>
+        <extracomment>A place among players: "second of 4"</extracomment>
         <translation>empatado em %1 de %2</translation>
     </message>
     <message>
@@ -2167,43 +2167,43 @@ Detalhes: %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished">Par</translation>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished">Sequência</translation>
+        <translation>Sequência</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished">Flush</translation>
+        <translation>Flush</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@ Detalhes: %2</translation>
         <translation>Assistir</translation>
     </message>
     <message>
-        <source>Join only to watch: the computer plays your seat, or you take a spectator&apos;s seat at a full table</source>
+        <source>Join only to watch: the computer plays your seat, or you take a spectator's seat at a full table</source>
         <translation>Entrar só para assistir: o computador joga no seu lugar, ou você ocupa um lugar de espectador numa mesa cheia</translation>
     </message>
     <message>
@@ -2641,7 +2641,7 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
         <translation>Seu placar já acompanha todos os jogadores que cabem. Deixe de acompanhar alguém em Jogadores acompanhados para abrir espaço para %1.</translation>
     </message>
     <message>
-        <source>This will delete %1&apos;s Tally, Are you want to delete it?</source>
+        <source>This will delete %1's Tally, Are you want to delete it?</source>
         <translation>Isto apagará o placar de %1. Quer mesmo apagá-lo?</translation>
     </message>
     <message>
@@ -2649,7 +2649,7 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
         <translation>Vitórias de %1:</translation>
     </message>
     <message>
-        <source>%1&apos;s Tally</source>
+        <source>%1's Tally</source>
         <translation>Placar de %1</translation>
     </message>
     <message>
@@ -2680,497 +2680,497 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     <name>quintara::app::RecordWindows</name>
     <message>
         <source>Past R&amp;ounds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas &amp;anteriores…</translation>
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::client::PastRoundsWindow</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2</translation>
     </message>
     <message>
         <source>Past Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas anteriores</translation>
     </message>
     <message>
         <source>Recorded rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas registradas</translation>
     </message>
     <message>
         <source>Grid of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade da rodada</translation>
     </message>
     <message>
         <source>Solid frame: the card just placed. Dashed frame: where the expert would have put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura contínua: a carta recém-colocada. Moldura tracejada: onde o especialista a teria posto.</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Próxima</translation>
     </message>
     <message>
         <source>Card of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta da rodada</translation>
     </message>
     <message>
-        <source>The expert&apos;s advice</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's advice</source>
+        <translation>O conselho do especialista</translation>
     </message>
     <message>
         <source>Costliest choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhas mais caras</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há rodadas registradas: cada rodada que você jogar a partir de agora fica guardada aqui.</translation>
     </message>
     <message>
         <source>This round is no longer in the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta rodada não está mais no registro.</translation>
     </message>
     <message>
         <source>%1, round %2 of %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, rodada %2 de %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
         </translation>
     </message>
     <message>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>não concluída</translation>
     </message>
     <message>
         <source>against %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contra %1</translation>
     </message>
     <message>
         <source>(with a hint)</source>
-        <translation type="unfinished"></translation>
+        <translation>(com dica)</translation>
     </message>
     <message>
         <source>The expert is looking at the round...</source>
-        <translation type="unfinished"></translation>
+        <translation>O especialista está analisando a rodada…</translation>
     </message>
     <message>
         <source>No card was placed in this round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma carta foi colocada nesta rodada.</translation>
     </message>
     <message numerus="yes">
         <source>Before the first card (%n placement(s) in the round)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Antes da primeira carta (%n colocação na rodada)</numerusform>
+            <numerusform>Antes da primeira carta (%n colocações na rodada)</numerusform>
         </translation>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta %1 de %2</translation>
     </message>
     <message>
         <source>The %1 went on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carta %1 foi para %2.</translation>
     </message>
     <message>
         <source>It replaced the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ela substituiu a carta %1.</translation>
     </message>
     <message>
         <source>At %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aos %1 segundos.</translation>
     </message>
     <message>
         <source>The expert has no advice on this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>O especialista não tem conselho para esta carta.</translation>
     </message>
     <message>
         <source>The expert is thinking about this card...</source>
-        <translation type="unfinished"></translation>
+        <translation>O especialista está pensando nesta carta…</translation>
     </message>
     <message>
         <source>The expert would have done the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>O especialista teria feito o mesmo.</translation>
     </message>
     <message>
         <source>%1, replacing the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, no lugar da carta %2</translation>
     </message>
     <message>
-        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <source>The expert would have put it on %1. Your choice cost %2 of the points it expects by the round's end.</source>
+        <translation>O especialista a teria posto em %1. Sua escolha custou %2 dos pontos que ele espera até o fim da rodada.</translation>
     </message>
     <message>
         <source>The expert would have played this round as you did.</source>
-        <translation type="unfinished"></translation>
+        <translation>O especialista teria jogado esta rodada como você.</translation>
     </message>
     <message>
         <source>Your choices cost %1 of the points the expert expects. The costliest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas escolhas custaram %1 dos pontos que o especialista espera. As mais caras:</translation>
     </message>
     <message>
         <source>card %1, the %2 on %3 (the expert: %4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>carta %1, %2 em %3 (o especialista: %4): %5</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::RoundListModel</name>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
-        <source>Day&apos;s deal</source>
-        <translation type="unfinished"></translation>
+        <source>Day's deal</source>
+        <translation>Partida do dia</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>não concluída</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Pontos</translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Adversários</translation>
     </message>
 </context>
 <context>
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished">Mão</translation>
+        <translation>Mão</translation>
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The expert&apos;s share</source>
-        <translation type="unfinished"></translation>
+        <source>The expert's share</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Hands made, yours and the expert&apos;s</source>
-        <translation type="unfinished"></translation>
+        <source>Hands made, yours and the expert's</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished">Pontos</translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished">Rodada</translation>
+        <translation>Rodada</translation>
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quintara::lobby</name>
-    <message>
-        <source>Local Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Cannot reach the directory at %1 (%2). Check the directory&apos;s address and the network.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
-        <source>part of a table&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>part of a table's name</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Jogadores</translation>
+        <translation>Jogadores</translation>
     </message>
     <message>
         <source>Spectators</source>
-        <translation type="unfinished">Espectadores</translation>
+        <translation>Espectadores</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished">Partida</translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished">Endereço</translation>
+        <translation>Endereço</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::Lobby</name>
     <message>
         <source>Choose a table in the list first.</source>
-        <translation type="unfinished">Escolha uma mesa na lista primeiro.</translation>
+        <translation>Escolha uma mesa na lista primeiro.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::lobby::LobbyWindow</name>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -174,8 +174,18 @@ QStringList clipped(QWidget* root)
         if (!w->isVisibleTo(root) || w->width() <= 1)
             continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+            if (label->text().isEmpty() || !label->pixmap().isNull())
                 continue;
+            if (label->wordWrap()) {
+                // Wrapped text needs its lines' height.
+                const int needed = label->heightForWidth(label->width());
+                if (needed > label->height())
+                    found.append(QStringLiteral("%1 \"%2\": %3 high > %4")
+                                     .arg(label->objectName(), label->text().left(40))
+                                     .arg(needed)
+                                     .arg(label->height()));
+                continue;
+            }
             const int room = label->contentsRect().width() - 2 * std::max(label->margin(), 0);
             if (textWidth(label) > room)
                 found.append(QStringLiteral("%1 \"%2\": %3 > %4")
@@ -305,6 +315,7 @@ void TestTranslations::textsFitInEveryLanguage()
     game.playRound(1, 10);
     program.optionsDialog().show();
     program.help().show();
+    program.download().show();
 
     QStringList found;
     for (const QSize size : {window.minimumSize(), app::MainWindow::kFirstBounds.size()}) {
@@ -312,7 +323,7 @@ void TestTranslations::textsFitInEveryLanguage()
         QApplication::processEvents();
         for (QWidget* root :
              {static_cast<QWidget*>(&window), static_cast<QWidget*>(&program.optionsDialog()),
-              static_cast<QWidget*>(&program.help())})
+              static_cast<QWidget*>(&program.help()), static_cast<QWidget*>(&program.download())})
             for (const QString& fault : clipped(root))
                 found.append(
                     QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(fault));
