@@ -98,7 +98,7 @@ LobbyWindow::LobbyWindow(Lobby& lobby, QWidget* parent)
     connect(hostButton_, &QPushButton::clicked, this, [this] { lobby_.hostTable(); });
     connect(joinButton_, &QPushButton::clicked, this, [this] { join(false); });
     watchButton_->setToolTip(Text::tr("Join only to watch: from a free seat, where the "
-                                            "computer plays for you, or as a spectator"));
+                                      "computer plays for you, or as a spectator"));
     connect(watchButton_, &QPushButton::clicked, this, [this] { join(true); });
     connect(tableList_, &QTableView::activated, this,
             [this](const QModelIndex& index) { lobby_.joinTable(index.row()); });

@@ -204,11 +204,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Diagramme können nicht gezeichnet werden: %1</translation>
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished" />
+        <translation>Die Diagramme können nicht gezeichnet werden: Ihr Teil des Spiels ist nicht installiert.</translation>
     </message>
 </context>
 <context>
@@ -2167,7 +2167,7 @@ Einzelheiten: %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished" />
+        <translation>Nichts</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -2175,11 +2175,11 @@ Einzelheiten: %2</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished" />
+        <translation>Zwei Paare</translation>
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished" />
+        <translation>Drilling</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -2191,19 +2191,19 @@ Einzelheiten: %2</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished" />
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished" />
+        <translation>Vierling</translation>
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished" />
+        <translation>Straight Flush</translation>
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished" />
+        <translation>Royal Flush</translation>
     </message>
 </context>
 <context>
@@ -2684,7 +2684,7 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished" />
+        <translation>Stat&amp;istik …</translation>
     </message>
 </context>
 <context>
@@ -2863,59 +2863,59 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished" />
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished" />
+        <translation>Gesamte Zeit</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished" />
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished" />
+        <translation>Letztes Jahr</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished" />
+        <translation>Gegner</translation>
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished" />
+        <translation>Spielart</translation>
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished" />
+        <translation>Jede Art</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished" />
+        <translation>Als CSV &amp;exportieren …</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Zeitraum:</translation>
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Gegner:</translation>
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Art:</translation>
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished" />
+        <translation>P&amp;unkte</translation>
     </message>
     <message>
         <source>Hand</source>
@@ -2923,109 +2923,109 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished" />
+        <translation>Ihre Linien</translation>
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished" />
+        <translation>Ihr Anteil</translation>
     </message>
     <message>
         <source>The expert's share</source>
-        <translation type="unfinished" />
+        <translation>Anteil des Experten</translation>
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished" />
+        <translation>Gebildete Blätter</translation>
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished" />
+        <translation>&amp;Blätter</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished" />
+        <translation>Gewonnen</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished" />
+        <translation>Verloren</translation>
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished" />
+        <translation>Unentschieden</translation>
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished" />
+        <translation>Ihre Punkte pro Runde</translation>
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished" />
+        <translation>Deren</translation>
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished" />
+        <translation>Ergebnisse gegen jeden Gegner</translation>
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished" />
+        <translation>Geg&amp;ner</translation>
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished" />
+        <translation>Beste Raster</translation>
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished" />
+        <translation>Beste &amp;Raster</translation>
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished" />
+        <translation>Punkte pro Runde im Zeitverlauf</translation>
     </message>
     <message>
         <source>Hands made, yours and the expert's</source>
-        <translation type="unfinished" />
+        <translation>Gebildete Blätter, Ihre und die des Experten</translation>
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished" />
+        <translation>Jeder Gegner</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished" />
+        <translation>Noch keine Runden aufgezeichnet: Jede Runde, die Sie ab jetzt spielen, zählt hier.</translation>
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished" />
+        <translation>Keine aufgezeichnete Runde passt zu dieser Auswahl.</translation>
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n Runde, %1 fertig: im Schnitt %2 Punkte pro Runde, bestens %3.</numerusform>
+            <numerusform>%n Runden, %1 fertig: im Schnitt %2 Punkte pro Runde, bestens %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished" />
+        <translation>Sie</translation>
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished" />
+        <translation>Der Experte</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n Punkt, %1</numerusform>
+            <numerusform>%n Punkte, %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished" />
+        <translation>Punkte pro Runde</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3037,98 +3037,98 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Schnitt über %n Runde</numerusform>
+            <numerusform>Schnitt über %n Runden</numerusform>
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished" />
+        <translation>Linien mit jedem Blatt</translation>
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished" />
+        <translation>% der Linien</translation>
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Die Statistik konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished" />
+        <translation>Statistik exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>Das Verzeichnis bei %1 hat nicht rechtzeitig geantwortet. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>Das Verzeichnis bei %1 hat die Verbindung vor der Liste getrennt. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
-        <translation type="unfinished" />
+        <translation>Das Verzeichnis bei %1 ist nicht erreichbar (%2). Prüfen Sie seine Adresse und das Netzwerk.</translation>
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished" />
+        <translation>Das Verzeichnis bei %1 hat eine Liste geschickt, die diese Lobby nicht lesen kann.</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
         <source>part of a table's name</source>
-        <translation type="unfinished" />
+        <translation>Teil eines Tischnamens</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished" />
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished" />
+        <translation>Im Verzeichnis %1 gibt es gerade keinen öffentlichen Tisch.</translation>
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished" />
+        <translation>%1 von %2 öffentlichen Tischen; tippen Sie einen Namensteil, um die anderen zu finden.</translation>
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n öffentlicher Tisch.</numerusform>
+            <numerusform>%n öffentliche Tische.</numerusform>
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Kein Tischverzeichnis eingestellt.</translation>
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished" />
+        <translation>Frage das Verzeichnis %1 …</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Kein Tischverzeichnis eingestellt.</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished" />
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished" />
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>Table</source>
@@ -3148,7 +3148,7 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished" />
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3166,11 +3166,11 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     <name>quintara::lobby::LobbyWindow</name>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Lokales Netzwerk</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
 </context>
 </TS>

@@ -90,23 +90,23 @@
     <name>quintara::client::StatisticsWindow</name>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n round, %1 finished: %2 points a round on average, %3 at best.</numerusform>
+            <numerusform>%n rounds, %1 finished: %2 points a round on average, %3 at best.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n point, %1</numerusform>
+            <numerusform>%n points, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Average of %n round</numerusform>
+            <numerusform>Average of %n rounds</numerusform>
         </translation>
     </message>
 </context>
@@ -114,9 +114,9 @@
     <name>quintara::lobby::InternetPanel</name>
     <message numerus="yes">
         <source>%n public table(s).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n public table.</numerusform>
+            <numerusform>%n public tables.</numerusform>
         </translation>
     </message>
 </context>

@@ -204,11 +204,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de dessiner les graphiques : %1</translation>
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de dessiner les graphiques : leur partie du jeu n’est pas installée.</translation>
     </message>
 </context>
 <context>
@@ -2167,7 +2167,7 @@ Détails : %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished" />
+        <translation>Rien</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -2175,11 +2175,11 @@ Détails : %2</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished" />
+        <translation>Double paire</translation>
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished" />
+        <translation>Brelan</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -2191,19 +2191,19 @@ Détails : %2</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished" />
+        <translation>Full</translation>
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished" />
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished" />
+        <translation>Quinte flush</translation>
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished" />
+        <translation>Quinte flush royale</translation>
     </message>
 </context>
 <context>
@@ -2684,7 +2684,7 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished" />
+        <translation>Stat&amp;istiques…</translation>
     </message>
 </context>
 <context>
@@ -2863,59 +2863,59 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished" />
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Période</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished" />
+        <translation>Depuis toujours</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished" />
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished" />
+        <translation>Dernière année</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished" />
+        <translation>Adversaire</translation>
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished" />
+        <translation>Forme de jeu</translation>
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished" />
+        <translation>Toutes les formes</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exporter en CSV…</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Période :</translation>
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Adversaire :</translation>
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Forme :</translation>
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished" />
+        <translation>P&amp;oints</translation>
     </message>
     <message>
         <source>Hand</source>
@@ -2923,109 +2923,109 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished" />
+        <translation>Vos lignes</translation>
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished" />
+        <translation>Votre part</translation>
     </message>
     <message>
         <source>The expert's share</source>
-        <translation type="unfinished" />
+        <translation>La part de l’expert</translation>
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished" />
+        <translation>Mains formées</translation>
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished" />
+        <translation>&amp;Mains</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>Manches</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished" />
+        <translation>Gagnées</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished" />
+        <translation>Perdues</translation>
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished" />
+        <translation>Égalités</translation>
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished" />
+        <translation>Vos points par manche</translation>
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished" />
+        <translation>Les siens</translation>
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished" />
+        <translation>Résultats contre chaque adversaire</translation>
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished" />
+        <translation>Adversai&amp;res</translation>
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished" />
+        <translation>Meilleures grilles</translation>
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished" />
+        <translation>Meilleures &amp;grilles</translation>
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished" />
+        <translation>Points par manche au fil du temps</translation>
     </message>
     <message>
         <source>Hands made, yours and the expert's</source>
-        <translation type="unfinished" />
+        <translation>Mains formées, les vôtres et celles de l’expert</translation>
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished" />
+        <translation>Tout adversaire</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished" />
+        <translation>Aucune manche enregistrée pour l’instant : chaque manche jouée à partir de maintenant compte ici.</translation>
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished" />
+        <translation>Aucune manche enregistrée ne correspond à ces choix.</translation>
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n manche, %1 finies : %2 points par manche en moyenne, %3 au mieux.</numerusform>
+            <numerusform>%n manches, %1 finies : %2 points par manche en moyenne, %3 au mieux.</numerusform>
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished" />
+        <translation>Vous</translation>
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished" />
+        <translation>L’expert</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n point, %1</numerusform>
+            <numerusform>%n points, %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished" />
+        <translation>Points par manche</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3037,98 +3037,98 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Moyenne sur %n manche</numerusform>
+            <numerusform>Moyenne sur %n manches</numerusform>
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished" />
+        <translation>Lignes formant chaque main</translation>
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished" />
+        <translation>% des lignes</translation>
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Les statistiques n’ont pas pu être enregistrées dans %1 : %2</translation>
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished" />
+        <translation>Exporter les statistiques</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>L’annuaire à %1 n’a pas répondu à temps. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>L’annuaire à %1 a fermé la connexion avant d’envoyer la liste. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de joindre l’annuaire à %1 (%2). Vérifiez son adresse et le réseau.</translation>
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished" />
+        <translation>L’annuaire à %1 a envoyé une liste que ce salon ne sait pas lire.</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
         <source>part of a table's name</source>
-        <translation type="unfinished" />
+        <translation>une partie du nom d’une table</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished" />
+        <translation>Chercher :</translation>
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished" />
+        <translation>Aucune table publique dans l’annuaire %1 pour l’instant.</translation>
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished" />
+        <translation>%1 tables publiques sur %2 ; tapez une partie d’un nom pour trouver les autres.</translation>
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n table publique.</numerusform>
+            <numerusform>%n tables publiques.</numerusform>
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Aucun annuaire de tables n’est défini.</translation>
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished" />
+        <translation>Interrogation de l’annuaire %1…</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Aucun annuaire de tables n’est défini.</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished" />
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished" />
+        <translation>pas de réponse</translation>
     </message>
     <message>
         <source>Table</source>
@@ -3148,7 +3148,7 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished" />
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3166,11 +3166,11 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     <name>quintara::lobby::LobbyWindow</name>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Réseau local</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
 </context>
 </TS>

@@ -204,11 +204,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile disegnare i grafici: %1</translation>
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile disegnare i grafici: la loro parte del gioco non è installata.</translation>
     </message>
 </context>
 <context>
@@ -2167,7 +2167,7 @@ Dettagli: %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished" />
+        <translation>Niente</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -2175,11 +2175,11 @@ Dettagli: %2</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished" />
+        <translation>Doppia coppia</translation>
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished" />
+        <translation>Tris</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -2191,19 +2191,19 @@ Dettagli: %2</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished" />
+        <translation>Full</translation>
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished" />
+        <translation>Poker</translation>
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished" />
+        <translation>Scala colore</translation>
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished" />
+        <translation>Scala reale</translation>
     </message>
 </context>
 <context>
@@ -2684,7 +2684,7 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished" />
+        <translation>Stat&amp;istiche…</translation>
     </message>
 </context>
 <context>
@@ -2863,59 +2863,59 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished" />
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished" />
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished" />
+        <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished" />
+        <translation>Ultimo anno</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished" />
+        <translation>Avversario</translation>
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished" />
+        <translation>Tipo di partita</translation>
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished" />
+        <translation>Tutti i tipi</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Esporta in CSV…</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Periodo:</translation>
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Avversario:</translation>
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tipo:</translation>
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished" />
+        <translation>P&amp;unti</translation>
     </message>
     <message>
         <source>Hand</source>
@@ -2923,109 +2923,109 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished" />
+        <translation>Le tue linee</translation>
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished" />
+        <translation>La tua quota</translation>
     </message>
     <message>
         <source>The expert's share</source>
-        <translation type="unfinished" />
+        <translation>La quota dell’esperto</translation>
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished" />
+        <translation>Combinazioni fatte</translation>
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished" />
+        <translation>&amp;Combinazioni</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>Manche</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished" />
+        <translation>Vinte</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished" />
+        <translation>Perse</translation>
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished" />
+        <translation>Pari</translation>
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished" />
+        <translation>I tuoi punti per manche</translation>
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished" />
+        <translation>Suoi</translation>
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished" />
+        <translation>Risultati contro ogni avversario</translation>
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished" />
+        <translation>Avve&amp;rsari</translation>
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished" />
+        <translation>Griglie migliori</translation>
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished" />
+        <translation>&amp;Griglie migliori</translation>
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished" />
+        <translation>Punti per manche nel tempo</translation>
     </message>
     <message>
         <source>Hands made, yours and the expert's</source>
-        <translation type="unfinished" />
+        <translation>Combinazioni fatte, tue e dell’esperto</translation>
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished" />
+        <translation>Qualsiasi avversario</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna manche registrata finora: ogni manche che giochi da ora in poi conta qui.</translation>
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna manche registrata corrisponde a queste scelte.</translation>
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n manche, %1 finite: %2 punti per manche in media, %3 al massimo.</numerusform>
+            <numerusform>%n manche, %1 finite: %2 punti per manche in media, %3 al massimo.</numerusform>
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished" />
+        <translation>Tu</translation>
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished" />
+        <translation>L’esperto</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n punto, %1</numerusform>
+            <numerusform>%n punti, %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished" />
+        <translation>Punti per manche</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3037,98 +3037,98 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Media di %n manche</numerusform>
+            <numerusform>Media di %n manche</numerusform>
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished" />
+        <translation>Linee per combinazione</translation>
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished" />
+        <translation>% delle linee</translation>
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile salvare le statistiche in %1: %2</translation>
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished" />
+        <translation>Esporta statistiche</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>File CSV (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>L’elenco su %1 non ha risposto in tempo. Riprova più tardi.</translation>
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>L’elenco su %1 ha chiuso la connessione prima di mandare la lista. Riprova più tardi.</translation>
     </message>
     <message>
         <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile raggiungere l’elenco su %1 (%2). Controlla il suo indirizzo e la rete.</translation>
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished" />
+        <translation>L’elenco su %1 ha mandato una lista che questa lobby non sa leggere.</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
         <source>part of a table's name</source>
-        <translation type="unfinished" />
+        <translation>parte del nome di un tavolo</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished" />
+        <translation>Cerca:</translation>
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished" />
+        <translation>Al momento nessun tavolo pubblico nell’elenco %1.</translation>
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished" />
+        <translation>%1 di %2 tavoli pubblici; scrivi parte di un nome per trovare gli altri.</translation>
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n tavolo pubblico.</numerusform>
+            <numerusform>%n tavoli pubblici.</numerusform>
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Nessun elenco di tavoli impostato.</translation>
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished" />
+        <translation>Interrogo l’elenco %1…</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Nessun elenco di tavoli impostato.</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished" />
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished" />
+        <translation>nessuna risposta</translation>
     </message>
     <message>
         <source>Table</source>
@@ -3148,7 +3148,7 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished" />
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3166,11 +3166,11 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     <name>quintara::lobby::LobbyWindow</name>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Rete locale</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
 </context>
 </TS>

@@ -202,11 +202,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished" />
+        <translation>グラフを描けません: %1</translation>
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished" />
+        <translation>グラフを描けません: グラフ用の部品がインストールされていません。</translation>
     </message>
 </context>
 <context>
@@ -2159,7 +2159,7 @@ Details: %2</source>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished" />
+        <translation>役なし</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -2167,11 +2167,11 @@ Details: %2</source>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished" />
+        <translation>ツーペア</translation>
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished" />
+        <translation>スリーカード</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -2183,19 +2183,19 @@ Details: %2</source>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished" />
+        <translation>フルハウス</translation>
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished" />
+        <translation>フォーカード</translation>
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished" />
+        <translation>ストレートフラッシュ</translation>
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished" />
+        <translation>ロイヤルフラッシュ</translation>
     </message>
 </context>
 <context>
@@ -2676,7 +2676,7 @@ The game keeps it while it runs and saves it again after each change.</source>
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished" />
+        <translation>統計(&amp;I)…</translation>
     </message>
 </context>
 <context>
@@ -2853,59 +2853,59 @@ The game keeps it while it runs and saves it again after each change.</source>
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished" />
+        <translation>統計</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>期間</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished" />
+        <translation>全期間</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished" />
+        <translation>過去 7 日</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>過去 30 日</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished" />
+        <translation>過去 1 年</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished" />
+        <translation>相手</translation>
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished" />
+        <translation>ゲームの形式</translation>
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished" />
+        <translation>すべての形式</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished" />
+        <translation>CSV に書き出す(&amp;E)…</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished" />
+        <translation>期間(&amp;P):</translation>
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished" />
+        <translation>相手(&amp;O):</translation>
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished" />
+        <translation>形式(&amp;F):</translation>
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished" />
+        <translation>得点(&amp;O)</translation>
     </message>
     <message>
         <source>Hand</source>
@@ -2913,107 +2913,107 @@ The game keeps it while it runs and saves it again after each change.</source>
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished" />
+        <translation>あなたのライン</translation>
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished" />
+        <translation>あなたの割合</translation>
     </message>
     <message>
         <source>The expert's share</source>
-        <translation type="unfinished" />
+        <translation>エキスパートの割合</translation>
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished" />
+        <translation>作った役</translation>
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished" />
+        <translation>役(&amp;H)</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>ラウンド</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished" />
+        <translation>勝ち</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished" />
+        <translation>負け</translation>
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished" />
+        <translation>引き分け</translation>
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished" />
+        <translation>あなたのラウンド平均</translation>
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished" />
+        <translation>相手</translation>
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished" />
+        <translation>対戦相手ごとの結果</translation>
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished" />
+        <translation>対戦相手(&amp;T)</translation>
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished" />
+        <translation>ベストグリッド</translation>
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished" />
+        <translation>ベストグリッド(&amp;B)</translation>
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished" />
+        <translation>ラウンドごとの得点の推移</translation>
     </message>
     <message>
         <source>Hands made, yours and the expert's</source>
-        <translation type="unfinished" />
+        <translation>作った役(あなたとエキスパート)</translation>
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished" />
+        <translation>すべての相手</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished" />
+        <translation>まだ記録されたラウンドはありません。これから遊ぶラウンドはすべてここで数えられます。</translation>
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished" />
+        <translation>この条件に合う記録はありません。</translation>
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n ラウンド、完成 %1: 平均 %2 点、最高 %3 点。</numerusform>
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished" />
+        <translation>あなた</translation>
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished" />
+        <translation>エキスパート</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 点、%1</numerusform>
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished" />
+        <translation>ラウンドごとの得点</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3025,96 +3025,96 @@ The game keeps it while it runs and saves it again after each change.</source>
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n ラウンドの平均</numerusform>
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished" />
+        <translation>各役のライン数</translation>
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished" />
+        <translation>ラインの %</translation>
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>統計を %1 に保存できませんでした: %2</translation>
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished" />
+        <translation>統計を書き出す</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>%1 のディレクトリーが時間内に応答しませんでした。あとでもう一度試してください。</translation>
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>%1 のディレクトリーが一覧を送る前に接続を閉じました。あとでもう一度試してください。</translation>
     </message>
     <message>
         <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
-        <translation type="unfinished" />
+        <translation>%1 のディレクトリーに届きません(%2)。アドレスとネットワークを確認してください。</translation>
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished" />
+        <translation>%1 のディレクトリーから、このロビーでは読めない一覧が届きました。</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
         <source>part of a table's name</source>
-        <translation type="unfinished" />
+        <translation>テーブル名の一部</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished" />
+        <translation>検索:</translation>
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished" />
+        <translation>ディレクトリー %1 には今、公開テーブルがありません。</translation>
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished" />
+        <translation>公開テーブル %2 件中 %1 件。名前の一部を入力すると残りを探せます。</translation>
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>公開テーブル %n 件。</numerusform>
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>テーブルのディレクトリーが設定されていません。</translation>
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished" />
+        <translation>ディレクトリー %1 に問い合わせ中…</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>テーブルのディレクトリーが設定されていません。</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished" />
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished" />
+        <translation>応答なし</translation>
     </message>
     <message>
         <source>Table</source>
@@ -3134,7 +3134,7 @@ The game keeps it while it runs and saves it again after each change.</source>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished" />
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3152,11 +3152,11 @@ The game keeps it while it runs and saves it again after each change.</source>
     <name>quintara::lobby::LobbyWindow</name>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>ローカルネットワーク</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>インターネット</translation>
     </message>
 </context>
 </TS>

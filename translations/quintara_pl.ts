@@ -206,11 +206,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można narysować wykresów: %1</translation>
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished" />
+        <translation>Nie można narysować wykresów: ich część gry nie jest zainstalowana.</translation>
     </message>
 </context>
 <context>
@@ -2175,7 +2175,7 @@ Szczegóły: %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished" />
+        <translation>Nic</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -2183,11 +2183,11 @@ Szczegóły: %2</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished" />
+        <translation>Dwie pary</translation>
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished" />
+        <translation>Trójka</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -2199,19 +2199,19 @@ Szczegóły: %2</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished" />
+        <translation>Full</translation>
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished" />
+        <translation>Kareta</translation>
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished" />
+        <translation>Poker</translation>
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished" />
+        <translation>Poker królewski</translation>
     </message>
 </context>
 <context>
@@ -2692,7 +2692,7 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished" />
+        <translation>Stat&amp;ystyki…</translation>
     </message>
 </context>
 <context>
@@ -2873,59 +2873,59 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished" />
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Okres</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished" />
+        <translation>Cały czas</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished" />
+        <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished" />
+        <translation>Ostatni rok</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished" />
+        <translation>Przeciwnik</translation>
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished" />
+        <translation>Tryb gry</translation>
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished" />
+        <translation>Każdy tryb</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Eksportuj do CSV…</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Okres:</translation>
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Przeciwnik:</translation>
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tryb:</translation>
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished" />
+        <translation>P&amp;unkty</translation>
     </message>
     <message>
         <source>Hand</source>
@@ -2933,111 +2933,111 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished" />
+        <translation>Twoje linie</translation>
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished" />
+        <translation>Twój udział</translation>
     </message>
     <message>
         <source>The expert's share</source>
-        <translation type="unfinished" />
+        <translation>Udział eksperta</translation>
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished" />
+        <translation>Ułożone układy</translation>
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished" />
+        <translation>&amp;Układy</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>Rundy</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished" />
+        <translation>Wygrane</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished" />
+        <translation>Przegrane</translation>
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished" />
+        <translation>Remisy</translation>
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished" />
+        <translation>Twoje punkty na rundę</translation>
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished" />
+        <translation>Jego</translation>
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished" />
+        <translation>Wyniki z każdym przeciwnikiem</translation>
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished" />
+        <translation>Przeci&amp;wnicy</translation>
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished" />
+        <translation>Najlepsze siatki</translation>
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished" />
+        <translation>Najlepsze &amp;siatki</translation>
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished" />
+        <translation>Punkty na rundę w czasie</translation>
     </message>
     <message>
         <source>Hands made, yours and the expert's</source>
-        <translation type="unfinished" />
+        <translation>Ułożone układy, twoje i eksperta</translation>
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished" />
+        <translation>Dowolny przeciwnik</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished" />
+        <translation>Nie zapisano jeszcze żadnej rundy: każda runda rozegrana od teraz liczy się tutaj.</translation>
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished" />
+        <translation>Żadna zapisana runda nie pasuje do tych wyborów.</translation>
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n runda, ukończone: %1; średnio %2 pkt na rundę, najwyżej %3.</numerusform>
+            <numerusform>%n rundy, ukończone: %1; średnio %2 pkt na rundę, najwyżej %3.</numerusform>
+            <numerusform>%n rund, ukończone: %1; średnio %2 pkt na rundę, najwyżej %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished" />
+        <translation>Ty</translation>
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished" />
+        <translation>Ekspert</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n punkt, %1</numerusform>
+            <numerusform>%n punkty, %1</numerusform>
+            <numerusform>%n punktów, %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished" />
+        <translation>Punkty na rundę</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3049,100 +3049,100 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Średnia z %n rundy</numerusform>
+            <numerusform>Średnia z %n rund</numerusform>
+            <numerusform>Średnia z %n rund</numerusform>
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished" />
+        <translation>Linie z każdym układem</translation>
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished" />
+        <translation>% linii</translation>
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie udało się zapisać statystyk w %1: %2</translation>
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished" />
+        <translation>Eksportuj statystyki</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>Katalog pod %1 nie odpowiedział na czas. Spróbuj później.</translation>
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>Katalog pod %1 zamknął połączenie przed wysłaniem listy. Spróbuj później.</translation>
     </message>
     <message>
         <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
-        <translation type="unfinished" />
+        <translation>Nie można połączyć się z katalogiem pod %1 (%2). Sprawdź jego adres i sieć.</translation>
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished" />
+        <translation>Katalog pod %1 wysłał listę, której ta poczekalnia nie umie odczytać.</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
         <source>part of a table's name</source>
-        <translation type="unfinished" />
+        <translation>część nazwy stołu</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished" />
+        <translation>Szukaj:</translation>
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished" />
+        <translation>W katalogu %1 nie ma teraz publicznych stołów.</translation>
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished" />
+        <translation>%1 z %2 publicznych stołów; wpisz część nazwy, aby znaleźć pozostałe.</translation>
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n publiczny stół.</numerusform>
+            <numerusform>%n publiczne stoły.</numerusform>
+            <numerusform>%n publicznych stołów.</numerusform>
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Nie ustawiono katalogu stołów.</translation>
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished" />
+        <translation>Pytam katalog %1…</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Nie ustawiono katalogu stołów.</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished" />
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished" />
+        <translation>brak odpowiedzi</translation>
     </message>
     <message>
         <source>Table</source>
@@ -3162,7 +3162,7 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished" />
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3180,11 +3180,11 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     <name>quintara::lobby::LobbyWindow</name>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Sieć lokalna</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
 </context>
 </TS>

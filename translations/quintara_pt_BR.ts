@@ -204,11 +204,11 @@
     <name>ChartLoader</name>
     <message>
         <source>The charts cannot be drawn: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível desenhar os gráficos: %1</translation>
     </message>
     <message>
         <source>The charts cannot be drawn: their part of the game is not installed.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível desenhar os gráficos: a parte deles no jogo não está instalada.</translation>
     </message>
 </context>
 <context>
@@ -2167,7 +2167,7 @@ Detalhes: %2</translation>
     <name>StatisticsWindow</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished" />
+        <translation>Nada</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -2175,11 +2175,11 @@ Detalhes: %2</translation>
     </message>
     <message>
         <source>Two pair</source>
-        <translation type="unfinished" />
+        <translation>Dois pares</translation>
     </message>
     <message>
         <source>Three of a kind</source>
-        <translation type="unfinished" />
+        <translation>Trinca</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -2191,19 +2191,19 @@ Detalhes: %2</translation>
     </message>
     <message>
         <source>Full house</source>
-        <translation type="unfinished" />
+        <translation>Full house</translation>
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation type="unfinished" />
+        <translation>Quadra</translation>
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished" />
+        <translation>Straight flush</translation>
     </message>
     <message>
         <source>Royal flush</source>
-        <translation type="unfinished" />
+        <translation>Royal flush</translation>
     </message>
 </context>
 <context>
@@ -2684,7 +2684,7 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     </message>
     <message>
         <source>Stat&amp;istics...</source>
-        <translation type="unfinished" />
+        <translation>Estat&amp;ísticas…</translation>
     </message>
 </context>
 <context>
@@ -2863,59 +2863,59 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     <name>quintara::client::StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished" />
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Período</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished" />
+        <translation>Todo o tempo</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished" />
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished" />
+        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished" />
+        <translation>Último ano</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished" />
+        <translation>Adversário</translation>
     </message>
     <message>
         <source>Game form</source>
-        <translation type="unfinished" />
+        <translation>Modo de jogo</translation>
     </message>
     <message>
         <source>Every form</source>
-        <translation type="unfinished" />
+        <translation>Todos os modos</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exportar para CSV…</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Período:</translation>
     </message>
     <message>
         <source>&amp;Opponent:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Adversário:</translation>
     </message>
     <message>
         <source>&amp;Form:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Modo:</translation>
     </message>
     <message>
         <source>P&amp;oints</source>
-        <translation type="unfinished" />
+        <translation>P&amp;ontos</translation>
     </message>
     <message>
         <source>Hand</source>
@@ -2923,109 +2923,109 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     </message>
     <message>
         <source>Your lines</source>
-        <translation type="unfinished" />
+        <translation>Suas linhas</translation>
     </message>
     <message>
         <source>Your share</source>
-        <translation type="unfinished" />
+        <translation>Sua parte</translation>
     </message>
     <message>
         <source>The expert's share</source>
-        <translation type="unfinished" />
+        <translation>A parte do especialista</translation>
     </message>
     <message>
         <source>Hands made</source>
-        <translation type="unfinished" />
+        <translation>Mãos formadas</translation>
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished" />
+        <translation>&amp;Mãos</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished" />
+        <translation>Rodadas</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished" />
+        <translation>Vencidas</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished" />
+        <translation>Perdidas</translation>
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished" />
+        <translation>Empates</translation>
     </message>
     <message>
         <source>Your points a round</source>
-        <translation type="unfinished" />
+        <translation>Seus pontos por rodada</translation>
     </message>
     <message>
         <source>Theirs</source>
-        <translation type="unfinished" />
+        <translation>Os dele</translation>
     </message>
     <message>
         <source>Results against each opponent</source>
-        <translation type="unfinished" />
+        <translation>Resultados contra cada adversário</translation>
     </message>
     <message>
         <source>Opponen&amp;ts</source>
-        <translation type="unfinished" />
+        <translation>Adve&amp;rsários</translation>
     </message>
     <message>
         <source>Best grids</source>
-        <translation type="unfinished" />
+        <translation>Melhores grades</translation>
     </message>
     <message>
         <source>&amp;Best Grids</source>
-        <translation type="unfinished" />
+        <translation>Melhores &amp;grades</translation>
     </message>
     <message>
         <source>Points per round over time</source>
-        <translation type="unfinished" />
+        <translation>Pontos por rodada ao longo do tempo</translation>
     </message>
     <message>
         <source>Hands made, yours and the expert's</source>
-        <translation type="unfinished" />
+        <translation>Mãos formadas, suas e do especialista</translation>
     </message>
     <message>
         <source>Any opponent</source>
-        <translation type="unfinished" />
+        <translation>Qualquer adversário</translation>
     </message>
     <message>
         <source>No rounds are recorded yet: every round you play from now on counts here.</source>
-        <translation type="unfinished" />
+        <translation>Ainda não há rodadas registradas: cada rodada que você jogar a partir de agora conta aqui.</translation>
     </message>
     <message>
         <source>No recorded round fits these choices.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma rodada registrada corresponde a essas escolhas.</translation>
     </message>
     <message numerus="yes">
         <source>%n round(s), %1 finished: %2 points a round on average, %3 at best.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n rodada, %1 concluídas: %2 pontos por rodada em média, %3 no máximo.</numerusform>
+            <numerusform>%n rodadas, %1 concluídas: %2 pontos por rodada em média, %3 no máximo.</numerusform>
         </translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished" />
+        <translation>Você</translation>
     </message>
     <message>
         <source>The expert</source>
-        <translation type="unfinished" />
+        <translation>O especialista</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s), %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n ponto, %1</numerusform>
+            <numerusform>%n pontos, %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Points per round</source>
-        <translation type="unfinished" />
+        <translation>Pontos por rodada</translation>
     </message>
     <message>
         <source>Points</source>
@@ -3037,98 +3037,98 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     </message>
     <message numerus="yes">
         <source>Average of %n round(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Média de %n rodada</numerusform>
+            <numerusform>Média de %n rodadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Lines making each hand</source>
-        <translation type="unfinished" />
+        <translation>Linhas com cada mão</translation>
     </message>
     <message>
         <source>% of lines</source>
-        <translation type="unfinished" />
+        <translation>% das linhas</translation>
     </message>
     <message>
         <source>The statistics could not be saved in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível salvar as estatísticas em %1: %2</translation>
     </message>
     <message>
         <source>Export Statistics</source>
-        <translation type="unfinished" />
+        <translation>Exportar estatísticas</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::DirectoryReader</name>
     <message>
         <source>The directory at %1 did not answer in time. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>O diretório em %1 não respondeu a tempo. Tente mais tarde.</translation>
     </message>
     <message>
         <source>The directory at %1 closed the connection before sending the list. Try again later.</source>
-        <translation type="unfinished" />
+        <translation>O diretório em %1 fechou a conexão antes de enviar a lista. Tente mais tarde.</translation>
     </message>
     <message>
         <source>Cannot reach the directory at %1 (%2). Check the directory's address and the network.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível alcançar o diretório em %1 (%2). Verifique o endereço dele e a rede.</translation>
     </message>
     <message>
         <source>The directory at %1 sent a list this lobby cannot read.</source>
-        <translation type="unfinished" />
+        <translation>O diretório em %1 enviou uma lista que este lobby não consegue ler.</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetPanel</name>
     <message>
         <source>part of a table's name</source>
-        <translation type="unfinished" />
+        <translation>parte do nome de uma mesa</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished" />
+        <translation>Procurar:</translation>
     </message>
     <message>
         <source>No public table in the directory %1 right now.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma mesa pública no diretório %1 agora.</translation>
     </message>
     <message>
         <source>%1 of %2 public tables; type part of a name to find the others.</source>
-        <translation type="unfinished" />
+        <translation>%1 de %2 mesas públicas; digite parte de um nome para achar as outras.</translation>
     </message>
     <message numerus="yes">
         <source>%n public table(s).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n mesa pública.</numerusform>
+            <numerusform>%n mesas públicas.</numerusform>
         </translation>
     </message>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum diretório de mesas configurado.</translation>
     </message>
     <message>
         <source>Asking the directory %1...</source>
-        <translation type="unfinished" />
+        <translation>Consultando o diretório %1…</translation>
     </message>
 </context>
 <context>
     <name>quintara::lobby::InternetTables</name>
     <message>
         <source>No table directory is set.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum diretório de mesas configurado.</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished" />
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished" />
+        <translation>sem resposta</translation>
     </message>
     <message>
         <source>Table</source>
@@ -3148,7 +3148,7 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished" />
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3166,11 +3166,11 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     <name>quintara::lobby::LobbyWindow</name>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Rede local</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
 </context>
 </TS>
