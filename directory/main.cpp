@@ -2,6 +2,7 @@
 // join. Tables register and renew, lobbies read; see quintara-directory(6).
 
 #include "directory/directoryserver.h"
+#include "host/stopsignals.h"
 #include "net/directorymessages.h"
 #include "net/hostaddress.h"
 #include "net/version.h"
@@ -9,33 +10,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSocketNotifier>
-#include <csignal>
 #include <cstdio>
-#include <sys/signalfd.h>
-#include <unistd.h>
 
 using namespace quintara;
 
-namespace {
-
-// SIGINT and SIGTERM arrive as readable data on a signalfd, so the event loop ends normally.
-int blockStopSignals()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    if (sigprocmask(SIG_BLOCK, &set, nullptr) != 0)
-        return -1;
-    return signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    const int stopFd = blockStopSignals();
+    host::StopSignals stopSignals;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("quintara-directory");
     QCoreApplication::setApplicationVersion(kVersion);
@@ -99,17 +80,6 @@ int main(int argc, char** argv)
     std::printf("quintara-directory listening on port %u\n", static_cast<unsigned>(server.port()));
     std::fflush(stdout);
 
-    if (stopFd >= 0) {
-        auto* stop = new QSocketNotifier(stopFd, QSocketNotifier::Read, &app);
-        QObject::connect(stop, &QSocketNotifier::activated, &app, [stopFd] {
-            signalfd_siginfo info;
-            while (read(stopFd, &info, sizeof info) == sizeof info) {
-            }
-            QCoreApplication::quit();
-        });
-    }
-    const int status = app.exec();
-    if (stopFd >= 0)
-        close(stopFd);
-    return status;
+    stopSignals.watch(&app, [] { QCoreApplication::quit(); });
+    return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "host/discoveryresponder.h"
 #include "host/gameserver.h"
 #include "host/publiclisting.h"
+#include "host/stopsignals.h"
 #include "net/directoryconfig.h"
 #include "net/directorymessages.h"
 #include "net/hostaddress.h"
@@ -12,34 +13,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSocketNotifier>
-#include <csignal>
 #include <cstdio>
-#include <sys/signalfd.h>
-#include <unistd.h>
 
 using namespace quintara;
 
-namespace {
-
-// SIGINT and SIGTERM arrive as readable data on a signalfd, so the event loop ends normally and
-// everything is torn down in order. Blocked before any thread exists, so no thread takes them.
-int blockStopSignals()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    if (sigprocmask(SIG_BLOCK, &set, nullptr) != 0)
-        return -1;
-    return signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    const int stopFd = blockStopSignals();
+    host::StopSignals stopSignals;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("quintara-host");
     QCoreApplication::setApplicationVersion(kVersion);
@@ -173,18 +153,9 @@ int main(int argc, char** argv)
         listing.start(publicName, server.serverPort(), directory->host,
                       directory->port.value_or(net::kDefaultDirectoryPort));
 
-    if (stopFd >= 0) {
-        auto* stop = new QSocketNotifier(stopFd, QSocketNotifier::Read, &app);
-        QObject::connect(stop, &QSocketNotifier::activated, &app, [stopFd, &listing] {
-            signalfd_siginfo info;
-            while (read(stopFd, &info, sizeof info) == sizeof info) {
-            }
-            // A public table leaves the directory's list at once rather than in 90 s.
-            listing.stop([] { QCoreApplication::quit(); });
-        });
-    }
-    const int status = app.exec();
-    if (stopFd >= 0)
-        close(stopFd);
-    return status;
+    stopSignals.watch(&app, [&listing] {
+        // A public table leaves the directory's list at once rather than in 90 s.
+        listing.stop([] { QCoreApplication::quit(); });
+    });
+    return app.exec();
 }

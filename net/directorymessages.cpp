@@ -2,6 +2,7 @@
 
 #include "net/message.h"
 #include "net/protocol.h"
+#include "net/textfields.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -10,53 +11,12 @@ namespace quintara::net {
 
 namespace {
 
-// Plain decimal digits: no sign, no blanks, no leading zero; at most `max`.
-std::optional<int> parseCount(QByteArrayView text, int max)
-{
-    if (text.isEmpty() || text.size() > 10 || (text.size() > 1 && text.front() == '0'))
-        return std::nullopt;
-    qint64 value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        value = value * 10 + (ch - '0');
-    }
-    if (value > max)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 std::optional<quint16> parsePort(QByteArrayView text)
 {
     const auto port = parseCount(text, 0xFFFF);
     if (!port || *port == 0)
         return std::nullopt;
     return static_cast<quint16>(*port);
-}
-
-bool isVersionByte(char ch)
-{
-    return ch > ' ' && ch < 0x7F && ch != kSeparator;
-}
-
-QByteArray versionField(const QString& text)
-{
-    QByteArray out;
-    for (const QChar ch : text) {
-        if (out.size() == kMaxVersionText)
-            break;
-        if (ch.unicode() < 0x80 && isVersionByte(static_cast<char>(ch.unicode())))
-            out.append(static_cast<char>(ch.unicode()));
-    }
-    return out.isEmpty() ? QByteArray("?") : out;
-}
-
-std::optional<QString> readVersion(QByteArrayView text)
-{
-    if (text.isEmpty() || text.size() > kMaxVersionText ||
-        !std::all_of(text.begin(), text.end(), isVersionByte))
-        return std::nullopt;
-    return QString::fromLatin1(text);
 }
 
 // A peer's name for the last field: never a "\n", never more than kMaxTableName characters.
@@ -171,7 +131,7 @@ std::optional<TableRegistration> readRegistration(QByteArrayView line)
     const auto spectators = parseCount(fields.text(), kSpectatorSeats);
     const auto round = parseCount(fields.text(), kMaxRoundNumber);
     const auto rounds = parseCount(fields.text(), kMaxRoundNumber);
-    const auto version = readVersion(fields.text());
+    const auto version = readVersionField(fields.text());
     if (fields.atEnd() && !text->endsWith(kSeparator))
         return std::nullopt; // no name field at all
     r.name = readName(fields);
@@ -303,7 +263,7 @@ std::optional<ListedTable> readListedTable(QByteArrayView line)
     const auto spectators = parseCount(fields.text(), kSpectatorSeats);
     const auto round = parseCount(fields.text(), kMaxRoundNumber);
     const auto rounds = parseCount(fields.text(), kMaxRoundNumber);
-    const auto version = readVersion(fields.text());
+    const auto version = readVersionField(fields.text());
     if (fields.atEnd() && !line.endsWith(kSeparator))
         return std::nullopt;
     t.name = readName(fields);

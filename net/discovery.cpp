@@ -2,52 +2,13 @@
 
 #include "net/message.h"
 #include "net/protocol.h"
+#include "net/textfields.h"
 
 #include <algorithm>
 
 namespace quintara::net {
 
 namespace {
-
-// Plain decimal digits as written by QByteArray::number: no sign, no blanks, no leading zero;
-// at most `max`.
-std::optional<quint32> parseUnsigned(QByteArrayView text, quint32 max)
-{
-    if (text.isEmpty() || text.size() > 10 || (text.size() > 1 && text.front() == '0'))
-        return std::nullopt;
-    quint64 value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<quint64>(ch - '0');
-    }
-    if (value > max)
-        return std::nullopt;
-    return static_cast<quint32>(value);
-}
-
-std::optional<int> parseCount(QByteArrayView text, int max)
-{
-    const auto value = parseUnsigned(text, static_cast<quint32>(max));
-    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
-}
-
-bool isVersionByte(char ch)
-{
-    return ch > ' ' && ch < 0x7F && ch != kSeparator;
-}
-
-QByteArray versionField(const QString& text)
-{
-    QByteArray out;
-    for (const QChar ch : text) {
-        if (out.size() == kMaxVersionText)
-            break;
-        if (ch.unicode() < 0x80 && isVersionByte(static_cast<char>(ch.unicode())))
-            out.append(static_cast<char>(ch.unicode()));
-    }
-    return out.isEmpty() ? QByteArray("?") : out;
-}
 
 QByteArray tagAndVersion(QByteArrayView tag)
 {
@@ -110,13 +71,12 @@ std::optional<TableStatus> readTableStatus(QByteArrayView datagram)
     const auto spectators = parseCount(fields.text(), kSpectatorSeats);
     const auto round = parseCount(fields.text(), kMaxRoundNumber);
     const auto rounds = parseCount(fields.text(), kMaxRoundNumber);
-    const QByteArray version = fields.text();
+    const auto version = readVersionField(fields.text());
     if (fields.atEnd() && !datagram.endsWith(kSeparator))
         return std::nullopt; // the name field is missing, not merely empty
     const QByteArray name = fields.rest();
     if (!nonce || !tableId || !port || *port == 0 || !players || !spectators || !round || !rounds ||
-        version.isEmpty() || version.size() > kMaxVersionText ||
-        !std::all_of(version.begin(), version.end(), isVersionByte))
+        !version)
         return std::nullopt;
 
     TableStatus s;
@@ -127,7 +87,7 @@ std::optional<TableStatus> readTableStatus(QByteArrayView datagram)
     s.spectators = *spectators;
     s.round = *round;
     s.rounds = *rounds;
-    s.version = QString::fromLatin1(version);
+    s.version = *version;
     s.hostName = cleanPeerName(QString::fromUtf8(name));
     return s;
 }

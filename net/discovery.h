@@ -9,6 +9,7 @@
 // nothing. Anything that is not exactly a query of this version gets no answer.
 
 #include "net/protocol.h"
+#include "net/textfields.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -28,7 +29,6 @@ inline constexpr int kSpectatorSeats = kSeatCount - kPlayerSeats;
 
 // Names are cut to this many characters: enough for any player, too few to flood a list.
 inline constexpr qsizetype kMaxTableName = 32;
-inline constexpr qsizetype kMaxVersionText = 16;
 // Ties add rounds, so a game may run past its rounds; no real game gets near this.
 inline constexpr int kMaxRoundNumber = 999;
 
