@@ -211,7 +211,7 @@ QString options()
                "beat. Only the host's choice counts, and it applies from the next card on.")) +
            heading(Text::tr("-Cards and Table")) +
            para(Text::tr(
-               "Options, Cards, Four-Color Deck paints diamonds blue and clubs green, so no two "
+               "Options, Cards, Four-Colour Deck paints diamonds blue and clubs green, so no two "
                "suits share a colour; Card Back chooses a blue, red or green back. Options, "
                "Table chooses a Normal, Dark or High Contrast table (plain black felt, white "
                "edges round the squares and score boxes, bright text), and Felt the colour of "
@@ -228,7 +228,7 @@ QString options()
            para(Text::tr(
                "Type in the line under the chat and press Enter to talk to the table. A line "
                "that starts with /me is posted as an action, and web addresses become links. "
-               "The smiley button beside the line adds smilies. Text Color and Text Size "
+               "The smiley button beside the line adds smilies. Text Colour and Text Size "
                "choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so "
                "you can read back, and Clear Main Chat empties it.")) +
            heading(Text::tr("-Screen Location")) +

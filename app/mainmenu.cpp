@@ -88,7 +88,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     options->addMenu(skill);
     options->addSeparator();
     QMenu* cards = submenu(options, "CardLook1", Text::tr("C&ards"));
-    fourColorDeckAction = item(cards, "FourColorDeck1", Text::tr("&Four-Color Deck"), true, false);
+    fourColorDeckAction = item(cards, "FourColorDeck1", Text::tr("&Four-Colour Deck"), true, false);
     QMenu* back = submenu(cards, "CardBack1", Text::tr("Card &Back"));
     blueBackAction = item(back, "BlueBack1", Text::tr("&Blue"), true, true);
     redBackAction = item(back, "RedBack1", Text::tr("&Red"), true, false);
@@ -110,7 +110,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     table->addMenu(felt);
     options->addMenu(table);
     options->addSeparator();
-    textColourAction = item(options, "TextColor1", Text::tr("Text C&olor"));
+    textColourAction = item(options, "TextColor1", Text::tr("Text C&olour"));
     QMenu* size = submenu(options, "TextSize1", Text::tr("Text Si&ze"));
     textSize8Action = item(size, "N8", QStringLiteral("&8"), true);
     textSize10Action = item(size, "N10", QStringLiteral("1&0"), true);

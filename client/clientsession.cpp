@@ -29,7 +29,7 @@ QString soloLine()
 
 QString multiLine()
 {
-    return Text::tr("Loading Multi-player Game.. Please Wait.");
+    return Text::tr("Loading Multi-player Game... Please wait.");
 }
 
 StartPlan solo(bool offersLobby)
@@ -394,13 +394,13 @@ void ClientSession::onLoginRequest(const QByteArray& data)
 
 void ClientSession::onPeerWrongVersion(const QByteArray& data)
 {
-    context_.statusLine(Text::tr("%1 has a different version of the game then you.")
+    context_.statusLine(Text::tr("%1 has a different version of the game than you.")
                             .arg(net::isolated(net::readPeerWrongVersion(data))));
 }
 
 void ClientSession::onWrongVersion()
 {
-    context_.statusLine(Text::tr("You have a differnt version of the game then the host."));
+    context_.statusLine(Text::tr("You have a different version of the game than the host."));
 }
 
 void ClientSession::onFull()

@@ -294,7 +294,7 @@ void TallyWindow::onTalliedToggled(QListWidgetItem* item)
         return -1;
     };
     confirm(
-        Text::tr("This will delete %1's Tally, Are you want to delete it?").arg(name),
+        Text::tr("This will delete %1's Tally. Do you want to delete it?").arg(name),
         [this, indexOf] {
             const int index = indexOf();
             if (index < 0)

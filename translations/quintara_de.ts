@@ -362,10 +362,6 @@
         <translation>Einzelspiel wird geladen … Bitte warten.</translation>
     </message>
     <message>
-        <source>Loading Multi-player Game.. Please Wait.</source>
-        <translation>Mehrspielerpartie wird geladen … Bitte warten.</translation>
-    </message>
-    <message>
         <source>the game cannot listen there</source>
         <translation>das Spiel kann dort nicht lauschen</translation>
     </message>
@@ -374,12 +370,16 @@
         <translation>Port %1</translation>
     </message>
     <message>
-        <source>You have a differnt version of the game then the host.</source>
-        <translation>Sie haben eine andere Version des Spiels als der Gastgeber.</translation>
+        <source>Loading Multi-player Game... Please wait.</source>
+        <translation>Mehrspielerpartie wird geladen … Bitte warten.</translation>
     </message>
     <message>
-        <source>%1 has a different version of the game then you.</source>
+        <source>%1 has a different version of the game than you.</source>
         <translation>%1 hat eine andere Version des Spiels als Sie.</translation>
+    </message>
+    <message>
+        <source>You have a different version of the game than the host.</source>
+        <translation>Sie haben eine andere Version des Spiels als der Gastgeber.</translation>
     </message>
 </context>
 <context>
@@ -798,10 +798,6 @@
         <translation>-Karten und Tisch</translation>
     </message>
     <message>
-        <source>Options, Cards, Four-Color Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
-        <translation>Optionen, Karten, Vierfarbiges Blatt malt Karo blau und Kreuz grün, sodass keine zwei Farben gleich aussehen; Kartenrücken wählt einen blauen, roten oder grünen Rücken. Optionen, Tisch wählt einen normalen, dunklen oder kontrastreichen Tisch (schlichter schwarzer Filz, weiße Ränder um Felder und Punktefelder, helle Schrift), und Filz die Farbe des Tuchs: grün, blau oder rot. Die Wahl zeigt sich sofort, auch im Fenster der besten Runde, und bleibt für die nächste Partie.</translation>
-    </message>
-    <message>
         <source>-Sounds</source>
         <translation>-Klänge</translation>
     </message>
@@ -812,10 +808,6 @@
     <message>
         <source>-Chat/Action Text</source>
         <translation>-Chat- und Aktionstext</translation>
-    </message>
-    <message>
-        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Color and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
-        <translation>Schreiben Sie in die Zeile unter dem Chat und drücken Sie Eingabe, um mit dem Tisch zu sprechen. Eine Zeile, die mit /me beginnt, erscheint als Aktion, und Webadressen werden zu Links. Der Smiley-Knopf neben der Zeile fügt Smileys ein. Textfarbe und Textgröße bestimmen, wie Ihr Chat aussieht, Chat anhalten (Strg+S) hält den Chat still, damit Sie zurücklesen können, und Chat leeren leert ihn.</translation>
     </message>
     <message>
         <source>-Screen Location</source>
@@ -958,6 +950,14 @@
     <message>
         <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Ihre Einstellungen im Abschnitt [Quintara]: wo die Fenster waren und wie groß, Textgröße und -farbe des Chats, die Runden pro Spiel, Tempo und Stärke der Bots, der Zugklang, die Klangschalter, das Aussehen von Karten und Tisch, Ihre Sprache und Ihre Phrasen. Es ist eine einfache Textdatei; andere Programme dürfen eigene Abschnitte darin haben, und Quintara lässt diese in Ruhe. Das Spiel speichert sie bei jeder Änderung in einem Menü und beim Schließen.</translation>
+    </message>
+    <message>
+        <source>Options, Cards, Four-Colour Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
+        <translation>Optionen, Karten, Vierfarbiges Blatt malt Karo blau und Kreuz grün, sodass keine zwei Farben gleich aussehen; Kartenrücken wählt einen blauen, roten oder grünen Rücken. Optionen, Tisch wählt einen normalen, dunklen oder kontrastreichen Tisch (schlichter schwarzer Filz, weiße Ränder um Felder und Punktefelder, helle Schrift), und Filz die Farbe des Tuchs: grün, blau oder rot. Die Wahl zeigt sich sofort, auch im Fenster der besten Runde, und bleibt für die nächste Partie.</translation>
+    </message>
+    <message>
+        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Colour and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
+        <translation>Schreiben Sie in die Zeile unter dem Chat und drücken Sie Eingabe, um mit dem Tisch zu sprechen. Eine Zeile, die mit /me beginnt, erscheint als Aktion, und Webadressen werden zu Links. Der Smiley-Knopf neben der Zeile fügt Smileys ein. Textfarbe und Textgröße bestimmen, wie Ihr Chat aussieht, Chat anhalten (Strg+S) hält den Chat still, damit Sie zurücklesen können, und Chat leeren leert ihn.</translation>
     </message>
 </context>
 <context>
@@ -1459,10 +1459,6 @@
         <translation>K&amp;arten</translation>
     </message>
     <message>
-        <source>&amp;Four-Color Deck</source>
-        <translation>&amp;Vierfarbiges Blatt</translation>
-    </message>
-    <message>
         <source>Card &amp;Back</source>
         <translation>Karten&amp;rücken</translation>
     </message>
@@ -1493,10 +1489,6 @@
     <message>
         <source>&amp;Felt</source>
         <translation>&amp;Filz</translation>
-    </message>
-    <message>
-        <source>Text C&amp;olor</source>
-        <translation>Text&amp;farbe</translation>
     </message>
     <message>
         <source>Text Si&amp;ze</source>
@@ -1577,6 +1569,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>&amp;Four-Colour Deck</source>
+        <translation>&amp;Vierfarbiges Blatt</translation>
+    </message>
+    <message>
+        <source>Text C&amp;olour</source>
+        <translation>Text&amp;farbe</translation>
     </message>
 </context>
 <context>
@@ -2641,10 +2641,6 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
         <translation>Ihre Bilanz verfolgt so viele Spieler, wie sie fassen kann. Hören Sie unter Verfolgte Spieler auf, jemandem zu folgen, um Platz für %1 zu schaffen.</translation>
     </message>
     <message>
-        <source>This will delete %1's Tally, Are you want to delete it?</source>
-        <translation>Damit wird die Bilanz von %1 gelöscht. Wirklich löschen?</translation>
-    </message>
-    <message>
         <source>%1 Wins:</source>
         <translation>Siege von %1:</translation>
     </message>
@@ -2659,6 +2655,10 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>This will delete %1's Tally. Do you want to delete it?</source>
+        <translation>Damit wird die Bilanz von %1 gelöscht. Wirklich löschen?</translation>
     </message>
 </context>
 <context>

@@ -362,10 +362,6 @@
         <translation>Cargando partida en solitario… Espera, por favor.</translation>
     </message>
     <message>
-        <source>Loading Multi-player Game.. Please Wait.</source>
-        <translation>Cargando partida multijugador… Espera, por favor.</translation>
-    </message>
-    <message>
         <source>the game cannot listen there</source>
         <translation>el juego no puede escuchar ahí</translation>
     </message>
@@ -374,12 +370,16 @@
         <translation>puerto %1</translation>
     </message>
     <message>
-        <source>You have a differnt version of the game then the host.</source>
-        <translation>Tienes una versión del juego distinta de la del anfitrión.</translation>
+        <source>Loading Multi-player Game... Please wait.</source>
+        <translation>Cargando partida multijugador… Espera, por favor.</translation>
     </message>
     <message>
-        <source>%1 has a different version of the game then you.</source>
+        <source>%1 has a different version of the game than you.</source>
         <translation>%1 tiene una versión del juego distinta de la tuya.</translation>
+    </message>
+    <message>
+        <source>You have a different version of the game than the host.</source>
+        <translation>Tienes una versión del juego distinta de la del anfitrión.</translation>
     </message>
 </context>
 <context>
@@ -798,10 +798,6 @@
         <translation>-Cartas y mesa</translation>
     </message>
     <message>
-        <source>Options, Cards, Four-Color Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
-        <translation>Opciones, Cartas, Baraja de cuatro colores pinta los diamantes de azul y los tréboles de verde, para que no haya dos palos del mismo color; Reverso elige un reverso azul, rojo o verde. Opciones, Mesa elige una mesa Normal, Oscura o de Alto contraste (tapete negro liso, bordes blancos alrededor de casillas y marcadores, texto brillante), y Tapete el color del paño: verde, azul o rojo. La elección se ve al momento, también en la ventana de la mejor ronda, y se guarda para la siguiente partida.</translation>
-    </message>
-    <message>
         <source>-Sounds</source>
         <translation>-Sonidos</translation>
     </message>
@@ -812,10 +808,6 @@
     <message>
         <source>-Chat/Action Text</source>
         <translation>-Texto de chat y acciones</translation>
-    </message>
-    <message>
-        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Color and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
-        <translation>Escribe en la línea bajo el chat y pulsa Intro para hablar con la mesa. Una línea que empieza por /me se publica como acción, y las direcciones web se convierten en enlaces. El botón de emoticonos junto a la línea añade emoticonos. Color del texto y Tamaño del texto eligen el aspecto de tu chat, Detener el chat (Ctrl+S) lo deja quieto para que puedas releer, y Borrar el chat lo vacía.</translation>
     </message>
     <message>
         <source>-Screen Location</source>
@@ -958,6 +950,14 @@
     <message>
         <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Tu configuración, en la sección [Quintara]: posición y tamaño de las ventanas, tamaño y color del texto del chat, rondas por partida, velocidad y nivel del bot, sonido de turno, interruptores de sonido, aspecto de las cartas y la mesa, tu idioma y tus frases. Es un archivo de texto simple; otros programas pueden guardar en él sus propias secciones, y Quintara no las toca. El juego lo guarda con cada cambio que haces en un menú y al cerrarlo.</translation>
+    </message>
+    <message>
+        <source>Options, Cards, Four-Colour Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
+        <translation>Opciones, Cartas, Baraja de cuatro colores pinta los diamantes de azul y los tréboles de verde, para que no haya dos palos del mismo color; Reverso elige un reverso azul, rojo o verde. Opciones, Mesa elige una mesa Normal, Oscura o de Alto contraste (tapete negro liso, bordes blancos alrededor de casillas y marcadores, texto brillante), y Tapete el color del paño: verde, azul o rojo. La elección se ve al momento, también en la ventana de la mejor ronda, y se guarda para la siguiente partida.</translation>
+    </message>
+    <message>
+        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Colour and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
+        <translation>Escribe en la línea bajo el chat y pulsa Intro para hablar con la mesa. Una línea que empieza por /me se publica como acción, y las direcciones web se convierten en enlaces. El botón de emoticonos junto a la línea añade emoticonos. Color del texto y Tamaño del texto eligen el aspecto de tu chat, Detener el chat (Ctrl+S) lo deja quieto para que puedas releer, y Borrar el chat lo vacía.</translation>
     </message>
 </context>
 <context>
@@ -1459,10 +1459,6 @@
         <translation>C&amp;artas</translation>
     </message>
     <message>
-        <source>&amp;Four-Color Deck</source>
-        <translation>Baraja de &amp;cuatro colores</translation>
-    </message>
-    <message>
         <source>Card &amp;Back</source>
         <translation>&amp;Reverso</translation>
     </message>
@@ -1493,10 +1489,6 @@
     <message>
         <source>&amp;Felt</source>
         <translation>&amp;Tapete</translation>
-    </message>
-    <message>
-        <source>Text C&amp;olor</source>
-        <translation>Color del te&amp;xto</translation>
     </message>
     <message>
         <source>Text Si&amp;ze</source>
@@ -1577,6 +1569,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Four-Colour Deck</source>
+        <translation>Baraja de &amp;cuatro colores</translation>
+    </message>
+    <message>
+        <source>Text C&amp;olour</source>
+        <translation>Color del te&amp;xto</translation>
     </message>
 </context>
 <context>
@@ -2641,10 +2641,6 @@ El juego lo conserva mientras funciona y lo vuelve a guardar tras cada cambio.</
         <translation>Tu balance sigue a tantos jugadores como puede. Deja de seguir a alguien en Jugadores seguidos para hacer sitio a %1.</translation>
     </message>
     <message>
-        <source>This will delete %1's Tally, Are you want to delete it?</source>
-        <translation>Esto borrará el balance de %1. ¿Seguro que quieres borrarlo?</translation>
-    </message>
-    <message>
         <source>%1 Wins:</source>
         <translation>Victorias de %1:</translation>
     </message>
@@ -2659,6 +2655,10 @@ El juego lo conserva mientras funciona y lo vuelve a guardar tras cada cambio.</
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>This will delete %1's Tally. Do you want to delete it?</source>
+        <translation>Esto borrará el balance de %1. ¿Seguro que quieres borrarlo?</translation>
     </message>
 </context>
 <context>

@@ -362,10 +362,6 @@
         <translation>Chargement de la partie solo… Veuillez patienter.</translation>
     </message>
     <message>
-        <source>Loading Multi-player Game.. Please Wait.</source>
-        <translation>Chargement de la partie multijoueur… Veuillez patienter.</translation>
-    </message>
-    <message>
         <source>the game cannot listen there</source>
         <translation>le jeu ne peut pas écouter là</translation>
     </message>
@@ -374,12 +370,16 @@
         <translation>port %1</translation>
     </message>
     <message>
-        <source>You have a differnt version of the game then the host.</source>
-        <translation>Vous avez une autre version du jeu que l’hôte.</translation>
+        <source>Loading Multi-player Game... Please wait.</source>
+        <translation>Chargement de la partie multijoueur… Veuillez patienter.</translation>
     </message>
     <message>
-        <source>%1 has a different version of the game then you.</source>
+        <source>%1 has a different version of the game than you.</source>
         <translation>%1 a une autre version du jeu que vous.</translation>
+    </message>
+    <message>
+        <source>You have a different version of the game than the host.</source>
+        <translation>Vous avez une autre version du jeu que l’hôte.</translation>
     </message>
 </context>
 <context>
@@ -798,10 +798,6 @@
         <translation>-Cartes et table</translation>
     </message>
     <message>
-        <source>Options, Cards, Four-Color Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
-        <translation>Options, Cartes, Jeu à quatre couleurs peint les carreaux en bleu et les trèfles en vert, pour qu’aucune couleur ne se ressemble ; Dos des cartes choisit un dos bleu, rouge ou vert. Options, Table choisit une table Normale, Sombre ou À contraste élevé (feutre noir uni, bords blancs autour des cases et des scores, texte clair), et Feutre la couleur du tapis : vert, bleu ou rouge. Le choix s’affiche aussitôt, y compris dans la fenêtre de la meilleure manche, et est gardé pour la partie suivante.</translation>
-    </message>
-    <message>
         <source>-Sounds</source>
         <translation>-Sons</translation>
     </message>
@@ -812,10 +808,6 @@
     <message>
         <source>-Chat/Action Text</source>
         <translation>-Texte de discussion et d’action</translation>
-    </message>
-    <message>
-        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Color and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
-        <translation>Tapez dans la ligne sous la discussion et appuyez sur Entrée pour parler à la table. Une ligne qui commence par /me est publiée comme une action, et les adresses web deviennent des liens. Le bouton émoticône à côté de la ligne ajoute des émoticônes. Couleur du texte et Taille du texte règlent l’aspect de votre discussion, Figer la discussion (Ctrl+S) l’immobilise pour relire, et Effacer la discussion la vide.</translation>
     </message>
     <message>
         <source>-Screen Location</source>
@@ -958,6 +950,14 @@
     <message>
         <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Vos réglages, dans la section [Quintara] : position et taille des fenêtres, taille et couleur du texte de la discussion, manches par partie, vitesse et niveau des bots, son du tour, interrupteurs des sons, aspect des cartes et de la table, votre langue et vos phrases. C’est un simple fichier texte ; d’autres programmes peuvent y garder leurs propres sections, et Quintara n’y touche pas. Le jeu l’enregistre à chaque changement fait dans un menu et à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>Options, Cards, Four-Colour Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
+        <translation>Options, Cartes, Jeu à quatre couleurs peint les carreaux en bleu et les trèfles en vert, pour qu’aucune couleur ne se ressemble ; Dos des cartes choisit un dos bleu, rouge ou vert. Options, Table choisit une table Normale, Sombre ou À contraste élevé (feutre noir uni, bords blancs autour des cases et des scores, texte clair), et Feutre la couleur du tapis : vert, bleu ou rouge. Le choix s’affiche aussitôt, y compris dans la fenêtre de la meilleure manche, et est gardé pour la partie suivante.</translation>
+    </message>
+    <message>
+        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Colour and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
+        <translation>Tapez dans la ligne sous la discussion et appuyez sur Entrée pour parler à la table. Une ligne qui commence par /me est publiée comme une action, et les adresses web deviennent des liens. Le bouton émoticône à côté de la ligne ajoute des émoticônes. Couleur du texte et Taille du texte règlent l’aspect de votre discussion, Figer la discussion (Ctrl+S) l’immobilise pour relire, et Effacer la discussion la vide.</translation>
     </message>
 </context>
 <context>
@@ -1459,10 +1459,6 @@
         <translation>C&amp;artes</translation>
     </message>
     <message>
-        <source>&amp;Four-Color Deck</source>
-        <translation>&amp;Jeu à quatre couleurs</translation>
-    </message>
-    <message>
         <source>Card &amp;Back</source>
         <translation>&amp;Dos des cartes</translation>
     </message>
@@ -1493,10 +1489,6 @@
     <message>
         <source>&amp;Felt</source>
         <translation>&amp;Feutre</translation>
-    </message>
-    <message>
-        <source>Text C&amp;olor</source>
-        <translation>C&amp;ouleur du texte</translation>
     </message>
     <message>
         <source>Text Si&amp;ze</source>
@@ -1577,6 +1569,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>&amp;Four-Colour Deck</source>
+        <translation>&amp;Jeu à quatre couleurs</translation>
+    </message>
+    <message>
+        <source>Text C&amp;olour</source>
+        <translation>C&amp;ouleur du texte</translation>
     </message>
 </context>
 <context>
@@ -2641,10 +2641,6 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
         <translation>Votre bilan suit autant de joueurs qu’il peut en contenir. Cessez de suivre quelqu’un dans Joueurs suivis pour faire de la place à %1.</translation>
     </message>
     <message>
-        <source>This will delete %1's Tally, Are you want to delete it?</source>
-        <translation>Cela supprimera le bilan de %1. Voulez-vous vraiment le supprimer ?</translation>
-    </message>
-    <message>
         <source>%1 Wins:</source>
         <translation>Victoires de %1 :</translation>
     </message>
@@ -2659,6 +2655,10 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     <message>
         <source>Confirm</source>
         <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>This will delete %1's Tally. Do you want to delete it?</source>
+        <translation>Cela supprimera le bilan de %1. Voulez-vous vraiment le supprimer ?</translation>
     </message>
 </context>
 <context>

@@ -362,10 +362,6 @@
         <translation>Caricamento della partita in solitario… Attendere.</translation>
     </message>
     <message>
-        <source>Loading Multi-player Game.. Please Wait.</source>
-        <translation>Caricamento della partita multigiocatore… Attendere.</translation>
-    </message>
-    <message>
         <source>the game cannot listen there</source>
         <translation>il gioco non può restare in ascolto lì</translation>
     </message>
@@ -374,12 +370,16 @@
         <translation>porta %1</translation>
     </message>
     <message>
-        <source>You have a differnt version of the game then the host.</source>
-        <translation>Hai una versione del gioco diversa da quella dell’host.</translation>
+        <source>Loading Multi-player Game... Please wait.</source>
+        <translation>Caricamento della partita multigiocatore… Attendere.</translation>
     </message>
     <message>
-        <source>%1 has a different version of the game then you.</source>
+        <source>%1 has a different version of the game than you.</source>
         <translation>%1 ha una versione del gioco diversa dalla tua.</translation>
+    </message>
+    <message>
+        <source>You have a different version of the game than the host.</source>
+        <translation>Hai una versione del gioco diversa da quella dell’host.</translation>
     </message>
 </context>
 <context>
@@ -798,10 +798,6 @@
         <translation>-Carte e tavolo</translation>
     </message>
     <message>
-        <source>Options, Cards, Four-Color Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
-        <translation>Opzioni, Carte, Mazzo a quattro colori colora i quadri di blu e i fiori di verde, così nessun seme ha lo stesso colore di un altro; Dorso sceglie un dorso blu, rosso o verde. Opzioni, Tavolo sceglie un tavolo Normale, Scuro o ad Alto contrasto (panno nero semplice, bordi bianchi attorno a caselle e punteggi, testo brillante), e Panno il colore del tessuto: verde, blu o rosso. La scelta si vede subito, anche nella finestra della miglior manche, e resta per la partita successiva.</translation>
-    </message>
-    <message>
         <source>-Sounds</source>
         <translation>-Suoni</translation>
     </message>
@@ -812,10 +808,6 @@
     <message>
         <source>-Chat/Action Text</source>
         <translation>-Testo di chat e azioni</translation>
-    </message>
-    <message>
-        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Color and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
-        <translation>Scrivi nella riga sotto la chat e premi Invio per parlare al tavolo. Una riga che comincia con /me è pubblicata come azione, e gli indirizzi web diventano link. Il pulsante delle faccine accanto alla riga aggiunge faccine. Colore del testo e Dimensione del testo scelgono l’aspetto della chat, Ferma la chat (Ctrl+S) la tiene ferma per rileggere, e Pulisci la chat la svuota.</translation>
     </message>
     <message>
         <source>-Screen Location</source>
@@ -958,6 +950,14 @@
     <message>
         <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Le tue impostazioni, nella sezione [Quintara]: posizione e dimensione delle finestre, dimensione e colore del testo della chat, manche per partita, velocità e livello dei bot, suono del turno, interruttori dei suoni, aspetto di carte e tavolo, la tua lingua e le tue frasi. È un semplice file di testo; altri programmi possono tenerci sezioni proprie, e Quintara non le tocca. Il gioco lo salva a ogni modifica fatta in un menu e alla chiusura.</translation>
+    </message>
+    <message>
+        <source>Options, Cards, Four-Colour Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
+        <translation>Opzioni, Carte, Mazzo a quattro colori colora i quadri di blu e i fiori di verde, così nessun seme ha lo stesso colore di un altro; Dorso sceglie un dorso blu, rosso o verde. Opzioni, Tavolo sceglie un tavolo Normale, Scuro o ad Alto contrasto (panno nero semplice, bordi bianchi attorno a caselle e punteggi, testo brillante), e Panno il colore del tessuto: verde, blu o rosso. La scelta si vede subito, anche nella finestra della miglior manche, e resta per la partita successiva.</translation>
+    </message>
+    <message>
+        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Colour and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
+        <translation>Scrivi nella riga sotto la chat e premi Invio per parlare al tavolo. Una riga che comincia con /me è pubblicata come azione, e gli indirizzi web diventano link. Il pulsante delle faccine accanto alla riga aggiunge faccine. Colore del testo e Dimensione del testo scelgono l’aspetto della chat, Ferma la chat (Ctrl+S) la tiene ferma per rileggere, e Pulisci la chat la svuota.</translation>
     </message>
 </context>
 <context>
@@ -1459,10 +1459,6 @@
         <translation>C&amp;arte</translation>
     </message>
     <message>
-        <source>&amp;Four-Color Deck</source>
-        <translation>Mazzo a &amp;quattro colori</translation>
-    </message>
-    <message>
         <source>Card &amp;Back</source>
         <translation>&amp;Dorso</translation>
     </message>
@@ -1493,10 +1489,6 @@
     <message>
         <source>&amp;Felt</source>
         <translation>&amp;Panno</translation>
-    </message>
-    <message>
-        <source>Text C&amp;olor</source>
-        <translation>Colore del te&amp;sto</translation>
     </message>
     <message>
         <source>Text Si&amp;ze</source>
@@ -1577,6 +1569,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Four-Colour Deck</source>
+        <translation>Mazzo a &amp;quattro colori</translation>
+    </message>
+    <message>
+        <source>Text C&amp;olour</source>
+        <translation>Colore del te&amp;sto</translation>
     </message>
 </context>
 <context>
@@ -2641,10 +2641,6 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
         <translation>Il tuo bilancio segue già tutti i giocatori che può contenere. Smetti di seguire qualcuno in Giocatori seguiti per fare posto a %1.</translation>
     </message>
     <message>
-        <source>This will delete %1's Tally, Are you want to delete it?</source>
-        <translation>Così si elimina il bilancio di %1. Vuoi davvero eliminarlo?</translation>
-    </message>
-    <message>
         <source>%1 Wins:</source>
         <translation>Vittorie di %1:</translation>
     </message>
@@ -2659,6 +2655,10 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     <message>
         <source>Confirm</source>
         <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>This will delete %1's Tally. Do you want to delete it?</source>
+        <translation>Così si elimina il bilancio di %1. Vuoi davvero eliminarlo?</translation>
     </message>
 </context>
 <context>

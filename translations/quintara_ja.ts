@@ -360,10 +360,6 @@
         <translation>一人用ゲームを読み込み中… お待ちください。</translation>
     </message>
     <message>
-        <source>Loading Multi-player Game.. Please Wait.</source>
-        <translation>対戦ゲームを読み込み中… お待ちください。</translation>
-    </message>
-    <message>
         <source>the game cannot listen there</source>
         <translation>ゲームがそこで待ち受けできません</translation>
     </message>
@@ -372,12 +368,16 @@
         <translation>ポート %1</translation>
     </message>
     <message>
-        <source>You have a differnt version of the game then the host.</source>
-        <translation>あなたのゲームはホストと異なるバージョンです。</translation>
+        <source>Loading Multi-player Game... Please wait.</source>
+        <translation>対戦ゲームを読み込み中… お待ちください。</translation>
     </message>
     <message>
-        <source>%1 has a different version of the game then you.</source>
+        <source>%1 has a different version of the game than you.</source>
         <translation>%1 はあなたと異なるバージョンのゲームを使っています。</translation>
+    </message>
+    <message>
+        <source>You have a different version of the game than the host.</source>
+        <translation>あなたのゲームはホストと異なるバージョンです。</translation>
     </message>
 </context>
 <context>
@@ -796,10 +796,6 @@
         <translation>-カードとテーブル</translation>
     </message>
     <message>
-        <source>Options, Cards, Four-Color Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
-        <translation>オプション → カード → 4 色デッキ にすると、ダイヤが青、クラブが緑になり、どのスートも色が重なりません。カードの裏面 では青・赤・緑の裏面を選べます。オプション → テーブル では、通常・ダーク・ハイコントラスト(無地の黒いフェルト、マスと得点欄の白い縁、明るい文字)のテーブルを選び、フェルト で布の色(緑・青・赤)を選べます。選んだ内容はベストラウンドのウィンドウにもすぐに反映され、次のゲームにも引き継がれます。</translation>
-    </message>
-    <message>
         <source>-Sounds</source>
         <translation>-サウンド</translation>
     </message>
@@ -810,10 +806,6 @@
     <message>
         <source>-Chat/Action Text</source>
         <translation>-チャットとアクション</translation>
-    </message>
-    <message>
-        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Color and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
-        <translation>チャットの下の行に入力して Enter を押すと、テーブルに発言できます。/me で始まる行はアクションとして表示され、ウェブアドレスはリンクになります。行の横の顔文字ボタンで顔文字を追加できます。文字の色 と 文字の大きさ でチャットの見た目を選び、チャットを止める(Ctrl+S)で読み返せるようチャットを止め、チャットを消去 で中身を消します。</translation>
     </message>
     <message>
         <source>-Screen Location</source>
@@ -956,6 +948,14 @@
     <message>
         <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>[Quintara] セクションにある設定: ウィンドウの位置と大きさ、チャットの文字の大きさと色、1 ゲームのラウンド数、ボットの速さと強さ、手番の音、サウンドのオン・オフ、カードとテーブルの見た目、言語、定型文。普通のテキストファイルで、ほかのプログラムが自分のセクションを置いてもよく、Quintara はそれに手を触れません。メニューで変更するたびと、ゲームを閉じるときに保存されます。</translation>
+    </message>
+    <message>
+        <source>Options, Cards, Four-Colour Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
+        <translation>オプション → カード → 4 色デッキ にすると、ダイヤが青、クラブが緑になり、どのスートも色が重なりません。カードの裏面 では青・赤・緑の裏面を選べます。オプション → テーブル では、通常・ダーク・ハイコントラスト(無地の黒いフェルト、マスと得点欄の白い縁、明るい文字)のテーブルを選び、フェルト で布の色(緑・青・赤)を選べます。選んだ内容はベストラウンドのウィンドウにもすぐに反映され、次のゲームにも引き継がれます。</translation>
+    </message>
+    <message>
+        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Colour and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
+        <translation>チャットの下の行に入力して Enter を押すと、テーブルに発言できます。/me で始まる行はアクションとして表示され、ウェブアドレスはリンクになります。行の横の顔文字ボタンで顔文字を追加できます。文字の色 と 文字の大きさ でチャットの見た目を選び、チャットを止める(Ctrl+S)で読み返せるようチャットを止め、チャットを消去 で中身を消します。</translation>
     </message>
 </context>
 <context>
@@ -1455,10 +1455,6 @@
         <translation>カード(&amp;A)</translation>
     </message>
     <message>
-        <source>&amp;Four-Color Deck</source>
-        <translation>4 色デッキ(&amp;F)</translation>
-    </message>
-    <message>
         <source>Card &amp;Back</source>
         <translation>カードの裏面(&amp;B)</translation>
     </message>
@@ -1489,10 +1485,6 @@
     <message>
         <source>&amp;Felt</source>
         <translation>フェルト(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Text C&amp;olor</source>
-        <translation>文字の色(&amp;O)</translation>
     </message>
     <message>
         <source>Text Si&amp;ze</source>
@@ -1573,6 +1565,14 @@
     <message>
         <source>&amp;About</source>
         <translation>このゲームについて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Four-Colour Deck</source>
+        <translation>4 色デッキ(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Text C&amp;olour</source>
+        <translation>文字の色(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -2633,10 +2633,6 @@ The game keeps it while it runs and saves it again after each change.</source>
         <translation>成績表はフォローできる上限に達しています。%1 を追加するには、「フォロー中のプレイヤー」で誰かのフォローを外してください。</translation>
     </message>
     <message>
-        <source>This will delete %1's Tally, Are you want to delete it?</source>
-        <translation>%1 の成績表を削除します。よろしいですか?</translation>
-    </message>
-    <message>
         <source>%1 Wins:</source>
         <translation>%1 の勝ち:</translation>
     </message>
@@ -2651,6 +2647,10 @@ The game keeps it while it runs and saves it again after each change.</source>
     <message>
         <source>Confirm</source>
         <translation>確認</translation>
+    </message>
+    <message>
+        <source>This will delete %1's Tally. Do you want to delete it?</source>
+        <translation>%1 の成績表を削除します。よろしいですか?</translation>
     </message>
 </context>
 <context>

@@ -364,10 +364,6 @@
         <translation>Wczytywanie gry solo… Proszę czekać.</translation>
     </message>
     <message>
-        <source>Loading Multi-player Game.. Please Wait.</source>
-        <translation>Wczytywanie gry wieloosobowej… Proszę czekać.</translation>
-    </message>
-    <message>
         <source>the game cannot listen there</source>
         <translation>gra nie może tam nasłuchiwać</translation>
     </message>
@@ -376,12 +372,16 @@
         <translation>port %1</translation>
     </message>
     <message>
-        <source>You have a differnt version of the game then the host.</source>
-        <translation>Masz inną wersję gry niż gospodarz.</translation>
+        <source>Loading Multi-player Game... Please wait.</source>
+        <translation>Wczytywanie gry wieloosobowej… Proszę czekać.</translation>
     </message>
     <message>
-        <source>%1 has a different version of the game then you.</source>
+        <source>%1 has a different version of the game than you.</source>
         <translation>%1 ma inną wersję gry niż ty.</translation>
+    </message>
+    <message>
+        <source>You have a different version of the game than the host.</source>
+        <translation>Masz inną wersję gry niż gospodarz.</translation>
     </message>
 </context>
 <context>
@@ -800,10 +800,6 @@
         <translation>-Karty i stół</translation>
     </message>
     <message>
-        <source>Options, Cards, Four-Color Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
-        <translation>Opcje, Karty, Talia czterokolorowa maluje karo na niebiesko, a trefle na zielono, tak by żadne dwa kolory nie wyglądały tak samo; Rewers wybiera niebieski, czerwony lub zielony rewers. Opcje, Stół wybiera stół normalny, ciemny lub o wysokim kontraście (gładkie czarne sukno, białe krawędzie wokół pól i wyników, jasny tekst), a Sukno kolor obicia: zielony, niebieski lub czerwony. Wybór widać od razu, także w oknie najlepszej rundy, i zostaje na następną grę.</translation>
-    </message>
-    <message>
         <source>-Sounds</source>
         <translation>-Dźwięki</translation>
     </message>
@@ -814,10 +810,6 @@
     <message>
         <source>-Chat/Action Text</source>
         <translation>-Tekst czatu i akcji</translation>
-    </message>
-    <message>
-        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Color and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
-        <translation>Pisz w linii pod czatem i naciśnij Enter, aby mówić do stołu. Linia zaczynająca się od /me pojawia się jako akcja, a adresy stron stają się odnośnikami. Przycisk emotikon obok linii dodaje emotikony. Kolor tekstu i Rozmiar tekstu ustalają wygląd czatu, Zatrzymaj czat (Ctrl+S) unieruchamia go, abyś mógł czytać wstecz, a Wyczyść czat go opróżnia.</translation>
     </message>
     <message>
         <source>-Screen Location</source>
@@ -960,6 +952,14 @@
     <message>
         <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Twoje ustawienia, w sekcji [Quintara]: położenie i rozmiar okien, rozmiar i kolor tekstu czatu, rundy na grę, szybkość i poziom botów, dźwięk tury, przełączniki dźwięków, wygląd kart i stołu, twój język i twoje zwroty. To zwykły plik tekstowy; inne programy mogą trzymać w nim własne sekcje, a Quintara ich nie rusza. Gra zapisuje go przy każdej zmianie w menu i przy zamykaniu.</translation>
+    </message>
+    <message>
+        <source>Options, Cards, Four-Colour Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
+        <translation>Opcje, Karty, Talia czterokolorowa maluje karo na niebiesko, a trefle na zielono, tak by żadne dwa kolory nie wyglądały tak samo; Rewers wybiera niebieski, czerwony lub zielony rewers. Opcje, Stół wybiera stół normalny, ciemny lub o wysokim kontraście (gładkie czarne sukno, białe krawędzie wokół pól i wyników, jasny tekst), a Sukno kolor obicia: zielony, niebieski lub czerwony. Wybór widać od razu, także w oknie najlepszej rundy, i zostaje na następną grę.</translation>
+    </message>
+    <message>
+        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Colour and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
+        <translation>Pisz w linii pod czatem i naciśnij Enter, aby mówić do stołu. Linia zaczynająca się od /me pojawia się jako akcja, a adresy stron stają się odnośnikami. Przycisk emotikon obok linii dodaje emotikony. Kolor tekstu i Rozmiar tekstu ustalają wygląd czatu, Zatrzymaj czat (Ctrl+S) unieruchamia go, abyś mógł czytać wstecz, a Wyczyść czat go opróżnia.</translation>
     </message>
 </context>
 <context>
@@ -1463,10 +1463,6 @@
         <translation>&amp;Karty</translation>
     </message>
     <message>
-        <source>&amp;Four-Color Deck</source>
-        <translation>Talia &amp;czterokolorowa</translation>
-    </message>
-    <message>
         <source>Card &amp;Back</source>
         <translation>&amp;Rewers</translation>
     </message>
@@ -1497,10 +1493,6 @@
     <message>
         <source>&amp;Felt</source>
         <translation>&amp;Sukno</translation>
-    </message>
-    <message>
-        <source>Text C&amp;olor</source>
-        <translation>Ko&amp;lor tekstu</translation>
     </message>
     <message>
         <source>Text Si&amp;ze</source>
@@ -1581,6 +1573,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Four-Colour Deck</source>
+        <translation>Talia &amp;czterokolorowa</translation>
+    </message>
+    <message>
+        <source>Text C&amp;olour</source>
+        <translation>Ko&amp;lor tekstu</translation>
     </message>
 </context>
 <context>
@@ -2649,10 +2649,6 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
         <translation>Bilans obserwuje już tylu graczy, ilu może pomieścić. Przestań obserwować kogoś w Obserwowanych graczach, aby zrobić miejsce dla %1.</translation>
     </message>
     <message>
-        <source>This will delete %1's Tally, Are you want to delete it?</source>
-        <translation>To usunie bilans gracza %1. Na pewno usunąć?</translation>
-    </message>
-    <message>
         <source>%1 Wins:</source>
         <translation>Wygrane %1:</translation>
     </message>
@@ -2667,6 +2663,10 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     <message>
         <source>Confirm</source>
         <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>This will delete %1's Tally. Do you want to delete it?</source>
+        <translation>To usunie bilans gracza %1. Na pewno usunąć?</translation>
     </message>
 </context>
 <context>

@@ -362,10 +362,6 @@
         <translation>Carregando partida solo… Aguarde.</translation>
     </message>
     <message>
-        <source>Loading Multi-player Game.. Please Wait.</source>
-        <translation>Carregando partida multijogador… Aguarde.</translation>
-    </message>
-    <message>
         <source>the game cannot listen there</source>
         <translation>o jogo não pode escutar ali</translation>
     </message>
@@ -374,12 +370,16 @@
         <translation>porta %1</translation>
     </message>
     <message>
-        <source>You have a differnt version of the game then the host.</source>
-        <translation>Você tem uma versão do jogo diferente da do anfitrião.</translation>
+        <source>Loading Multi-player Game... Please wait.</source>
+        <translation>Carregando partida multijogador… Aguarde.</translation>
     </message>
     <message>
-        <source>%1 has a different version of the game then you.</source>
+        <source>%1 has a different version of the game than you.</source>
         <translation>%1 tem uma versão do jogo diferente da sua.</translation>
+    </message>
+    <message>
+        <source>You have a different version of the game than the host.</source>
+        <translation>Você tem uma versão do jogo diferente da do anfitrião.</translation>
     </message>
 </context>
 <context>
@@ -798,10 +798,6 @@
         <translation>-Cartas e mesa</translation>
     </message>
     <message>
-        <source>Options, Cards, Four-Color Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
-        <translation>Opções, Cartas, Baralho de quatro cores pinta ouros de azul e paus de verde, para que nenhum naipe tenha a cor de outro; Verso escolhe um verso azul, vermelho ou verde. Opções, Mesa escolhe uma mesa Normal, Escura ou de Alto contraste (feltro preto liso, bordas brancas nas casas e nos placares, texto claro), e Feltro a cor do pano: verde, azul ou vermelho. A escolha aparece na hora, também na janela da melhor rodada, e fica guardada para a próxima partida.</translation>
-    </message>
-    <message>
         <source>-Sounds</source>
         <translation>-Sons</translation>
     </message>
@@ -812,10 +808,6 @@
     <message>
         <source>-Chat/Action Text</source>
         <translation>-Texto do chat e ações</translation>
-    </message>
-    <message>
-        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Color and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
-        <translation>Digite na linha embaixo do chat e pressione Enter para falar com a mesa. Uma linha que começa com /me aparece como ação, e endereços da web viram links. O botão de emoticons ao lado da linha adiciona emoticons. Cor do texto e Tamanho do texto escolhem a aparência do chat, Pausar o chat (Ctrl+S) deixa o chat parado para você reler, e Limpar o chat o esvazia.</translation>
     </message>
     <message>
         <source>-Screen Location</source>
@@ -958,6 +950,14 @@
     <message>
         <source>Your settings, in the section [Quintara]: where the windows were and how large, the chat's text size and colour, the rounds per game, bot speed and skill, the turn sound, the sound switches, the look of the cards and the table, your language and your phrases. It is a plain text file; other programs may keep sections of their own in it, and Quintara leaves those alone. The game saves it with every change you make in a menu and when you close it.</source>
         <translation>Suas configurações, na seção [Quintara]: posição e tamanho das janelas, tamanho e cor do texto do chat, rodadas por partida, velocidade e nível dos bots, som da vez, chaves de som, aparência das cartas e da mesa, seu idioma e suas frases. É um arquivo de texto simples; outros programas podem guardar nele suas próprias seções, e o Quintara não mexe nelas. O jogo o salva a cada mudança feita num menu e ao fechar.</translation>
+    </message>
+    <message>
+        <source>Options, Cards, Four-Colour Deck paints diamonds blue and clubs green, so no two suits share a colour; Card Back chooses a blue, red or green back. Options, Table chooses a Normal, Dark or High Contrast table (plain black felt, white edges round the squares and score boxes, bright text), and Felt the colour of the cloth: green, blue or red. The choice shows at once, on the best-round window too, and is kept for the next game.</source>
+        <translation>Opções, Cartas, Baralho de quatro cores pinta ouros de azul e paus de verde, para que nenhum naipe tenha a cor de outro; Verso escolhe um verso azul, vermelho ou verde. Opções, Mesa escolhe uma mesa Normal, Escura ou de Alto contraste (feltro preto liso, bordas brancas nas casas e nos placares, texto claro), e Feltro a cor do pano: verde, azul ou vermelho. A escolha aparece na hora, também na janela da melhor rodada, e fica guardada para a próxima partida.</translation>
+    </message>
+    <message>
+        <source>Type in the line under the chat and press Enter to talk to the table. A line that starts with /me is posted as an action, and web addresses become links. The smiley button beside the line adds smilies. Text Colour and Text Size choose how your chat looks, Scroll Chat Off (Ctrl+S) holds the chat still so you can read back, and Clear Main Chat empties it.</source>
+        <translation>Digite na linha embaixo do chat e pressione Enter para falar com a mesa. Uma linha que começa com /me aparece como ação, e endereços da web viram links. O botão de emoticons ao lado da linha adiciona emoticons. Cor do texto e Tamanho do texto escolhem a aparência do chat, Pausar o chat (Ctrl+S) deixa o chat parado para você reler, e Limpar o chat o esvazia.</translation>
     </message>
 </context>
 <context>
@@ -1459,10 +1459,6 @@
         <translation>C&amp;artas</translation>
     </message>
     <message>
-        <source>&amp;Four-Color Deck</source>
-        <translation>Baralho de &amp;quatro cores</translation>
-    </message>
-    <message>
         <source>Card &amp;Back</source>
         <translation>&amp;Verso</translation>
     </message>
@@ -1493,10 +1489,6 @@
     <message>
         <source>&amp;Felt</source>
         <translation>&amp;Feltro</translation>
-    </message>
-    <message>
-        <source>Text C&amp;olor</source>
-        <translation>C&amp;or do texto</translation>
     </message>
     <message>
         <source>Text Si&amp;ze</source>
@@ -1577,6 +1569,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Four-Colour Deck</source>
+        <translation>Baralho de &amp;quatro cores</translation>
+    </message>
+    <message>
+        <source>Text C&amp;olour</source>
+        <translation>C&amp;or do texto</translation>
     </message>
 </context>
 <context>
@@ -2641,10 +2641,6 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
         <translation>Seu placar já acompanha todos os jogadores que cabem. Deixe de acompanhar alguém em Jogadores acompanhados para abrir espaço para %1.</translation>
     </message>
     <message>
-        <source>This will delete %1's Tally, Are you want to delete it?</source>
-        <translation>Isto apagará o placar de %1. Quer mesmo apagá-lo?</translation>
-    </message>
-    <message>
         <source>%1 Wins:</source>
         <translation>Vitórias de %1:</translation>
     </message>
@@ -2659,6 +2655,10 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>This will delete %1's Tally. Do you want to delete it?</source>
+        <translation>Isto apagará o placar de %1. Quer mesmo apagá-lo?</translation>
     </message>
 </context>
 <context>

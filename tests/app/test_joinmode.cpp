@@ -214,9 +214,9 @@ void TestJoinMode::versionNotices()
     host_->send("CMD_nonsense+1");
     host_->send("no plus at all");
     QTRY_VERIFY(
-        chat().contains(QStringLiteral("Old Timer has a different version of the game then you.")));
+        chat().contains(QStringLiteral("Old Timer has a different version of the game than you.")));
     QVERIFY(
-        chat().contains(QStringLiteral("You have a differnt version of the game then the host.")));
+        chat().contains(QStringLiteral("You have a different version of the game than the host.")));
     QVERIFY(window().isVisible());
 }
 

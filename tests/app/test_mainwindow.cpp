@@ -97,7 +97,7 @@ void TestMainWindow::menuTable_data()
     row("Fast1", "Fast", "", true, false, true);
     row("Classic2", "Classic", "", true, true, true);
     row("Expert1", "Expert", "", true, false, true);
-    row("FourColorDeck1", "Four-Color Deck", "", true, false, true);
+    row("FourColorDeck1", "Four-Colour Deck", "", true, false, true);
     row("BlueBack1", "Blue", "", true, true, true);
     row("RedBack1", "Red", "", true, false, true);
     row("GreenBack1", "Green", "", true, false, true);
@@ -107,7 +107,7 @@ void TestMainWindow::menuTable_data()
     row("GreenFelt1", "Green", "", true, true, true);
     row("BlueFelt1", "Blue", "", true, false, true);
     row("RedFelt1", "Red", "", true, false, true);
-    row("TextColor1", "Text Color", "", false, false, true);
+    row("TextColor1", "Text Colour", "", false, false, true);
     row("N8", "8", "", true, false, true);
     row("N10", "10", "", true, false, true);
     row("N12", "12", "", true, false, true);
@@ -162,7 +162,7 @@ void TestMainWindow::menusInOrder()
         options.append(a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
     QCOMPARE(options,
              (QStringList{"Play Sounds", "Play Chatter Sounds", "Turn Sound", "Bot Speed",
-                          "Bot Skill", "-", "Cards", "Table", "-", "Text Color", "Text Size",
+                          "Bot Skill", "-", "Cards", "Table", "-", "Text Colour", "Text Size",
                           "Scroll Chat Off", "Clear Main Chat", "Speak Chat Lines",
                           "Reset Screen Location", "-", "Just Watch", "-", "Language"}));
 }

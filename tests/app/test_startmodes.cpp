@@ -33,7 +33,7 @@ private slots:
 
 namespace {
 const QString kSolo = QStringLiteral("Loading Solo Game... Please wait.");
-const QString kMulti = QStringLiteral("Loading Multi-player Game.. Please Wait.");
+const QString kMulti = QStringLiteral("Loading Multi-player Game... Please wait.");
 enum Mode { Solo, Unconnected, Host, Join };
 } // namespace
 

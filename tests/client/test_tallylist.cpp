@@ -234,8 +234,7 @@ void TestTallyList::unfollowingAsks()
     window_->countGame(false, "Cyd");
 
     setBox("listbox_tally", "Bob", false);
-    const QString asked =
-        QStringLiteral("This will delete Bob's Tally, Are you want to delete it?");
+    const QString asked = QStringLiteral("This will delete Bob's Tally. Do you want to delete it?");
     QTRY_VERIFY(question(asked));
     question(asked)->button(QMessageBox::StandardButton(button))->click();
     QTRY_COMPARE(entries("listbox_tally"), after);
