@@ -74,6 +74,11 @@ QString keysAndScreenReadersPage()
                          "sounds, the smiley button, the chat and the chat line.")},
                {Text::tr("Ctrl+B"),
                 Text::tr("Open the Best Round window of the last round; Escape closes it.")},
+               {Text::tr("Ctrl+H"),
+                Text::tr("Hint, in practice alone at your own table: where the expert would put "
+                         "the waiting card, and whether that uses the replacement. The round's "
+                         "record says a hint was used; at a table with other people there are "
+                         "no hints.")},
                {Text::tr("F2"),
                 Text::tr(
                     "Say where the game stands: the round, the time left, the card to place, the "

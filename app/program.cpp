@@ -4,6 +4,7 @@
 #include "app/dailydealcontrol.h"
 #include "app/downloadwindow.h"
 #include "app/helpwindow.h"
+#include "app/hintcontrol.h"
 #include "app/mainwindow.h"
 #include "app/recordwindows.h"
 #include "app/tableswitcher.h"
@@ -127,6 +128,7 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
     });
     daily_ = new DailyDealControl(*mainWindow_, *recorder_, this);
     recordWindows_ = new RecordWindows(*mainWindow_, *recorder_, this);
+    hint_ = new HintControl(*mainWindow_, *recorder_, this);
     host::HostOptions hostOptions;
     hostOptions.fixedDeck = [daily = daily_] { return daily->takeDeck(); };
     hostOptions.port = options.port;

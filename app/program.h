@@ -28,6 +28,7 @@ namespace quintara::app {
 
 class AboutWindow;
 class DailyDealControl;
+class HintControl;
 class RecordWindows;
 class MainWindow;
 class DownloadWindow;
@@ -85,6 +86,8 @@ public:
     DailyDealControl& dailyDeal() const { return *daily_; }
     // Past Rounds (and the other looks back at the record), from the View menu.
     RecordWindows& recordWindows() const { return *recordWindows_; }
+    // View > Hint, in practice alone at the player's own table.
+    HintControl& hint() const { return *hint_; }
     // The in-process host of the current table (a fresh one after each table closes).
     host::GameServer& server() const { return starter_->server(); }
 
@@ -111,6 +114,7 @@ private:
     client::RoundRecorder* recorder_;
     DailyDealControl* daily_;
     RecordWindows* recordWindows_;
+    HintControl* hint_;
 };
 
 // Options a start of the program takes from its environment: QUINTARA_PORT,

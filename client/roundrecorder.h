@@ -57,6 +57,15 @@ public:
     // The rounds from now on are the day's deal of `date`; an empty date ends that.
     void setDailyDate(const QString& date) { dailyDate_ = date; }
 
+    // The round under way is marked as played with a hint.
+    void markHintUsed()
+    {
+        if (recording_)
+            round_.hintUsed = true;
+    }
+    // The cards shown to the player so far this round, the waiting one included.
+    const QList<int>& dealSoFar() const { return round_.deal; }
+
     // The record file as opened so far; null before the first round was kept.
     records::RecordFile* file() const { return file_.get(); }
 

@@ -1,5 +1,6 @@
 #include "ai/coach.h"
 #include "app/dailydealcontrol.h"
+#include "app/hintcontrol.h"
 #include "app/recordwindows.h"
 #include "client/bestroundwindow.h"
 #include "client/boardview.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -436,6 +438,19 @@ void TestSoloGame::daysDealIsTheDatesAndComparedWithTheExpert()
         QTRY_COMPARE_WITH_TIMEOUT(textOf(window, "label_roundnum"), QStringLiteral("Round: 1 of 1"),
                                   10000);
         QTRY_COMPARE(window.game().board().state().waitingCard, deal[0]);
+        // Alone at the player's own table: a hint for the first card of the second play, and
+        // the record says so.
+        QAction* hint = menuItem(window, "Hint1");
+        QVERIFY(hint->isEnabled());
+        if (play == 2) {
+            QSignalSpy told(&program.hint(), &app::HintControl::hintTold);
+            hint->trigger();
+            QTRY_COMPARE(told.size(), 1);
+            const QString text = told.first().first().toString();
+            QVERIFY2(text.startsWith(QStringLiteral("Hint: the expert puts the ")),
+                     qPrintable(text));
+            QVERIFY(window.chat().toPlainText().contains(text));
+        }
         playRowByRow(program, kCardsPerRound);
         QTRY_COMPARE(notices.notices.size(), play);
         const QString told = notices.notices.last();
@@ -459,6 +474,8 @@ void TestSoloGame::daysDealIsTheDatesAndComparedWithTheExpert()
         QCOMPARE(r.roundsPerGame, 1);
         QCOMPARE(r.deal, QList<int>(deal.begin(), deal.end()));
     }
+    QVERIFY(!rounds[0].hintUsed);
+    QVERIFY(rounds[1].hintUsed);
     // A game after it is an ordinary one again, with shuffled cards.
     click(window, "button_start");
     element<QLineEdit>(program.optionsDialog(), "edit_playtoscore")->setText(QStringLiteral("1"));
