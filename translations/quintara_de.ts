@@ -1166,6 +1166,14 @@
         <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>Das Fenster Beste Runde ist ein Dialog, der sagt, wessen Runde er zeigt, und die Punkte jeder Zeile und Spalte sind nach ihrer Linie benannt.</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Strg+H</translation>
+    </message>
+    <message>
+        <source>Hint, in practice alone at your own table: where the expert would put the waiting card, and whether that uses the replacement. The round's record says a hint was used; at a table with other people there are no hints.</source>
+        <translation>Tipp, beim Üben allein an Ihrem eigenen Tisch: wohin der Experte die wartende Karte legen würde und ob er dafür den Austausch nutzt. Die Aufzeichnung der Runde vermerkt den Tipp; an einem Tisch mit anderen Spielern gibt es keine Tipps.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageControl</name>
@@ -2674,6 +2682,33 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     <message>
         <source>Copy Address</source>
         <translation>Adresse kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::HintControl</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Where the expert would put the waiting card.</source>
+        <translation>Wohin der Experte die wartende Karte legen würde.</translation>
+    </message>
+    <message>
+        <source>Hints are for practice alone at your own table: with other people at the table they would not be fair.</source>
+        <translation>Tipps gibt es nur beim Üben allein an Ihrem eigenen Tisch: mit anderen Spielern am Tisch wären sie unfair.</translation>
+    </message>
+    <message>
+        <source>Hint: no card waits for you now.</source>
+        <translation>Tipp: Gerade wartet keine Karte auf Sie.</translation>
+    </message>
+    <message>
+        <source>Hint: the expert puts the %1 on row %2, column %3</source>
+        <translation>Tipp: Der Experte legt %1 in Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>, using the replacement: the %1 leaves the grid.</source>
+        <translation> und nutzt dafür den Austausch: %1 verlässt das Raster.</translation>
     </message>
 </context>
 <context>

@@ -1166,6 +1166,14 @@
         <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>La ventana Mejor ronda es un diálogo que dice de quién es la ronda que muestra, y los puntos de cada fila y columna llevan el nombre de su línea.</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Hint, in practice alone at your own table: where the expert would put the waiting card, and whether that uses the replacement. The round's record says a hint was used; at a table with other people there are no hints.</source>
+        <translation>Pista, al practicar solo en su propia mesa: dónde pondría el experto la carta en espera y si eso usa el reemplazo. El registro de la ronda anota que se usó una pista; en una mesa con otras personas no hay pistas.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageControl</name>
@@ -2674,6 +2682,33 @@ El juego lo conserva mientras funciona y lo vuelve a guardar tras cada cambio.</
     <message>
         <source>Copy Address</source>
         <translation>Copiar dirección</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::HintControl</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Pis&amp;ta</translation>
+    </message>
+    <message>
+        <source>Where the expert would put the waiting card.</source>
+        <translation>Dónde pondría el experto la carta en espera.</translation>
+    </message>
+    <message>
+        <source>Hints are for practice alone at your own table: with other people at the table they would not be fair.</source>
+        <translation>Las pistas son para practicar solo en su propia mesa: con otras personas en la mesa no serían justas.</translation>
+    </message>
+    <message>
+        <source>Hint: no card waits for you now.</source>
+        <translation>Pista: ahora no le espera ninguna carta.</translation>
+    </message>
+    <message>
+        <source>Hint: the expert puts the %1 on row %2, column %3</source>
+        <translation>Pista: el experto pone %1 en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>, using the replacement: the %1 leaves the grid.</source>
+        <translation>, usando el reemplazo: %1 sale de la cuadrícula.</translation>
     </message>
 </context>
 <context>

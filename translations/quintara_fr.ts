@@ -1166,6 +1166,14 @@
         <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>La fenêtre Meilleure manche est une boîte de dialogue qui dit de qui est la manche montrée, et les points de chaque ligne et colonne sont nommés par leur ligne.</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Hint, in practice alone at your own table: where the expert would put the waiting card, and whether that uses the replacement. The round's record says a hint was used; at a table with other people there are no hints.</source>
+        <translation>Conseil, pour s'entraîner seul à votre propre table : où l'expert poserait la carte en attente, et s'il utiliserait le remplacement. L'historique de la manche note qu'un conseil a été utilisé ; à une table avec d'autres joueurs, il n'y a pas de conseils.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageControl</name>
@@ -2674,6 +2682,33 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     <message>
         <source>Copy Address</source>
         <translation>Copier l’adresse</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::HintControl</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>C&amp;onseil</translation>
+    </message>
+    <message>
+        <source>Where the expert would put the waiting card.</source>
+        <translation>Où l'expert poserait la carte en attente.</translation>
+    </message>
+    <message>
+        <source>Hints are for practice alone at your own table: with other people at the table they would not be fair.</source>
+        <translation>Les conseils sont réservés à l'entraînement seul à votre propre table : avec d'autres joueurs, ils ne seraient pas équitables.</translation>
+    </message>
+    <message>
+        <source>Hint: no card waits for you now.</source>
+        <translation>Conseil : aucune carte ne vous attend pour l'instant.</translation>
+    </message>
+    <message>
+        <source>Hint: the expert puts the %1 on row %2, column %3</source>
+        <translation>Conseil : l'expert pose %1 en ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>, using the replacement: the %1 leaves the grid.</source>
+        <translation> en utilisant le remplacement : %1 quitte la grille.</translation>
     </message>
 </context>
 <context>

@@ -1166,6 +1166,14 @@
         <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>La finestra Miglior manche è una finestra di dialogo che dice di chi è la manche mostrata, e i punti di ogni riga e colonna sono nominati con la loro linea.</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Hint, in practice alone at your own table: where the expert would put the waiting card, and whether that uses the replacement. The round's record says a hint was used; at a table with other people there are no hints.</source>
+        <translation>Suggerimento, allenandoti da solo al tuo tavolo: dove l'esperto metterebbe la carta in attesa e se userebbe la sostituzione. La registrazione del turno indica che è stato usato un suggerimento; a un tavolo con altre persone non ci sono suggerimenti.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageControl</name>
@@ -2674,6 +2682,33 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     <message>
         <source>Copy Address</source>
         <translation>Copia indirizzo</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::HintControl</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Sugg&amp;erimento</translation>
+    </message>
+    <message>
+        <source>Where the expert would put the waiting card.</source>
+        <translation>Dove l'esperto metterebbe la carta in attesa.</translation>
+    </message>
+    <message>
+        <source>Hints are for practice alone at your own table: with other people at the table they would not be fair.</source>
+        <translation>I suggerimenti sono per allenarsi da soli al proprio tavolo: con altre persone al tavolo non sarebbero leali.</translation>
+    </message>
+    <message>
+        <source>Hint: no card waits for you now.</source>
+        <translation>Suggerimento: ora non ti aspetta nessuna carta.</translation>
+    </message>
+    <message>
+        <source>Hint: the expert puts the %1 on row %2, column %3</source>
+        <translation>Suggerimento: l'esperto mette %1 alla riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>, using the replacement: the %1 leaves the grid.</source>
+        <translation>, usando la sostituzione: %1 lascia la griglia.</translation>
     </message>
 </context>
 <context>

@@ -1164,6 +1164,14 @@
         <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>ベストラウンドウィンドウはダイアログで、誰のラウンドかを伝え、各行と各列の得点はそのライン名で読み上げられます。</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Hint, in practice alone at your own table: where the expert would put the waiting card, and whether that uses the replacement. The round's record says a hint was used; at a table with other people there are no hints.</source>
+        <translation>ヒント（自分のテーブルで一人で練習するとき）：待っているカードをエキスパートならどこに置くか、そのとき入れ替えを使うかを示します。ヒントを使ったことはラウンドの記録に残ります。他の人がいるテーブルではヒントは使えません。</translation>
+    </message>
 </context>
 <context>
     <name>LanguageControl</name>
@@ -2666,6 +2674,33 @@ The game keeps it while it runs and saves it again after each change.</source>
     <message>
         <source>Copy Address</source>
         <translation>アドレスをコピー</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::HintControl</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Where the expert would put the waiting card.</source>
+        <translation>待っているカードをエキスパートならどこに置くか。</translation>
+    </message>
+    <message>
+        <source>Hints are for practice alone at your own table: with other people at the table they would not be fair.</source>
+        <translation>ヒントは自分のテーブルで一人で練習するときだけ使えます。他の人がいるテーブルでは公平ではないためです。</translation>
+    </message>
+    <message>
+        <source>Hint: no card waits for you now.</source>
+        <translation>ヒント：いま待っているカードはありません。</translation>
+    </message>
+    <message>
+        <source>Hint: the expert puts the %1 on row %2, column %3</source>
+        <translation>ヒント：エキスパートなら%1を%2行%3列に置きます</translation>
+    </message>
+    <message>
+        <source>, using the replacement: the %1 leaves the grid.</source>
+        <translation>（入れ替えを使います：%1がグリッドから外れます）</translation>
     </message>
 </context>
 <context>

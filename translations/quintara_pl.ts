@@ -1168,6 +1168,14 @@
         <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>Okno Najlepsza runda to okno dialogowe, które mówi, czyją rundę pokazuje, a punkty każdego wiersza i kolumny są nazwane ich linią.</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Hint, in practice alone at your own table: where the expert would put the waiting card, and whether that uses the replacement. The round's record says a hint was used; at a table with other people there are no hints.</source>
+        <translation>Podpowiedź podczas ćwiczeń w pojedynkę przy własnym stole: gdzie ekspert położyłby czekającą kartę i czy użyłby przy tym wymiany. Zapis rundy odnotowuje użycie podpowiedzi; przy stole z innymi osobami podpowiedzi nie ma.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageControl</name>
@@ -2682,6 +2690,33 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     <message>
         <source>Copy Address</source>
         <translation>Kopiuj adres</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::HintControl</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Po&amp;dpowiedź</translation>
+    </message>
+    <message>
+        <source>Where the expert would put the waiting card.</source>
+        <translation>Gdzie ekspert położyłby czekającą kartę.</translation>
+    </message>
+    <message>
+        <source>Hints are for practice alone at your own table: with other people at the table they would not be fair.</source>
+        <translation>Podpowiedzi są do ćwiczeń w pojedynkę przy własnym stole: przy innych osobach nie byłyby uczciwe.</translation>
+    </message>
+    <message>
+        <source>Hint: no card waits for you now.</source>
+        <translation>Podpowiedź: teraz nie czeka na ciebie żadna karta.</translation>
+    </message>
+    <message>
+        <source>Hint: the expert puts the %1 on row %2, column %3</source>
+        <translation>Podpowiedź: ekspert kładzie %1 w rzędzie %2, kolumnie %3</translation>
+    </message>
+    <message>
+        <source>, using the replacement: the %1 leaves the grid.</source>
+        <translation>, używając wymiany: %1 opuszcza siatkę.</translation>
     </message>
 </context>
 <context>

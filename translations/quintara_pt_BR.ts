@@ -1166,6 +1166,14 @@
         <source>The Best Round window is a dialog that says whose round it shows, and each row's and column's points are named by their line.</source>
         <translation>A janela Melhor rodada é uma caixa de diálogo que diz de quem é a rodada mostrada, e os pontos de cada linha e coluna são nomeados pela sua linha.</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Hint, in practice alone at your own table: where the expert would put the waiting card, and whether that uses the replacement. The round's record says a hint was used; at a table with other people there are no hints.</source>
+        <translation>Dica, ao praticar sozinho na sua própria mesa: onde o especialista colocaria a carta em espera e se isso usa a troca. O registro da rodada anota que uma dica foi usada; numa mesa com outras pessoas não há dicas.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageControl</name>
@@ -2674,6 +2682,33 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     <message>
         <source>Copy Address</source>
         <translation>Copiar endereço</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::HintControl</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>D&amp;ica</translation>
+    </message>
+    <message>
+        <source>Where the expert would put the waiting card.</source>
+        <translation>Onde o especialista colocaria a carta em espera.</translation>
+    </message>
+    <message>
+        <source>Hints are for practice alone at your own table: with other people at the table they would not be fair.</source>
+        <translation>As dicas são para praticar sozinho na sua própria mesa: com outras pessoas na mesa elas não seriam justas.</translation>
+    </message>
+    <message>
+        <source>Hint: no card waits for you now.</source>
+        <translation>Dica: nenhuma carta espera por você agora.</translation>
+    </message>
+    <message>
+        <source>Hint: the expert puts the %1 on row %2, column %3</source>
+        <translation>Dica: o especialista coloca %1 na linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>, using the replacement: the %1 leaves the grid.</source>
+        <translation>, usando a troca: %1 sai da grade.</translation>
     </message>
 </context>
 <context>
