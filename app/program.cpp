@@ -19,10 +19,17 @@
 #include "client/roundrecorder.h"
 #include "client/tablelookview.h"
 #include "client/tallywindow.h"
+#include "host/discoveryresponder.h"
 #include "host/gameserver.h"
 #include "host/hostoptions.h"
+#include "host/publiclisting.h"
+#include "net/directoryconfig.h"
+#include "net/directorymessages.h"
+#include "net/hostaddress.h"
 #include "records/recordfile.h"
 #include "sound/soundloader.h"
+#include "store/datafolder.h"
+#include "store/inifile.h"
 #include "talk/phraseeditor.h"
 #include "talk/spylistwindow.h"
 
@@ -64,11 +71,14 @@ HostStarter::HostStarter(host::HostOptions options, QObject* owner)
 
 HostStarter::~HostStarter()
 {
+    delete listing_;
     delete server_;
 }
 
 void HostStarter::renew(quint16 port)
 {
+    stopListing();
+    reachable_ = false;
     delete server_;
     options_.port = port;
     server_ = new host::GameServer(options_, owner_);
@@ -81,7 +91,58 @@ bool HostStarter::listen(net::Reach reach, quint16 port, QString* error)
     if (used_ || port != options_.port)
         renew(port);
     used_ = true;
-    return server_->listen(reach, error);
+    const bool listening = server_->listen(reach, error);
+    reachable_ = listening && reach == net::Reach::Everyone;
+    if (onListening)
+        onListening(reachable_);
+    if (wantPublic_)
+        startListing();
+    return listening;
+}
+
+void HostStarter::setPublic(bool listed, const QString& name, const QString& directory)
+{
+    wantPublic_ = listed;
+    publicName_ = name;
+    directory_ = directory;
+    if (listed)
+        startListing();
+    else
+        stopListing();
+}
+
+void HostStarter::startListing()
+{
+    if (listing_ || !reachable_)
+        return;
+    const auto directory = net::parseHostAndPort(directory_);
+    if (!directory) {
+        if (onReport)
+            onReport(QObject::tr("The table directory \"%1\" is not an address.").arg(directory_));
+        return;
+    }
+    listing_ = new host::PublicListing(
+        [server = server_] {
+            return host::describeTable(server->seats(), server->flow(), server->rightsHolder());
+        },
+        options_.timeScale, owner_);
+    QObject::connect(listing_, &host::PublicListing::report, owner_, [this](const QString& line) {
+        if (onReport)
+            onReport(line);
+    });
+    listing_->start(publicName_, server_->serverPort(), directory->host,
+                    directory->port.value_or(net::kDefaultDirectoryPort));
+}
+
+// The goodbye goes out on its own; the listing goes once it has.
+void HostStarter::stopListing()
+{
+    if (!listing_)
+        return;
+    host::PublicListing* leaving = listing_;
+    listing_ = nullptr;
+    leaving->disconnect(owner_);
+    leaving->stop([leaving] { leaving->deleteLater(); });
 }
 
 bool HostStarter::portWasTaken() const
@@ -139,6 +200,16 @@ Program::Program(const client::ClientOptions& options, const QStringList& argume
         return window->botSkill() == 1 ? host::BotSkill::Expert : host::BotSkill::Classic;
     };
     starter_ = std::make_unique<HostStarter>(hostOptions, this);
+    starter_->onListening = [dialog = optionsDialog_](bool reachable) {
+        dialog->offerPublic(reachable);
+    };
+    starter_->onReport = [window = mainWindow_.get()](const QString& line) {
+        window->context().statusLine(line);
+    };
+    connect(optionsDialog_, &client::GameOptionsDialog::publicChanged, this, [this](bool listed) {
+        const QString name = mainWindow_->context().state.playerName;
+        starter_->setPublic(listed, tr("%1's table").arg(name), directorySetting());
+    });
     bestRoundWindow_ = new client::BestRoundWindow(main);
     for (QWidget* w : std::initializer_list<QWidget*>{about_, spyListWindow_, help_, optionsDialog_,
                                                       phrases_, tallyWindow_, bestRoundWindow_})
@@ -188,6 +259,14 @@ QList<QObject*> Program::windows() const
     return {mainWindow_.get(),   about_,          spyListWindow_, help_,
             optionsDialog_,      phrases_,        download_,      tallyWindow_,
             &starter_->server(), bestRoundWindow_};
+}
+
+QString directorySetting()
+{
+    const QString fallback = QLatin1String(net::kDefaultDirectory);
+    const auto file = store::IniFile::read(store::settingsFilePath());
+    const QString value = file ? file->value(u"Lobby", u"Directory", {}).trimmed() : QString();
+    return value.isEmpty() ? fallback : value;
 }
 
 client::ClientOptions optionsFromEnvironment(QStringList* warnings)

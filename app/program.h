@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace quintara::talk {
@@ -15,7 +16,8 @@ class SpyListWindow;
 
 namespace quintara::host {
 class GameServer;
-}
+class PublicListing;
+} // namespace quintara::host
 
 namespace quintara::client {
 class BestRoundWindow;
@@ -50,13 +52,28 @@ public:
 
     host::GameServer& server() const { return *server_; }
 
+    // Lists the table in the public directory (HOST:PORT) under `name` while it is reachable
+    // from other machines, or takes it off the list. A table is listed only when asked.
+    void setPublic(bool listed, const QString& name, const QString& directory);
+    // Told after each listen whether other machines can reach the table.
+    std::function<void(bool reachable)> onListening;
+    // What the directory said of the table, in plain words.
+    std::function<void(const QString& line)> onReport;
+
 private:
     void renew(quint16 port);
+    void startListing();
+    void stopListing();
 
     host::HostOptions options_;
     QObject* owner_;
     host::GameServer* server_ = nullptr;
     bool used_ = false;
+    bool reachable_ = false;
+    bool wantPublic_ = false;
+    QString publicName_;
+    QString directory_;
+    host::PublicListing* listing_ = nullptr;
 };
 
 // Every window of the game, created once in their fixed order and living until the program ends.
@@ -122,5 +139,9 @@ private:
 // fast and the same every time. A value that is refused is named in `warnings`, and the game
 // goes on without it.
 client::ClientOptions optionsFromEnvironment(QStringList* warnings = nullptr);
+
+// The public table directory, HOST:PORT: the key Directory of the settings file's [Lobby]
+// section (shared with the lobby), else the build's default.
+QString directorySetting();
 
 } // namespace quintara::app

@@ -4,6 +4,7 @@
 #include "client/picturewidgets.h"
 #include "client/updown.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,7 +33,7 @@ GameOptionsDialog::GameOptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("gamestart"));
     setWindowTitle(Text::tr("Game Start"));
-    setFixedSize(kWidth, 150);
+    setFixedSize(kWidth, 175);
 
     auto* heading = new QLabel(Text::tr("GAME OPTIONS"), this);
     heading->setGeometry(0, 10, kWidth, 22);
@@ -65,9 +66,17 @@ GameOptionsDialog::GameOptionsDialog(QWidget* parent) : QDialog(parent)
     connect(roundsUpDown_, &UpDown::positionChanged, this,
             [this](int n) { edit_->setText(QString::number(n)); });
 
+    publicBox_ = new QCheckBox(Text::tr("List this table publicly"), this);
+    publicBox_->setObjectName(QStringLiteral("check_public"));
+    publicBox_->setGeometry(28, 80, kWidth - 40, 22);
+    publicBox_->setToolTip(Text::tr("Players beyond your network find the table in their lobby's "
+                                    "Internet list while it runs"));
+    publicBox_->hide();
+    connect(publicBox_, &QCheckBox::toggled, this, &GameOptionsDialog::publicChanged);
+
     auto* start = new PictureButton(assets::dialogStartGameButton, this);
     start->setObjectName(QStringLiteral("button_start"));
-    start->setGeometry(QRect(QPoint((kWidth - assets::kDialogStartGameSize.width()) / 2, 90),
+    start->setGeometry(QRect(QPoint((kWidth - assets::kDialogStartGameSize.width()) / 2, 115),
                              assets::kDialogStartGameSize));
     start->setAccessibleName(Text::tr("Start Game"));
     connect(start, &PictureButton::clicked, this, &GameOptionsDialog::onStartClicked);
@@ -90,6 +99,18 @@ void GameOptionsDialog::keyPressEvent(QKeyEvent* event)
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void GameOptionsDialog::offerPublic(bool offered)
+{
+    if (!offered)
+        publicBox_->setChecked(false);
+    publicBox_->setVisible(offered);
+}
+
+bool GameOptionsDialog::listedPublicly() const
+{
+    return publicBox_->isChecked();
 }
 
 int GameOptionsDialog::rounds() const
