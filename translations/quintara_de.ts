@@ -509,6 +509,14 @@
 <context>
     <name>GameOptionsDialog</name>
     <message>
+        <source>List this table publicly</source>
+        <translation>Diesen Tisch öffentlich anzeigen</translation>
+    </message>
+    <message>
+        <source>Players beyond your network find the table in their lobby&apos;s Internet list while it runs</source>
+        <translation>Spieler außerhalb Ihres Netzwerks finden den Tisch, solange er läuft, in der Internet-Liste ihrer Lobby</translation>
+    </message>
+    <message>
         <source>Game Start</source>
         <translation>Spielstart</translation>
     </message>
@@ -3206,6 +3214,20 @@ Das Spiel behält sie, solange es läuft, und speichert sie nach jeder Änderung
     <message>
         <source>Internet</source>
         <translation>Internet</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The table directory &quot;%1&quot; is not an address.</source>
+        <translation>Das Tischverzeichnis „%1“ ist keine Adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::Program</name>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>Tisch von %1</translation>
     </message>
 </context>
 </TS>

@@ -509,6 +509,14 @@
 <context>
     <name>GameOptionsDialog</name>
     <message>
+        <source>List this table publicly</source>
+        <translation>Mostrar esta mesa públicamente</translation>
+    </message>
+    <message>
+        <source>Players beyond your network find the table in their lobby&apos;s Internet list while it runs</source>
+        <translation>Los jugadores de fuera de tu red encuentran la mesa en la lista de Internet de su sala mientras está abierta</translation>
+    </message>
+    <message>
         <source>Game Start</source>
         <translation>Inicio de partida</translation>
     </message>
@@ -3206,6 +3214,20 @@ El juego lo conserva mientras funciona y lo vuelve a guardar tras cada cambio.</
     <message>
         <source>Internet</source>
         <translation>Internet</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The table directory &quot;%1&quot; is not an address.</source>
+        <translation>El directorio de mesas «%1» no es una dirección.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::Program</name>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>Mesa de %1</translation>
     </message>
 </context>
 </TS>

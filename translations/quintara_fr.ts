@@ -509,6 +509,14 @@
 <context>
     <name>GameOptionsDialog</name>
     <message>
+        <source>List this table publicly</source>
+        <translation>Afficher cette table publiquement</translation>
+    </message>
+    <message>
+        <source>Players beyond your network find the table in their lobby&apos;s Internet list while it runs</source>
+        <translation>Les joueurs hors de votre réseau trouvent la table dans la liste Internet de leur salon tant qu&apos;elle est ouverte</translation>
+    </message>
+    <message>
         <source>Game Start</source>
         <translation>Début de partie</translation>
     </message>
@@ -3206,6 +3214,20 @@ Le jeu le garde tant qu’il tourne et l’enregistre de nouveau après chaque c
     <message>
         <source>Internet</source>
         <translation>Internet</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The table directory &quot;%1&quot; is not an address.</source>
+        <translation>L&apos;annuaire des tables « %1 » n&apos;est pas une adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::Program</name>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>Table de %1</translation>
     </message>
 </context>
 </TS>

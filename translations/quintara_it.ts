@@ -509,6 +509,14 @@
 <context>
     <name>GameOptionsDialog</name>
     <message>
+        <source>List this table publicly</source>
+        <translation>Elenca questo tavolo pubblicamente</translation>
+    </message>
+    <message>
+        <source>Players beyond your network find the table in their lobby&apos;s Internet list while it runs</source>
+        <translation>I giocatori fuori dalla tua rete trovano il tavolo nell&apos;elenco Internet della loro lobby finché è aperto</translation>
+    </message>
+    <message>
         <source>Game Start</source>
         <translation>Inizio partita</translation>
     </message>
@@ -3206,6 +3214,20 @@ Il gioco lo conserva finché è in esecuzione e lo salva di nuovo dopo ogni modi
     <message>
         <source>Internet</source>
         <translation>Internet</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The table directory &quot;%1&quot; is not an address.</source>
+        <translation>L&apos;elenco dei tavoli &quot;%1&quot; non è un indirizzo.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::Program</name>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>Tavolo di %1</translation>
     </message>
 </context>
 </TS>

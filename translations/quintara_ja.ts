@@ -507,6 +507,14 @@
 <context>
     <name>GameOptionsDialog</name>
     <message>
+        <source>List this table publicly</source>
+        <translation>このテーブルを公開する</translation>
+    </message>
+    <message>
+        <source>Players beyond your network find the table in their lobby&apos;s Internet list while it runs</source>
+        <translation>テーブルが開いている間、あなたのネットワーク外のプレイヤーもロビーのインターネット一覧でこのテーブルを見つけられます</translation>
+    </message>
+    <message>
         <source>Game Start</source>
         <translation>ゲーム開始</translation>
     </message>
@@ -3192,6 +3200,20 @@ The game keeps it while it runs and saves it again after each change.</source>
     <message>
         <source>Internet</source>
         <translation>インターネット</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The table directory &quot;%1&quot; is not an address.</source>
+        <translation>テーブルディレクトリ「%1」はアドレスではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::Program</name>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>%1 のテーブル</translation>
     </message>
 </context>
 </TS>

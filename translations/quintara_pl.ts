@@ -511,6 +511,14 @@
 <context>
     <name>GameOptionsDialog</name>
     <message>
+        <source>List this table publicly</source>
+        <translation>Pokaż ten stół publicznie</translation>
+    </message>
+    <message>
+        <source>Players beyond your network find the table in their lobby&apos;s Internet list while it runs</source>
+        <translation>Gracze spoza Twojej sieci znajdą stół na liście Internet w swoim lobby, dopóki jest otwarty</translation>
+    </message>
+    <message>
         <source>Game Start</source>
         <translation>Początek gry</translation>
     </message>
@@ -3220,6 +3228,20 @@ Gra przechowuje go, dopóki działa, i zapisuje ponownie po każdej zmianie.</tr
     <message>
         <source>Internet</source>
         <translation>Internet</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The table directory &quot;%1&quot; is not an address.</source>
+        <translation>Katalog stołów „%1” nie jest adresem.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::Program</name>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>Stół gracza %1</translation>
     </message>
 </context>
 </TS>

@@ -509,6 +509,14 @@
 <context>
     <name>GameOptionsDialog</name>
     <message>
+        <source>List this table publicly</source>
+        <translation>Listar esta mesa publicamente</translation>
+    </message>
+    <message>
+        <source>Players beyond your network find the table in their lobby&apos;s Internet list while it runs</source>
+        <translation>Jogadores fora da sua rede encontram a mesa na lista da Internet do lobby deles enquanto ela estiver aberta</translation>
+    </message>
+    <message>
         <source>Game Start</source>
         <translation>Início da partida</translation>
     </message>
@@ -3206,6 +3214,20 @@ O jogo o mantém enquanto roda e salva de novo depois de cada mudança.</transla
     <message>
         <source>Internet</source>
         <translation>Internet</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The table directory &quot;%1&quot; is not an address.</source>
+        <translation>O diretório de mesas &quot;%1&quot; não é um endereço.</translation>
+    </message>
+</context>
+<context>
+    <name>quintara::app::Program</name>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>Mesa de %1</translation>
     </message>
 </context>
 </TS>
