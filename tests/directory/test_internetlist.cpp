@@ -205,8 +205,10 @@ void TestInternetList::refusesWhatItCannotRead_data()
     QTest::newRow("a table line too long")
         << QByteArray("QUINTARA-TABLES+1+1+1+\n127.0.0.1++7772+1+0+0+0+2.0.1+") +
                QByteArray(1000, 'x') + '\n';
-    QTest::newRow("a broadcast address")
-        << QByteArray("QUINTARA-TABLES+1+1+1+\n255.255.255.255++7772+1+0+0+0+2.0.1+x\n");
+    // The reader's own test covers broadcast and multicast; an address that stays on this
+    // machine even if it were asked shows the lobby refuses the whole answer.
+    QTest::newRow("an unspecified address")
+        << QByteArray("QUINTARA-TABLES+1+1+1+\n0.0.0.0++7772+1+0+0+0+2.0.1+x\n");
     QTest::newRow("fewer lines than promised")
         << QByteArray("QUINTARA-TABLES+1+2+2+\n127.0.0.1++7772+1+0+0+0+2.0.1+x\n");
     QTest::newRow("endless") << QByteArray(100000, 'x');
